@@ -1,0 +1,34 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontStyle&) const = default;
+};
+
+// The drawing surface of an open printer document, in device pixels from the corner
+// of the printable area.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void setFont(const QString& name, int size, FontStyle style) = 0;
+    virtual QString fontName() const = 0;
+    virtual int fontSize() const = 0;
+    virtual FontStyle fontStyle() const = 0;
+    // The font's own resolution; beginning a document sets it to the printer's LOGPIXELSY.
+    virtual int fontPixelsPerInch() const = 0;
+    virtual void setPenWidth(int width) = 0;
+    // Places the text by the top-left corner of its text cell.
+    virtual void textOut(int x, int y, const QString& text) = 0;
+    virtual int textWidth(const QString& text) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    virtual void lineTo(int x, int y) = 0;
+    // Word-wrapped text in the rectangle, "&" marking a mnemonic, CR LF ending a line,
+    // clipped at the rectangle; returns the height of all formatted lines.
+    virtual int drawText(const QRect& rect, const QString& text) = 0;
+    // GetDeviceCaps LOGPIXELSX and LOGPIXELSY.
+    virtual int deviceDpiX() const = 0;
+    virtual int deviceDpiY() const = 0;
+};

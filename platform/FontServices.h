@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the font-family enumeration reports for one face.
+struct FaceMetrics {
+    QByteArray styleName;      // the face's style name, at most 32 bytes
+    quint8 pitchAndFamily = 0; // TMPF_* bits
+    quint8 charSet = 0;        // ANSI_CHARSET, SYMBOL_CHARSET, OEM_CHARSET
+};
+
+constexpr quint8 TMPF_VECTOR = 0x02;
+constexpr quint8 TMPF_TRUETYPE = 0x04;
+constexpr quint8 ANSI_CHARSET = 0;
+constexpr quint8 SYMBOL_CHARSET = 2;
+constexpr quint8 OEM_CHARSET = 255;
+
+// Called once per face; returning 0 stops the enumeration.
+using FaceCallback = std::function<int(const FaceMetrics&)>;
+
+class FontServices {
+public:
+    virtual ~FontServices() = default;
+    // "Default" followed by every face name the screen offers, a name equal to the one
+    // before it (ignoring case) left out.
+    virtual QStringList screenFontNames() = 0;
+    // Every installed family; the base of every printer's font list.
+    virtual QStringList installedFamilies() = 0;
+    virtual void enumFontFamilies(const QString& family, const FaceCallback& callback) = 0;
+    // Counted per path: a file added twice stays usable until withdrawn twice.
+    virtual int addFontResource(const QString& path) = 0;
+    virtual int removeFontResource(const QString& path) = 0;
+    virtual int additionCount(const QString& path) const = 0;
+    // Tells every top-level window that the set of fonts changed.
+    virtual void broadcastFontChange() = 0;
+    // Makes fonts copied into the fonts folder visible to this process.
+    virtual void refresh() = 0;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what Glyphara needs to build, run and test on Debian 12. Safe to run again.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libfontconfig-dev libcups2-dev
+  libgtest-dev libbenchmark-dev clang
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  xvfb xauth poppler-utils fontconfig
+  cups printer-driver-cups-pdf
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
+fi
