@@ -9,6 +9,7 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/SpecialFolders.h"
+#include "platform/PlatformError.h"
 #include "platform/Volumes.h"
 
 // The services the main window is built with: the real ones in the program, fakes in tests.

@@ -1,0 +1,50 @@
+#include "app/About.h"
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("frmAbout");
+    setWindowTitle("About Glyphara");
+    auto s = [pixelsPerInch](int v) { return int(std::lround(v * pixelsPerInch / 120.0)); };
+    setFixedSize(s(326), s(204));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::cyan);
+    setPalette(pal);
+    QFont base("MS Sans Serif");
+    base.setPixelSize(s(13));
+    setFont(base);
+
+    auto centredLabel = [&](const char* name, const QString& text, int left, int top, int pixelSize,
+                            const QColor& colour) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        QFont f = base;
+        f.setBold(true);
+        f.setPixelSize(s(pixelSize));
+        label->setFont(f);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::WindowText, colour);
+        label->setPalette(lp);
+        label->adjustSize();
+        label->setAlignment(Qt::AlignHCenter);
+        label->move(s(left), s(top));
+        return label;
+    };
+    Label1 = centredLabel("Label1", "Glyphara", 111, 24, 20, QColor(0, 0, 0x80));
+    Label4 = centredLabel("Label4", "Version " GLYPHARA_VERSION_TEXT, 119, 56, 13, Qt::black);
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(s(119), s(144), s(81), s(41));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmAbout::cmdOKClick);
+}
+
+void TfrmAbout::cmdOKClick()
+{
+    accept();
+}

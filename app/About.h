@@ -1,0 +1,15 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAbout(double pixelsPerInch, QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    void cmdOKClick();
+};

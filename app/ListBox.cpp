@@ -1,0 +1,45 @@
+#include "app/ListBox.h"
+#include <QTimer>
+#include <algorithm>
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::currentRowChanged, this, &ListBox::scheduleClick);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::scheduleClick);
+}
+
+void ListBox::scheduleClick()
+{
+    if (clickPending)
+        return;
+    clickPending = true;
+    QTimer::singleShot(0, this, [this] {
+        clickPending = false;
+        emit clickedByUser();
+    });
+}
+
+void ListBox::setSortedItems(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    clear();
+    addItems(names);
+}
+
+int ListBox::sortedInsertIndex(const QString& name) const
+{
+    int lo = 0;
+    int hi = count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (QString::compare(item(mid)->text(), name, Qt::CaseInsensitive) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}

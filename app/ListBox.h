@@ -1,0 +1,26 @@
+#pragma once
+#include <QListWidget>
+
+// A list box with extended selection whose click event runs once for every change
+// that the user makes to the focus or the selection (a Ctrl+click that only deselects
+// the focused entry included). Changes the program makes while the box's signals are
+// blocked raise nothing.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    // Replaces the entries with the names, sorted ignoring letter case; a name given
+    // twice is listed twice.
+    void setSortedItems(QStringList names);
+    // Index at which a name belongs in the sorted order, ignoring letter case.
+    int sortedInsertIndex(const QString& name) const;
+    int focusedIndex() const { return currentRow(); }
+    int selectedCount() const { return selectedItems().size(); }
+
+signals:
+    void clickedByUser();
+
+private:
+    void scheduleClick();
+    bool clickPending = false;
+};

@@ -1,0 +1,275 @@
+#include "app/Mainform.h"
+#include "app/About.h"
+#include "app/MemoText.h"
+#include "app/Splash.h"
+#include "preview/DirectoryList.h"
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <cmath>
+
+namespace {
+const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
+const QString kShellFolders =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
+}
+
+TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), platform(platform_)
+{
+    setObjectName("frmMain");
+    setWindowTitle("Glyphara");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    QFont frameFont("MS Sans Serif");
+    frameFont.setPixelSize(scaled(13));
+    frameFont.setBold(true);
+    setFont(frameFont);
+    CreateMenu();
+    CreatePages();
+    setFixedSize(scaled(773), scaled(521) + menuBar()->sizeHint().height());
+    move(scaled(133), scaled(87));
+    // Keyboard preview: the window sees every key before the focused control.
+    QCoreApplication::instance()->installEventFilter(this);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+int TfrmMain::scaled(int designPixels) const
+{
+    return int(std::lround(designPixels * platform.screen->pixelsPerInch() / 120.0));
+}
+
+QRect TfrmMain::scaled(int left, int top, int width, int height) const
+{
+    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
+}
+
+void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) const
+{
+    widget->setGeometry(scaled(left, top, width, height));
+}
+
+void TfrmMain::showError(const QString& message)
+{
+    platform.dialogs->messageDlg(message, MsgType::Error, MsgButtons::Ok);
+}
+
+void TfrmMain::CreateMenu()
+{
+    File2 = menuBar()->addMenu("&File");
+    File2->setObjectName("File2");
+    Exit1 = File2->addAction("E&xit", this, &TfrmMain::Exit1Click);
+    Exit1->setObjectName("Exit1");
+    Help1 = menuBar()->addMenu("&Help");
+    Help1->setObjectName("Help1");
+    UsingGlyphara1 = Help1->addAction("&Using Glyphara", this, &TfrmMain::UsingGlyphara1Click);
+    UsingGlyphara1->setObjectName("UsingGlyphara1");
+    Help1->addSeparator()->setObjectName("N1");
+    About1 = Help1->addAction("&About", this, &TfrmMain::About1Click);
+    About1->setObjectName("About1");
+}
+
+void TfrmMain::CreatePages()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName("PageControl1");
+    place(PageControl1, 0, 0, 777, 520);
+    QFont tabFont("MS Sans Serif");
+    tabFont.setPixelSize(scaled(13));
+    PageControl1->setFont(tabFont);
+    PageControl1->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(scaled(128) - 8));
+    struct PageSpec { QWidget** page; const char* name; const char* caption; };
+    const PageSpec pages[] = {
+        {&tabMain, "tabMain", "&Main"},
+        {&tabLargeSample, "tabLargeSample", "&Large Sample"},
+        {&tabFontMap, "tabFontMap", "F&ont Map"},
+        {&tabShowAll, "tabShowAll", "Show &All Selected"},
+        {&tabEdit, "tabEdit", "&Edit Sample Text"},
+        {&tabInstall, "tabInstall", "Preview/&Install"},
+    };
+    for (const PageSpec& spec : pages) {
+        *spec.page = new QWidget;
+        (*spec.page)->setObjectName(spec.name);
+        (*spec.page)->setAutoFillBackground(true);
+        PageControl1->addTab(*spec.page, spec.caption);
+    }
+    CreateMainPage();
+    CreateLargeSamplePage();
+    CreateFontMapPage();
+    CreateShowAllPage();
+    CreateEditPage();
+    CreateInstallPage();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* leaving = PageControl1->widget(previousPageIndex);
+        previousPageIndex = index;
+        if (quietPageSwitch)
+            return;
+        PageControl1Changing(leaving);
+        PageControl1Change();
+    });
+}
+
+void TfrmMain::setActivePageQuietly(QWidget* page)
+{
+    quietPageSwitch = true;
+    PageControl1->setCurrentWidget(page);
+    previousPageIndex = PageControl1->currentIndex();
+    quietPageSwitch = false;
+}
+
+void TfrmMain::FormCreate()
+{
+    LoadFontList();
+    for (const QString& name : platform.fonts->screenFontNames())
+        ScreenFonts.add(name);
+    QFont sampleFont = memDispFont->font();
+    sampleFont.setPointSize(12);
+    sampleFont.setBold(false);
+    sampleFont.setItalic(false);
+    memDispFont->setFont(sampleFont);
+    QFont previewFont = memDispPreview->font();
+    previewFont.setPointSize(12);
+    memDispPreview->setFont(previewFont);
+    HeadingFontName = "Arial";
+    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
+                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
+    for (size_t i = 0; i < ParaSizes.size(); ++i)
+        ParaSizes[i].Size = kParaSizes[i];
+    for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
+        box->setChecked(true);
+    AppDir = QCoreApplication::applicationDirPath() + "/";
+    FillFontMap();
+    setActivePageQuietly(tabMain);
+    setDir1Folder(platform.volumes->currentDrive());
+    PreviewFonts = new QListWidget(this);
+    PreviewFonts->setObjectName("PreviewFonts");
+    PreviewFonts->hide();
+    FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
+    FontsRegistryKey =
+        platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
+    if (platform.screen->width() <= 800)
+        move(0, 0);
+}
+
+void TfrmMain::FormShow()
+{
+    try {
+        if (!platform.profile->fileExists(settingsPath()))
+            WriteDefaultSettings();
+    } catch (const PlatformError& error) {
+        // The boxes keep the defaults; the file is written by the first Save that works.
+        showError(error.text);
+    }
+    LoadSettings();
+    memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
+    setMemoText(memDispPreview, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
+                                    txtSample->text());
+    QPalette pal = memDispPreview->palette();
+    pal.setColor(QPalette::Text, Qt::white);
+    memDispPreview->setPalette(pal);
+    SampleLines[2] = txtSample->text();
+    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
+    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
+    if (splash) {
+        delete splash;
+        splash = nullptr;
+    }
+    lstFontsClick();
+    lstFonts->setFocus();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown) {
+        shown = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormKeyDown(int key)
+{
+    if (PageControl1->currentWidget() != tabShowAll)
+        return;
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_PageUp:
+        bar->setValue(qMax(0, bar->value() - PageScrollStep));
+        break;
+    case Qt::Key_PageDown:
+        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
+        break;
+    case Qt::Key_Home:
+        bar->setValue(0);
+        break;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        break;
+    default:
+        break;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key that the focused control leaves travels on to its parents; act on it once.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (event->type() == QEvent::KeyPress && watched == target && target->window() == this) {
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::FormClose()
+{
+    platform.pump->beginBusyCursor();
+    RemoveTempFont();
+    UnloadPreviewFonts();
+    platform.pump->endBusyCursor();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::Exit1Click()
+{
+    close();
+}
+
+void TfrmMain::UsingGlyphara1Click()
+{
+    platform.help->showContents(AppDir + "GLYPHARA.HLP");
+}
+
+void TfrmMain::About1Click()
+{
+    if (frmAbout)
+        frmAbout->exec();
+}

@@ -1,0 +1,250 @@
+#pragma once
+#include "app/ListBox.h"
+#include "app/NameList.h"
+#include "app/SpinEdit.h"
+#include "platform/Platform.h"
+#include <QMainWindow>
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QTabWidget;
+class QTextEdit;
+class QLineEdit;
+class DirectoryList;
+class TfrmSplash;
+class TfrmPrinting;
+class TfrmAbout;
+class TfrmInstalling;
+
+// One paragraph point size of the Text Paragraphs report.
+struct TParaSize {
+    bool Checked = false;
+    float Size = 0;
+};
+
+// The main window: the state the pages share and every handler, defined in the
+// subsystem file named above each group.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(Platform& platform, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    Platform& platform;
+    TfrmPrinting* frmPrinting = nullptr;
+    TfrmAbout* frmAbout = nullptr;
+    TfrmInstalling* frmInstalling = nullptr;
+    TfrmSplash* splash = nullptr;
+
+    // Shared state
+    int FontCount = 0;
+    int SelectedCount = 0;
+    QString CurrentFontName;
+    bool NoScreenFont = false;
+    QString FontTypeName;
+    NameList ScreenFonts;
+    QString AppDir;
+    QString HeadingFontName;
+    std::array<QString, 3> SampleLines;
+    std::array<TParaSize, 13> ParaSizes;
+    QString FontsDir;
+    QString FontsRegistryKey;
+    int PageScrollStep = 0;
+
+    // Print state
+    int PrinterDpiX = 0;
+    int PrinterDpiY = 0;
+    bool PrintCancelled = false;
+    QString StyleSuffix;
+
+    // Preview state
+    QString PreviewDir;
+    bool PreviewLoading = false;
+    QString TempFontFile;
+    QListWidget* PreviewFonts = nullptr;
+    QString PreviewFontsDir;
+
+    // Frame (app/Mainform.cpp)
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tabMain = nullptr;
+    QWidget* tabLargeSample = nullptr;
+    QWidget* tabFontMap = nullptr;
+    QWidget* tabShowAll = nullptr;
+    QWidget* tabEdit = nullptr;
+    QWidget* tabInstall = nullptr;
+    QMenu* File2 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* UsingGlyphara1 = nullptr;
+    QAction* About1 = nullptr;
+    void FormCreate();
+    void FormShow();
+    void FormKeyDown(int key);
+    void FormClose();
+    void Exit1Click();
+    void UsingGlyphara1Click();
+    void About1Click();
+    // Design values are pixels at 120 pixels per inch.
+    int scaled(int designPixels) const;
+    QRect scaled(int left, int top, int width, int height) const;
+    void place(QWidget* widget, int left, int top, int width, int height) const;
+    // Shows the failure of a handler in the standard error box.
+    void showError(const QString& message);
+
+    // Page navigation (app/PageNavigation.cpp)
+    void PageControl1Changing(QWidget* leaving);
+    void PageControl1Change();
+    // Makes a page active without raising the page events.
+    void setActivePageQuietly(QWidget* page);
+
+    // Settings and the Edit Sample Text page (settings/SampleTextSettings.cpp)
+    QLineEdit* txt8Pt = nullptr;
+    QLineEdit* txt9Pt = nullptr;
+    QLineEdit* txt10Pt = nullptr;
+    QLineEdit* txt11Pt = nullptr;
+    QLineEdit* txt12Pt = nullptr;
+    QLineEdit* txt14Pt = nullptr;
+    QLineEdit* txt16Pt = nullptr;
+    QLineEdit* txt18pt = nullptr;
+    QLineEdit* txt24Pt = nullptr;
+    QLineEdit* txt36pt = nullptr;
+    QLineEdit* txt48Pt = nullptr;
+    QLineEdit* txt60pt = nullptr;
+    QLineEdit* txtSample = nullptr;
+    QLineEdit* txtTitle = nullptr;
+    QPlainTextEdit* txtPara = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* cmdSaveText = nullptr;
+    void CreateEditPage();
+    QString settingsPath() const;
+    void WriteDefaultSettings();
+    void LoadSettings();
+    void SaveSettings();
+    void cmdSaveTextClick();
+
+    // Font catalogue and the Main page (catalogue/FontCatalogue.cpp)
+    QLabel* lblFonts = nullptr;
+    QLabel* lblSelected = nullptr;
+    QLabel* lblSample = nullptr;
+    QFrame* Panel1 = nullptr;
+    ListBox* lstFonts = nullptr;
+    QFrame* Panel2 = nullptr;
+    QTextEdit* memDispFont = nullptr;
+    QLabel* lblFontType = nullptr;
+    QLabel* lblStyles = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* Label1 = nullptr;
+    SpinEdit* spnPointSize = nullptr;
+    QCheckBox* chkSampleBold = nullptr;
+    QCheckBox* chkSampleItalic = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QPushButton* cmdHeadingFont = nullptr;
+    QPushButton* cmdSelectAll = nullptr;
+    QPushButton* cmdPrintSetup = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    void CreateMainPage();
+    void LoadFontList();
+    void lstFontsClick();
+    int FontInfoEnumProc(const FaceMetrics& face);
+    void chkSampleBoldClick();
+    void chkSampleItalicClick();
+    void spnPointSizeChange();
+    void cmdSelectAllClick();
+
+    // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
+    QLabel* lblLargeSample = nullptr;
+    SpinEdit* spnLargeSample = nullptr;
+    QCheckBox* chkLargeBold = nullptr;
+    QCheckBox* chkLargeItalic = nullptr;
+    QTextEdit* memLargeSample = nullptr;
+    QTableWidget* grdFontMap = nullptr;
+    QLabel* pnlCurrChar = nullptr;
+    QLabel* lblCurrChar = nullptr;
+    QCheckBox* chkGridBold = nullptr;
+    QCheckBox* chkGridItalic = nullptr;
+    void CreateLargeSamplePage();
+    void CreateFontMapPage();
+    void FillFontMap();
+    void ShowFontMap();
+
+    // Show All Selected page (catalogue/ShowAllSelected.cpp)
+    QScrollArea* ScrollBox1 = nullptr;
+    void CreateShowAllPage();
+
+
+    // Print job, heading and options (printing/PrintJob.cpp)
+    QFrame* Panel3 = nullptr;
+    QCheckBox* chkBold = nullptr;
+    QCheckBox* chkItalic = nullptr;
+    QCheckBox* chkSample = nullptr;
+    SpinEdit* spnSampleSize = nullptr;
+    QCheckBox* chkCharChart = nullptr;
+    QCheckBox* chkFullPage = nullptr;
+    QCheckBox* chkPara = nullptr;
+    QGroupBox* grpParaSizes = nullptr;
+    std::array<QCheckBox*, 13> chkParaSizes{};
+    QCheckBox* chkPara7 = nullptr;
+    QCheckBox* chkPara75 = nullptr;
+    QCheckBox* chkPara8 = nullptr;
+    QCheckBox* chkPara85 = nullptr;
+    QCheckBox* chkPara9 = nullptr;
+    QCheckBox* chkPara95 = nullptr;
+    QCheckBox* chkPara10 = nullptr;
+    QCheckBox* chkPara105 = nullptr;
+    QCheckBox* chkPara11 = nullptr;
+    QCheckBox* chkPara115 = nullptr;
+    QCheckBox* chkPara12 = nullptr;
+    QCheckBox* chkPara13 = nullptr;
+    QCheckBox* chkPara14 = nullptr;
+    void CreatePrintOptionsPanel(QWidget* page);
+    void cmdPrintClick();
+    void cmdPrintSetupClick();
+    void cmdHeadingFontClick();
+    void PrintReportHeading(Canvas& canvas, const QString& text);
+
+    // Printouts (printing/<Name>Printout.cpp)
+    void PrintSampleText(Canvas& canvas);
+    void PrintSampleHeading(Canvas& canvas);
+    void PrintCharacterChart(Canvas& canvas);
+    void PrintFullPageSample(Canvas& canvas);
+    void PrintTextParagraphs(Canvas& canvas);
+
+    // Preview/Install page: browsing and loading (preview/PreviewLoading.cpp)
+    DirectoryList* Dir1 = nullptr;
+    void CreateInstallPage();
+    void setDir1Folder(const QString& folder);
+
+
+    // Preview lists (preview/PreviewLists.cpp)
+    QTextEdit* memDispPreview = nullptr;
+    void RemoveTempFont();
+    void UnloadPreviewFonts();
+
+
+    // Font installation (preview/FontInstallation.cpp)
+
+
+    // Preview printout (printing/PreviewPrintout.cpp)
+
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreatePages();
+    bool shown = false;
+    int previousPageIndex = 0;
+    bool quietPageSwitch = false;
+};

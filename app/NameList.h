@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// A sorted list of face names whose order and look-up ignore letter case and which
+// never holds a name twice.
+class NameList {
+public:
+    bool contains(const QString& name) const;
+    // False when the name (in any letter case) is already there.
+    bool add(const QString& name);
+    int count() const { return names.size(); }
+    const QStringList& items() const { return names; }
+
+private:
+    qsizetype lowerBound(const QString& name) const;
+    QStringList names;
+};

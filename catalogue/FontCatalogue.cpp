@@ -1,0 +1,241 @@
+#include "app/FaceFont.h"
+#include "app/Mainform.h"
+#include "app/MemoText.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace {
+QLabel* boldLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+QFrame* loweredPanel(const char* name, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    return panel;
+}
+
+// A style name counts only when every character is a blank or lies from "A" to "z".
+bool isPlainStyleName(const QByteArray& style)
+{
+    for (char c : style) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code != 32 && (code < 65 || code > 122))
+            return false;
+    }
+    return true;
+}
+}
+
+void TfrmMain::CreateMainPage()
+{
+    QWidget* page = tabMain;
+    lblFonts = boldLabel("lblFonts", "Fonts", page);
+    lblFonts->move(scaled(8), scaled(10));
+    lblSelected = boldLabel("lblSelected", "Selected", page);
+    lblSelected->move(scaled(172), scaled(10));
+    lblSample = boldLabel("lblSample", "Sample", page);
+    lblSample->move(scaled(288), scaled(10));
+    for (QLabel* label : {lblFonts, lblSelected, lblSample})
+        label->setMinimumWidth(scaled(150));
+
+    Panel1 = loweredPanel("Panel1", page);
+    place(Panel1, 4, 31, 261, 456);
+    lstFonts = new ListBox(Panel1);
+    lstFonts->setObjectName("lstFonts");
+    lstFonts->setAccessibleName("Fonts");
+    lstFonts->setFrameShape(QFrame::NoFrame);
+    lstFonts->setGeometry(Panel1->contentsRect());
+    connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
+
+    Panel2 = loweredPanel("Panel2", page);
+    place(Panel2, 284, 31, 477, 100);
+    memDispFont = new QTextEdit(Panel2);
+    memDispFont->setObjectName("memDispFont");
+    memDispFont->setAccessibleName("Sample");
+    memDispFont->setFrameShape(QFrame::NoFrame);
+    memDispFont->setAcceptRichText(false);
+    memDispFont->setGeometry(Panel2->contentsRect());
+    memDispFont->setFont(faceFont("System", 12, false, false));
+
+    lblFontType = boldLabel("lblFontType", "", page);
+    place(lblFontType, 285, 140, 324, 16);
+    lblStyles = boldLabel("lblStyles", "", page);
+    place(lblStyles, 285, 159, 329, 34);
+    lblStyles->setWordWrap(true);
+    lblStyles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    GroupBox4 = new QGroupBox(page);
+    GroupBox4->setObjectName("GroupBox4");
+    place(GroupBox4, 624, 136, 137, 73);
+    Label1 = boldLabel("Label1", "Si&ze", GroupBox4);
+    Label1->move(scaled(11), scaled(21));
+    setTextColour(Label1, QColor(0, 0, 0x80));
+    spnPointSize = new SpinEdit(4, 20, 12, GroupBox4);
+    spnPointSize->setObjectName("spnPointSize");
+    place(spnPointSize, 48, 15, 49, 26);
+    Label1->setBuddy(spnPointSize);
+    spnPointSize->setAccessibleName("Size");
+    connect(spnPointSize, &SpinEdit::changed, this, &TfrmMain::spnPointSizeChange);
+    chkSampleBold = new QCheckBox("Bold", GroupBox4);
+    chkSampleBold->setObjectName("chkSampleBold");
+    chkSampleBold->move(scaled(12), scaled(47));
+    chkSampleItalic = new QCheckBox("Italic", GroupBox4);
+    chkSampleItalic->setObjectName("chkSampleItalic");
+    chkSampleItalic->move(scaled(76), scaled(47));
+    for (QCheckBox* box : {chkSampleBold, chkSampleItalic})
+        setTextColour(box, QColor(0x80, 0, 0x80));
+    connect(chkSampleBold, &QCheckBox::clicked, this, &TfrmMain::chkSampleBoldClick);
+    connect(chkSampleItalic, &QCheckBox::clicked, this, &TfrmMain::chkSampleItalicClick);
+
+    GroupBox5 = new QGroupBox(page);
+    GroupBox5->setObjectName("GroupBox5");
+    place(GroupBox5, 622, 308, 139, 177);
+    auto button = [this](const char* name, const QString& caption, int top) {
+        auto* b = new QPushButton(caption, GroupBox5);
+        b->setObjectName(name);
+        place(b, 12, top, 117, 33);
+        return b;
+    };
+    cmdHeadingFont = button("cmdHeadingFont", "Hea&ding Font", 16);
+    cmdSelectAll = button("cmdSelectAll", "Select A&ll", 56);
+    cmdPrintSetup = button("cmdPrintSetup", "P&rint Setup", 96);
+    cmdPrint = button("cmdPrint", "&Print", 136);
+    connect(cmdSelectAll, &QPushButton::clicked, this, &TfrmMain::cmdSelectAllClick);
+
+    CreatePrintOptionsPanel(page);
+}
+
+void TfrmMain::LoadFontList()
+{
+    const QSignalBlocker quiet(lstFonts);
+    lstFonts->setSortedItems(platform.printer->fonts());
+    FontCount = lstFonts->count();
+    if (FontCount > 0) {
+        lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+    lblFonts->setText("Fonts: " + QString::number(FontCount));
+    lblFonts->adjustSize();
+}
+
+void TfrmMain::lstFontsClick()
+{
+    const int focused = lstFonts->focusedIndex();
+    // With nothing in the list there is no current font: nothing is shown.
+    CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
+    if (focused < 0) {
+        NoScreenFont = true;
+        memDispFont->clear();
+    } else if (!ScreenFonts.contains(CurrentFontName)) {
+        NoScreenFont = true;
+        QFont f = memDispFont->font();
+        f.setFamilies({"System"});
+        memDispFont->setFont(f);
+        setMemoText(memDispFont, "This font does not have an equivalent screen font\r\nand cannot be displayed.");
+    } else {
+        NoScreenFont = false;
+        QFont f = memDispFont->font();
+        f.setFamilies({CurrentFontName});
+        f.setStyleStrategy(QFont::NoFontMerging);
+        memDispFont->setFont(f);
+        setMemoText(memDispFont, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
+                                     txtSample->text());
+    }
+    lblSample->setText("Sample: " + CurrentFontName);
+    lblSample->adjustSize();
+    SelectedCount = lstFonts->selectedCount();
+    lblSelected->setText("Selected: " + QString::number(SelectedCount));
+    lblSelected->adjustSize();
+
+    // A face to which no type rule applies shows no type rather than the last font's.
+    FontTypeName.clear();
+    lblStyles->setText("Styles: ");
+    if (focused >= 0)
+        platform.fonts->enumFontFamilies(CurrentFontName,
+                                         [this](const FaceMetrics& face) { return FontInfoEnumProc(face); });
+    QString styles = lblStyles->text();
+    if (styles.size() >= 2)
+        styles.remove(styles.size() - 2, 1);
+    if (styles.size() < 10)
+        styles.clear();
+    lblStyles->setText(styles);
+    if (NoScreenFont && focused >= 0)
+        FontTypeName = "Printer Resident";
+    lblFontType->setText("Font Type: " + FontTypeName);
+}
+
+int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
+{
+    QByteArray style = face.styleName.left(32);
+    if (const qsizetype zero = style.indexOf('\0'); zero >= 0)
+        style.truncate(zero);
+    if (!isPlainStyleName(style))
+        style.clear();
+    if (!style.isEmpty())
+        lblStyles->setText(lblStyles->text() + QString::fromLatin1(style) + ", ");
+    if (face.pitchAndFamily & TMPF_TRUETYPE)
+        FontTypeName = "TrueType";
+    else if (face.pitchAndFamily & TMPF_VECTOR)
+        FontTypeName = "Adobe Type 1";
+    else if (face.charSet == OEM_CHARSET)
+        FontTypeName = "Raster";
+    QFont panelFont = pnlCurrChar->font();
+    panelFont.setPointSize(face.charSet == SYMBOL_CHARSET ? 20 : 30);
+    pnlCurrChar->setFont(panelFont);
+    return 1;
+}
+
+void TfrmMain::chkSampleBoldClick()
+{
+    QFont f = memDispFont->font();
+    f.setBold(chkSampleBold->isChecked());
+    memDispFont->setFont(f);
+}
+
+void TfrmMain::chkSampleItalicClick()
+{
+    QFont f = memDispFont->font();
+    f.setItalic(chkSampleItalic->isChecked());
+    memDispFont->setFont(f);
+}
+
+void TfrmMain::spnPointSizeChange()
+{
+    const int size = spnPointSize->value();
+    if (size < spnPointSize->minValue() || size > spnPointSize->maxValue())
+        return;
+    QFont f = memDispFont->font();
+    f.setPointSize(size);
+    memDispFont->setFont(f);
+}
+
+void TfrmMain::cmdSelectAllClick()
+{
+    lstFonts->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->selectAll();
+    }
+    lstFonts->setUpdatesEnabled(true);
+    SelectedCount = FontCount;
+    lblSelected->setText("Selected: " + QString::number(FontCount));
+    lblSelected->adjustSize();
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QEvent>
+
+// The notice every top-level window gets when the set of fonts changed.
+class FontChangeEvent : public QEvent {
+public:
+    static QEvent::Type eventType()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    FontChangeEvent() : QEvent(eventType()) {}
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/FontServices.h"
+#include <QHash>
+#include <QList>
+#include <vector>
+
+// The installed fonts as fontconfig reports them, and fonts added for this process
+// through Qt's application fonts.
+class FontconfigFontServices : public FontServices {
+public:
+    QStringList screenFontNames() override;
+    QStringList installedFamilies() override;
+    void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
+    int addFontResource(const QString& path) override;
+    int removeFontResource(const QString& path) override;
+    int additionCount(const QString& path) const override;
+    void broadcastFontChange() override;
+    void refresh() override;
+
+    // One face as enumerated: each of its family names with its style name.
+    struct Face {
+        QStringList families;
+        QStringList styles;
+        FaceMetrics metrics;
+        QString file;
+        int index = 0;
+    };
+
+private:
+    void ensureLoaded();
+    void indexFace(const Face& face);
+    std::vector<Face> installedFaces;
+    QHash<QString, QList<int>> facesByFamily; // lower-case family -> indexes into allFaces
+    std::vector<Face> allFaces;
+    QStringList families;
+    bool loaded = false;
+    QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
+    QHash<QString, std::vector<Face>> addedFaces;   // path -> faces of that file
+};

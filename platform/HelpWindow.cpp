@@ -1,0 +1,25 @@
+#include "platform/HelpWindow.h"
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+
+void HelpWindow::showContents(const QString& helpFile)
+{
+    if (!QFileInfo(helpFile).isFile()) {
+        QMessageBox::critical(nullptr, "Error", "Unable to open the help file " + helpFile);
+        return;
+    }
+    if (!browser) {
+        browser = new QTextBrowser;
+        browser->setObjectName("helpWindow");
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setWindowTitle("Glyphara Help");
+        browser->resize(640, 520);
+    }
+    // The file's name has no .html ending, so say what it holds.
+    browser->document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(helpFile).toString());
+    browser->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
+    browser->show();
+    browser->raise();
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    MsgResult messageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
+};

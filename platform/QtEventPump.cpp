@@ -1,0 +1,20 @@
+#include "platform/QtEventPump.h"
+#include <QApplication>
+#include <QCursor>
+
+void QtEventPump::processMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventPump::beginBusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtEventPump::endBusyCursor()
+{
+    // Balanced with beginBusyCursor; a stray end leaves the default cursor as it is.
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}

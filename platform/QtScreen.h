@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Screen.h"
+
+class QtScreen : public Screen {
+public:
+    int width() override;
+    double pixelsPerInch() override;
+};

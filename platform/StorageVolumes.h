@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Volumes.h"
+
+class StorageVolumes : public Volumes {
+public:
+    QStringList drives() override;
+    QString currentDrive() override;
+    bool isReadable(const QString& drive) override;
+};

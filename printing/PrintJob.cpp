@@ -1,0 +1,54 @@
+#include "app/Mainform.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
+{
+    Panel3 = new QFrame(page);
+    Panel3->setObjectName("Panel3");
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    place(Panel3, 288, 202, 237, 285);
+    auto* title = new QLabel("Print Options", Panel3);
+    title->setObjectName("lblPrintOptions");
+    title->move(scaled(8), scaled(6));
+    auto box = [this](const char* name, const QString& caption, QWidget* parent, int left, int top) {
+        auto* b = new QCheckBox(caption, parent);
+        b->setObjectName(name);
+        b->move(scaled(left), scaled(top));
+        return b;
+    };
+    chkBold = box("chkBold", "Bold", Panel3, 12, 28);
+    chkItalic = box("chkItalic", "Italic", Panel3, 110, 28);
+    chkSample = box("chkSample", "&Sample Text", Panel3, 12, 54);
+    auto* sizeLabel = new QLabel("Size", Panel3);
+    sizeLabel->setObjectName("lblSampleSize");
+    sizeLabel->move(scaled(136), scaled(56));
+    spnSampleSize = new SpinEdit(4, 60, 11, Panel3);
+    spnSampleSize->setObjectName("spnSampleSize");
+    spnSampleSize->setAccessibleName("Size");
+    place(spnSampleSize, 172, 50, 49, 26);
+    chkCharChart = box("chkCharChart", "&Character Chart", Panel3, 12, 80);
+    chkFullPage = box("chkFullPage", "F&ull Page Sample", Panel3, 12, 104);
+    chkPara = box("chkPara", "&Text Paragraphs", Panel3, 12, 128);
+
+    grpParaSizes = new QGroupBox(" Paragraph Point Sizes ", Panel3);
+    grpParaSizes->setObjectName("grpParaSizes");
+    place(grpParaSizes, 8, 152, 221, 125);
+    struct SizeBox { QCheckBox** field; const char* name; const char* caption; };
+    const SizeBox sizes[13] = {
+        {&chkPara7, "chkPara7", "7"},      {&chkPara75, "chkPara75", "7.5"},   {&chkPara8, "chkPara8", "8"},
+        {&chkPara85, "chkPara85", "8.5"},  {&chkPara9, "chkPara9", "9"},       {&chkPara95, "chkPara95", "9.5"},
+        {&chkPara10, "chkPara10", "10"},   {&chkPara105, "chkPara105", "10.5"}, {&chkPara11, "chkPara11", "11"},
+        {&chkPara115, "chkPara115", "11.5"}, {&chkPara12, "chkPara12", "12"},   {&chkPara13, "chkPara13", "13"},
+        {&chkPara14, "chkPara14", "14"},
+    };
+    // Three columns: 7 to 9, 9.5 to 11, 11.5 to 14.
+    const int columnStart[3] = {0, 5, 9};
+    for (int i = 0; i < 13; ++i) {
+        const int column = i >= columnStart[2] ? 2 : i >= columnStart[1] ? 1 : 0;
+        const int row = i - columnStart[column];
+        *sizes[i].field = box(sizes[i].name, sizes[i].caption, grpParaSizes, 10 + 72 * column, 22 + 20 * row);
+        chkParaSizes[i] = *sizes[i].field;
+    }
+}

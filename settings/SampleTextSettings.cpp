@@ -1,0 +1,161 @@
+#include "app/Mainform.h"
+#include "settings/ParagraphBox.h"
+#include "settings/SettingsKeys.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kSection = QStringLiteral("Glyphara");
+
+QFont pixelFont(int pixels, bool bold)
+{
+    QFont f("MS Sans Serif");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+}
+
+QString TfrmMain::settingsPath() const
+{
+    return AppDir + "GLYPHARA.INI";
+}
+
+void TfrmMain::CreateEditPage()
+{
+    QWidget* page = tabEdit;
+    struct Row { const char* label; const char* caption; int left, top, width, height; QLineEdit** box; const char* boxName; int boxTop; };
+    const Row rows[] = {
+        {"Label5", "8 point", 28, 20, 79, 21, &txt8Pt, "txt8Pt", 16},
+        {"Label6", "9 point", 28, 46, 79, 21, &txt9Pt, "txt9Pt", 42},
+        {"Label7", "10 point", 8, 72, 99, 21, &txt10Pt, "txt10Pt", 68},
+        {"Label8", "11 point", 8, 98, 99, 23, &txt11Pt, "txt11Pt", 94},
+        {"Label9", "12 point", 4, 124, 103, 21, &txt12Pt, "txt12Pt", 120},
+        {"Label10", "14 point", 8, 150, 99, 23, &txt14Pt, "txt14Pt", 146},
+        {"Label12", "16 point", 12, 176, 95, 21, &txt16Pt, "txt16Pt", 172},
+        {"Label16", "18 point", 12, 202, 95, 23, &txt18pt, "txt18pt", 198},
+        {"Label11", "24 point", 12, 228, 95, 23, &txt24Pt, "txt24Pt", 224},
+        {"Label13", "36 point", 12, 254, 95, 23, &txt36pt, "txt36pt", 250},
+        {"Label14", "48 point", 12, 280, 95, 23, &txt48Pt, "txt48Pt", 276},
+        {"Label15", "60 point", 16, 306, 91, 21, &txt60pt, "txt60pt", 302},
+        {"Label17", "Sample Text", 0, 332, 108, 21, &txtSample, "txtSample", 328},
+        {"Label18", "Sample Title", 4, 358, 105, 21, &txtTitle, "txtTitle", 354},
+    };
+    QWidget* previous = nullptr;
+    for (const Row& row : rows) {
+        auto* label = new QLabel(row.caption, page);
+        label->setObjectName(row.label);
+        label->setFont(pixelFont(scaled(13), true));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(label, row.left, row.top, row.width, row.height);
+        auto* box = new QLineEdit(page);
+        box->setObjectName(row.boxName);
+        box->setFont(pixelFont(scaled(13), false));
+        box->setAccessibleName(row.caption);
+        // The one-line boxes take as much as a stored value can hold.
+        box->setMaxLength(32767);
+        place(box, 116, row.boxTop, 390, 24);
+        *row.box = box;
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+    auto* paraLabel = new QLabel("Paragraph Text", page);
+    paraLabel->setObjectName("Label23");
+    paraLabel->move(scaled(524), scaled(16));
+    auto* paraLimit = new QLabel("(Maximum of 600 characters)", page);
+    paraLimit->setObjectName("Label25");
+    paraLimit->move(scaled(524), scaled(35));
+    txtPara = new ParagraphBox(600, page);
+    txtPara->setObjectName("txtPara");
+    txtPara->setAccessibleName("Paragraph Text");
+    txtPara->setFont(pixelFont(scaled(13), false));
+    place(txtPara, 520, 64, 241, 313);
+    setTabOrder(previous, txtPara);
+
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setObjectName("Memo1");
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setEnabled(false);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    QPalette memoPalette = Memo1->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoPalette.setColor(group, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+        memoPalette.setColor(group, QPalette::Text, Qt::black);
+    }
+    Memo1->setPalette(memoPalette);
+    Memo1->setPlainText(
+        "The lines specified for the different point sizes are used on the Full Page Sample printout.  \n"
+        "The line labeled 'Sample Text' is used in the screen display and on the Sample Text printout.  \n"
+        "The line labeled 'Sample Title' is used as the page heading on the Sample Text printout.\n"
+        "The text in the 'Paragraph Text' box is used on the Text Paragraphs printout.\n"
+        "Changes will take effect when the Save button is clicked.");
+    place(Memo1, 20, 388, 553, 85);
+
+    cmdSaveText = new QPushButton("&Save", page);
+    cmdSaveText->setObjectName("cmdSaveText");
+    place(cmdSaveText, 673, 449, 89, 33);
+    setTabOrder(txtPara, cmdSaveText);
+    connect(cmdSaveText, &QPushButton::clicked, this, &TfrmMain::cmdSaveTextClick);
+}
+
+namespace {
+// The boxes that hold the keys' values, in the keys' order (HeadingFont has no box).
+std::array<QWidget*, 14> settingBoxes(TfrmMain& w)
+{
+    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt,  w.txt14Pt,  w.txt16Pt,
+            w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt, w.txtSample, w.txtPara};
+}
+
+QString boxValue(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return SettingsKeys::encodeLineBreaks(static_cast<QPlainTextEdit*>(box)->toPlainText());
+}
+
+void setBoxValue(QWidget* box, const QString& value)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(value);
+    else
+        static_cast<QPlainTextEdit*>(box)->setPlainText(SettingsKeys::decodeLineBreaks(value));
+}
+}
+
+void TfrmMain::WriteDefaultSettings()
+{
+    for (const SettingsKeys::Key& key : SettingsKeys::keys())
+        if (!platform.profile->writeString(settingsPath(), kSection, key.name, key.defaultValue))
+            throw PlatformError("Unable to write to " + settingsPath());
+}
+
+void TfrmMain::LoadSettings()
+{
+    const auto boxes = settingBoxes(*this);
+    const auto& keys = SettingsKeys::keys();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        setBoxValue(boxes[i], platform.profile->readString(settingsPath(), kSection, keys[i].name, QString()));
+    HeadingFontName = platform.profile->readString(settingsPath(), kSection, SettingsKeys::kHeadingFont, QString());
+}
+
+void TfrmMain::SaveSettings()
+{
+    const auto boxes = settingBoxes(*this);
+    const auto& keys = SettingsKeys::keys();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (!platform.profile->writeString(settingsPath(), kSection, keys[i].name, boxValue(boxes[i])))
+            throw PlatformError("Unable to write to " + settingsPath());
+}
+
+void TfrmMain::cmdSaveTextClick()
+{
+    try {
+        SaveSettings();
+    } catch (const PlatformError& error) {
+        showError(error.text);
+        return;
+    }
+    LoadSettings();
+}

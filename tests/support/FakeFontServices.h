@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/FontServices.h"
+#include <QHash>
+#include <QMap>
+#include <vector>
+
+// A font service with a given list of faces, counting additions and broadcasts.
+class FakeFontServices : public FontServices {
+public:
+    struct Face {
+        QString family;
+        FaceMetrics metrics;
+    };
+    std::vector<Face> faces;
+    QStringList screenNames;        // when empty, "Default" + the faces' families
+    int broadcasts = 0;
+    int refreshes = 0;
+    QStringList addLog;             // "+path" and "-path" in call order
+    QHash<QString, int> additions;
+    // Paths that fail to add (as a missing or garbage file does).
+    QStringList unreadable;
+    // Faces a file brings when it is added, as the real service reports them.
+    QMap<QString, std::vector<Face>> facesOfFile;
+
+    void addFace(const QString& family, const QByteArray& style, quint8 pitch = TMPF_TRUETYPE,
+                 quint8 charSet = ANSI_CHARSET)
+    {
+        faces.push_back({family, {style, pitch, charSet}});
+    }
+
+    QStringList installedFamilies() override;
+    QStringList screenFontNames() override;
+    void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
+    int addFontResource(const QString& path) override;
+    int removeFontResource(const QString& path) override;
+    int additionCount(const QString& path) const override { return additions.value(path); }
+    void broadcastFontChange() override { ++broadcasts; }
+    void refresh() override { ++refreshes; }
+};

@@ -1,0 +1,49 @@
+#include "TestPlatform.h"
+#include <QCoreApplication>
+
+TestPlatform::TestPlatform()
+{
+    registry.addKey(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    registry.writeString(RegistryRoot::CurrentUser,
+                         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Fonts",
+                         folders.fonts);
+    fonts.addFace("Arial", "Regular");
+    fonts.addFace("Arial", "Bold");
+    fonts.addFace("Arial", "Italic");
+    fonts.addFace("Arial", "Bold Italic");
+    fonts.addFace("Courier New", "Regular");
+    fonts.addFace("Times New Roman", "Regular");
+}
+
+Platform TestPlatform::bundle()
+{
+    Platform p;
+    p.fonts = &fonts;
+    p.printer = &printer;
+    p.dialogs = &dialogs;
+    p.pump = &pump;
+    p.profile = &profile;
+    p.registry = &registry;
+    p.folders = &folders;
+    p.shell = &shell;
+    p.help = &help;
+    p.screen = &screen;
+    p.volumes = &volumes;
+    return p;
+}
+
+void TestPlatform::usePrinterFontsOfFaces()
+{
+    printer.fontLists = {fonts.installedFamilies()};
+}
+
+TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
+{
+    window = std::make_unique<TfrmMain>(services);
+    if (show) {
+        window->show();
+        QCoreApplication::processEvents();
+    }
+}
+
+TestWindow::~TestWindow() = default;

@@ -1,0 +1,41 @@
+#pragma once
+#include "FakeDialogs.h"
+#include "FakeEventPump.h"
+#include "FakeFontServices.h"
+#include "FakeProfileFile.h"
+#include "FakeRegistry.h"
+#include "FakeScreen.h"
+#include "FakeShell.h"
+#include "RecordingPrinter.h"
+#include "app/Mainform.h"
+#include "platform/Platform.h"
+#include <memory>
+
+// Every service faked, at 120 pixels per inch so design values are pixels.
+struct TestPlatform {
+    FakeFontServices fonts;
+    RecordingPrinter printer;
+    FakeDialogs dialogs;
+    FakeEventPump pump;
+    FakeProfileFile profile;
+    FakeRegistry registry;
+    FakeSpecialFolders folders;
+    FakeShell shell;
+    FakeHelp help;
+    FakeScreen screen;
+    FakeVolumes volumes;
+
+    TestPlatform();
+    Platform bundle();
+    // Printer fonts = the fake fonts' families, unless a test set fontLists itself.
+    void usePrinterFontsOfFaces();
+};
+
+// A main window over a test platform, created and shown as the program does.
+struct TestWindow {
+    explicit TestWindow(TestPlatform& platform, bool show = true);
+    ~TestWindow();
+    Platform services;
+    std::unique_ptr<TfrmMain> window;
+    TfrmMain* operator->() const { return window.get(); }
+};
