@@ -187,9 +187,7 @@ void TfrmMain::FormShow()
     memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
     setMemoText(memDispPreview, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
                                     txtSample->text());
-    QPalette pal = memDispPreview->palette();
-    pal.setColor(QPalette::Text, Qt::white);
-    memDispPreview->setPalette(pal);
+    setPreviewSampleVisible(false);
     SampleLines[2] = txtSample->text();
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
     grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);

@@ -166,6 +166,7 @@ public:
     QCheckBox* chkLargeBold = nullptr;
     QCheckBox* chkLargeItalic = nullptr;
     QTextEdit* memLargeSample = nullptr;
+    QLabel* lblGridHeading = nullptr;
     QTableWidget* grdFontMap = nullptr;
     QLabel* pnlCurrChar = nullptr;
     QLabel* lblCurrChar = nullptr;
@@ -220,20 +221,37 @@ public:
 
     // Preview/Install page: browsing and loading (preview/PreviewLoading.cpp)
     DirectoryList* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* lblFontFiles = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QListWidget* lstPreview2 = nullptr;
+    QLabel* lblPAvailable = nullptr;
+    QLabel* lblPSelected = nullptr;
     void CreateInstallPage();
     void setDir1Folder(const QString& folder);
+    void UpdatePreviewCounts();
 
 
     // Preview lists (preview/PreviewLists.cpp)
+    ListBox* lstPreview = nullptr;
+    ListBox* lstSelected = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdAddAll = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdRemoveAll = nullptr;
+    QLabel* lblPreviewSample = nullptr;
     QTextEdit* memDispPreview = nullptr;
+    void setPreviewSampleVisible(bool visible);
     void RemoveTempFont();
     void UnloadPreviewFonts();
 
 
     // Font installation (preview/FontInstallation.cpp)
+    QPushButton* cmdInstall = nullptr;
 
 
     // Preview printout (printing/PreviewPrintout.cpp)
+    QPushButton* cmdPreviewPrint = nullptr;
 
 
 protected:

@@ -27,6 +27,10 @@ void TfrmMain::CreateLargeSamplePage()
 void TfrmMain::CreateFontMapPage()
 {
     QWidget* page = tabFontMap;
+    lblGridHeading = new QLabel("Font Name", page);
+    lblGridHeading->setObjectName("lblGridHeading");
+    lblGridHeading->setAlignment(Qt::AlignHCenter);
+    place(lblGridHeading, 0, 12, 771, 26);
     grdFontMap = new QTableWidget(kMapRows, kMapColumns, page);
     grdFontMap->setObjectName("grdFontMap");
     grdFontMap->setAccessibleName("Font map");
@@ -59,4 +63,23 @@ void TfrmMain::FillFontMap()
             cell->setTextAlignment(Qt::AlignCenter);
             grdFontMap->setItem(r, c, cell);
         }
+}
+
+void TfrmMain::ShowFontMap()
+{
+    lblGridHeading->setText(CurrentFontName);
+    lblGridHeading->setAlignment(Qt::AlignHCenter);
+    QFont panelFont = pnlCurrChar->font();
+    panelFont.setFamilies({CurrentFontName});
+    panelFont.setBold(false);
+    panelFont.setItalic(false);
+    panelFont.setStyleStrategy(QFont::NoFontMerging);
+    pnlCurrChar->setFont(panelFont);
+    QFont gridFont = grdFontMap->font();
+    gridFont.setFamilies({CurrentFontName});
+    gridFont.setBold(false);
+    gridFont.setItalic(false);
+    gridFont.setStyleStrategy(QFont::NoFontMerging);
+    grdFontMap->setFont(gridFont);
+    grdFontMap->setCurrentCell(1, 1);
 }

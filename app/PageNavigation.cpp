@@ -1,0 +1,58 @@
+#include "app/Mainform.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+void TfrmMain::PageControl1Changing(QWidget* leaving)
+{
+    if (leaving != tabInstall)
+        return;
+    platform.pump->beginBusyCursor();
+    lstPreview->clear();
+    lstPreview2->clear();
+    lstSelected->clear();
+    cmdPreview->setEnabled(File1->count() > 0);
+    for (QPushButton* button : {cmdInstall, cmdPreviewPrint, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll})
+        button->setEnabled(false);
+    lblPreviewSample->setText("Sample");
+    setPreviewSampleVisible(false);
+    UpdatePreviewCounts();
+    RemoveTempFont();
+    UnloadPreviewFonts();
+    // Setting the index to itself makes the printer enumerate its fonts afresh.
+    platform.printer->setPrinterIndex(platform.printer->printerIndex());
+    LoadFontList();
+    for (int i = 0; i < lstFonts->count(); ++i)
+        ScreenFonts.add(lstFonts->item(i)->text());
+    platform.pump->endBusyCursor();
+}
+
+void TfrmMain::PageControl1Change()
+{
+    QWidget* page = PageControl1->currentWidget();
+    if ((page == tabLargeSample || page == tabFontMap) && NoScreenFont) {
+        setActivePageQuietly(tabMain);
+        platform.dialogs->messageDlg("The currently selected font does not have an equivalent screen font,\r\n"
+                                     "so the large sample and font map are not available.",
+                                     MsgType::Information, MsgButtons::Ok);
+        return;
+    }
+    if (page == tabMain) {
+        lstFonts->setFocus();
+    } else if (page == tabLargeSample) {
+        lblLargeSample->setText(CurrentFontName);
+        lblLargeSample->adjustSize();
+        QFont f = memLargeSample->font();
+        f.setFamilies({CurrentFontName});
+        f.setStyleStrategy(QFont::NoFontMerging);
+        f.setPointSize(qMax(1, spnLargeSample ? spnLargeSample->value() : 24));
+        memLargeSample->setFont(f);
+    } else if (page == tabFontMap) {
+        ShowFontMap();
+    } else if (page == tabShowAll) {
+        ScrollBox1->verticalScrollBar()->setValue(0);
+    }
+}
