@@ -127,6 +127,8 @@ public:
     void CreateEditPage();
     QString settingsPath() const;
     void WriteDefaultSettings();
+    // Puts the default values into the boxes, for a start whose file cannot be written.
+    void ShowDefaultSettings();
     void LoadSettings();
     void SaveSettings();
     void cmdSaveTextClick();

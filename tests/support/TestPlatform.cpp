@@ -40,10 +40,14 @@ void TestPlatform::usePrinterFontsOfFaces()
 TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
 {
     window = std::make_unique<TfrmMain>(services);
-    if (show) {
-        window->show();
-        QCoreApplication::processEvents();
-    }
+    if (show)
+        this->show();
+}
+
+void TestWindow::show()
+{
+    window->show();
+    QCoreApplication::processEvents();
 }
 
 TestWindow::~TestWindow() = default;

@@ -35,6 +35,8 @@ struct TestPlatform {
 struct TestWindow {
     explicit TestWindow(TestPlatform& platform, bool show = true);
     ~TestWindow();
+    // Shows the window (FormShow runs) and lets pending events run.
+    void show();
     Platform services;
     std::unique_ptr<TfrmMain> window;
     TfrmMain* operator->() const { return window.get(); }
