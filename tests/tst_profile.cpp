@@ -1,6 +1,7 @@
 #include "platform/IniProfileFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTools.h"
+#include "support/QtPrinters.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
