@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Shell.h"
+#include <QList>
+#include <QSet>
+
+// Records every file operation and copies nothing. A call fails when `succeed` is false
+// or its index (0 for the first call) is in `failingCalls`.
+class FakeShell : public Shell {
+public:
+    struct Call {
+        int func;
+        QByteArray from;
+        QByteArray to;
+        int flags;
+    };
+
+    QList<Call> calls;
+    bool succeed = true;
+    QSet<int> failingCalls;
+
+    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) override
+    {
+        calls.append({func, from, to, flags});
+        return succeed && !failingCalls.contains(int(calls.size()) - 1);
+    }
+};
