@@ -3,10 +3,14 @@
 
 TestPlatform::TestPlatform()
 {
+    folders.fontsFolder = "/tmp/glyphara-test-fonts";
+    folders.documents = "/tmp/glyphara-test-documents";
     registry.addKey(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    registry.addKey(RegistryRoot::CurrentUser,
+                    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
     registry.writeString(RegistryRoot::CurrentUser,
                          "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Fonts",
-                         folders.fonts);
+                         folders.fontsFolder);
     fonts.addFace("Arial", "Regular");
     fonts.addFace("Arial", "Bold");
     fonts.addFace("Arial", "Italic");
