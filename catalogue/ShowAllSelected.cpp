@@ -14,5 +14,7 @@ void TfrmMain::CreateShowAllPage()
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Like the classic scroll box it takes no focus: the page keys scroll it through the window.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setGeometry(scaled(4), scaled(4), scaled(763), scaled(436));
 }
