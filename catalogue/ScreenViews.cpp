@@ -206,8 +206,13 @@ void TfrmMain::ShowFontMap()
     grdFontMapGlyphs->setSymbolFace(FontMapSymbolFace);
     setFontFace(pnlCurrChar, CurrentFontName);
     setFontFace(grdFontMap, CurrentFontName);
+    const bool alreadyOnA = grdFontMap->currentRow() == 1 && grdFontMap->currentColumn() == 1;
     grdFontMap->setCurrentCell(grdFontMap->currentRow(), 1);
     grdFontMap->setCurrentCell(1, 1);
+    // The panel's glyph depends on the face's character set: show "A" afresh for the
+    // new face even when no move ran the click handler.
+    if (alreadyOnA)
+        grdFontMapClick();
 }
 
 void TfrmMain::grdFontMapClick()
