@@ -209,6 +209,9 @@ public:
     int DrawSelectedFonts(int size, class SampleSurface& surface, const QRect& exposed);
     int selectedFontsHeight(int size) const;
     void pbxSelectedPaint(class SampleSurface& surface, const QRect& exposed);
+    // Loads, while idle, the fonts of the pages just above and below the visible one.
+    class FontPrefetch* selectedFontsPrefetch = nullptr;
+    void prefetchNeighbourRows(int size);
     void spnSelectedChange();
 
 

@@ -3,6 +3,7 @@
 // Run: QT_QPA_PLATFORM=offscreen bench_showall  (more fonts, e.g. fonts-noto-core and
 // fonts-noto-extra, make the figures meaningful).
 #include "app/Mainform.h"
+#include "catalogue/FontPrefetch.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/HelpWindow.h"
@@ -12,6 +13,8 @@
 #include "platform/StorageVolumes.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
@@ -61,15 +64,27 @@ private:
     UnusedCanvas unused;
 };
 
-// Settings as if the file existed and held nothing: every value is its default.
-class EmptyProfile : public ProfileFile {
+// A settings file kept in memory: it starts missing, so the defaults are written.
+class MemoryProfile : public ProfileFile {
 public:
-    QString readString(const QString&, const QString&, const QString&, const QString& fallback) override
+    QString readString(const QString& path, const QString& section, const QString& key,
+                       const QString& fallback) override
     {
-        return fallback;
+        return values.value(path + "|" + section + "|" + key.toLower(), fallback);
     }
-    bool writeString(const QString&, const QString&, const QString&, const QString&) override { return true; }
-    bool fileExists(const QString&) override { return true; }
+    bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override
+    {
+        values.insert(path + "|" + section + "|" + key.toLower(), value);
+        return true;
+    }
+    bool fileExists(const QString& path) override
+    {
+        return std::any_of(values.keyBegin(), values.keyEnd(),
+                           [&](const QString& k) { return k.startsWith(path + "|"); });
+    }
+
+private:
+    QHash<QString, QString> values;
 };
 
 class EmptyRegistry : public Registry {
@@ -116,6 +131,16 @@ double fullListPaint(TfrmMain& m, int position)
     return milliseconds(timer);
 }
 
+// A user reading the page: the program is idle until the neighbouring fonts are loaded.
+void pause(TfrmMain& m)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do
+        QCoreApplication::processEvents();
+    while (!m.selectedFontsPrefetch->pendingFaces().isEmpty() && timer.elapsed() < 2000);
+}
+
 double scrollTo(TfrmMain& m, int position)
 {
     QElapsedTimer timer;
@@ -133,7 +158,7 @@ int main(int argc, char** argv)
     InstalledFontsPrinter printer(fonts);
     QtDialogs dialogs;
     QtEventPump pump;
-    EmptyProfile profile;
+    MemoryProfile profile;
     EmptyRegistry registry;
     TempFolders folders;
     NoShell shell;
@@ -146,8 +171,8 @@ int main(int argc, char** argv)
     m.show();
     QCoreApplication::processEvents();
     m.cmdSelectAllClick();
-    std::printf("fonts selected: %d, screen %g ppi, sample size %d\n", m.SelectedCount, screen.pixelsPerInch(),
-                m.spnSelected->value());
+    std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n", m.SelectedCount,
+                screen.pixelsPerInch(), m.spnSelected->value(), qPrintable(m.txtSample->text()));
 
     QElapsedTimer timer;
     timer.start();
@@ -159,16 +184,23 @@ int main(int argc, char** argv)
 
     const int steps = 20;
     std::vector<double> scrolls;
+    std::vector<double> pausedScrolls;
     const int last = qMax(0, m.ScrollBox1->verticalScrollBar()->maximum() - step);
+    const int stride = last / steps;
     for (int i = 0; i < steps; ++i) {
-        const int position = last * i / (steps - 1);
+        const int position = stride * i;
         scrollTo(m, position);
         scrolls.push_back(scrollTo(m, position + step));
+        scrollTo(m, position + stride / 2);
+        pause(m);
+        pausedScrolls.push_back(scrollTo(m, position + stride / 2 + step));
     }
     std::printf("rows drawn only where exposed:\n");
     std::printf("  first paint (entering the page)  %8.1f ms\n", firstPaint);
-    std::printf("  scroll by one page, median of %d %8.1f ms (max %.1f)\n", steps, median(scrolls),
+    std::printf("  scroll by one page at once, median of %d     %8.1f ms (max %.1f)\n", steps, median(scrolls),
                 *std::max_element(scrolls.begin(), scrolls.end()));
+    std::printf("  scroll by one page after a pause, median of %d %8.1f ms (max %.1f)\n", steps,
+                median(pausedScrolls), *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
 
     std::printf("every selected font drawn, clipped to the view:\n");
     std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, 0));

@@ -9,11 +9,16 @@ ScreenSurface::ScreenSurface(QPainter& painter_, int pixelsPerInch_)
 {
 }
 
-void ScreenSurface::setFont(const QString& face, int pointSize, FontStyle style)
+QFont screenFont(const QString& face, int pointSize, FontStyle style, int pixelsPerInch)
 {
     QFont font = faceFont(face, pointSize, style.bold, style.italic);
     font.setPixelSize(qMax(1, int(std::lround(pointSize * pixelsPerInch / 72.0))));
-    painter.setFont(font);
+    return font;
+}
+
+void ScreenSurface::setFont(const QString& face, int pointSize, FontStyle style)
+{
+    painter.setFont(screenFont(face, pointSize, style, pixelsPerInch));
 }
 
 void ScreenSurface::textOut(int x, int y, const QString& text)

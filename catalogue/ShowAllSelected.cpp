@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "catalogue/FontListLayout.h"
+#include "catalogue/FontPrefetch.h"
 #include "catalogue/PaintBox.h"
 #include "catalogue/ScreenSurface.h"
 #include <QFrame>
@@ -20,6 +21,8 @@ void setWhiteBackground(QWidget* widget)
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
+
+FontStyle styleOf(const QFont& font) { return FontStyle{font.bold(), font.italic()}; }
 }
 
 void TfrmMain::CreateShowAllPage()
@@ -67,6 +70,7 @@ void TfrmMain::CreateShowAllPage()
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,
             [this](int position) { pbxSelected->move(0, -position); });
     setScrollBox1Range(scaled(6000));
+    selectedFontsPrefetch = new FontPrefetch(this);
 }
 
 void TfrmMain::setScrollBox1Range(int range)
@@ -100,8 +104,7 @@ int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& e
 {
     const QStringList fonts = selectedScreenFonts();
     const FontListLayout layout(screenPixelsPerInch(), size);
-    const QFont sampleFont = memDispFont->font();
-    const FontStyle sampleStyle{sampleFont.bold(), sampleFont.italic()};
+    const FontStyle sampleStyle = styleOf(memDispFont->font());
     const QString sampleText = txtSample->text();
     // Only the rows that can reach the exposed part are drawn: the rest would be
     // clipped away, and each font drawn costs milliseconds.
@@ -128,6 +131,28 @@ void TfrmMain::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)
     const int h = DrawSelectedFonts(v, surface, exposed);
     pbxSelected->resize(pbxSelected->width(), h);
     setScrollBox1Range(h + 1);
+    prefetchNeighbourRows(v);
+}
+
+void TfrmMain::prefetchNeighbourRows(int size)
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontListLayout layout(screenPixelsPerInch(), size);
+    const int rows = int(fonts.size());
+    const int top = -pbxSelected->y();
+    const int bottom = top + ScrollBox1->height();
+    const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, rows);
+    const int pastBelow = layout.rowsMeeting(bottom, bottom + PageScrollStep, rows).second;
+    const int firstAbove = layout.rowsMeeting(top - PageScrollStep, top, rows).first;
+    const FontStyle style = styleOf(memDispFont->font());
+    const int ppi = screenPixelsPerInch();
+    // Nearest first, the page below before the page above.
+    QList<QFont> neighbours;
+    for (int row = visibleLast; row < pastBelow; ++row)
+        neighbours << screenFont(fonts[row], size, style, ppi);
+    for (int row = visibleFirst - 1; row >= firstAbove; --row)
+        neighbours << screenFont(fonts[row], size, style, ppi);
+    selectedFontsPrefetch->schedule(neighbours, txtSample->text());
 }
 
 void TfrmMain::spnSelectedChange()

@@ -1,5 +1,6 @@
 #include "support/TestPlatform.h"
 #include "catalogue/FontListLayout.h"
+#include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -531,6 +532,27 @@ TEST_F(HundredFonts, PageKeysScrollWithinTheRange)
     enter(m().tabMain);
     enter(m().tabShowAll);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(HundredFonts, IdleTimeLoadsThePagesNextToTheVisibleOne)
+{
+    openAllSelected(96);
+    const FontListLayout layout(96, 12);
+    m().ScrollBox1->verticalScrollBar()->setValue(layout.nameTop(40));
+    m().pbxSelected->repaint();
+    const int top = layout.nameTop(40);
+    const int bottom = top + m().ScrollBox1->height();
+    const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, 100);
+    const QStringList pending = m().selectedFontsPrefetch->pendingFaces();
+    ASSERT_FALSE(pending.isEmpty());
+    // Nearest first: the rows after the visible ones, then those before them.
+    EXPECT_EQ(pending.first(), numbered(visibleLast + 1));
+    EXPECT_TRUE(pending.contains(numbered(visibleFirst)));
+    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + m().PageScrollStep, 100).second)));
+    for (int row = visibleFirst; row < visibleLast; ++row)
+        EXPECT_FALSE(pending.contains(numbered(row + 1))) << row;
+    EXPECT_LT(pending.indexOf(numbered(visibleLast + 1)), pending.indexOf(numbered(visibleFirst)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
 }
 
 TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
