@@ -6,6 +6,7 @@
 #include "FakeRegistry.h"
 #include "FakeScreen.h"
 #include "FakeShell.h"
+#include "FakeSpecialFolders.h"
 #include "RecordingPrinter.h"
 #include "app/Mainform.h"
 #include "platform/Platform.h"
