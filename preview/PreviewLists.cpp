@@ -20,6 +20,14 @@ ListBox* previewList(const char* name, const QString& accessibleName, QWidget* p
     return list;
 }
 
+// A list without a current entry makes its first one current when it gets the focus;
+// that is no choice of the user's, so it shows no sample.
+void focusQuietly(ListBox* list)
+{
+    const QSignalBlocker quiet(list);
+    list->setFocus();
+}
+
 QByteArray upperCaseAscii(QByteArray text)
 {
     for (char& c : text)
@@ -160,10 +168,14 @@ void TfrmMain::MoveSelectedItems(ListBox* Source, ListBox* Destination)
 {
     const QSignalBlocker quietSource(Source);
     const QSignalBlocker quietDestination(Destination);
-    for (int i = Source->count() - 1; i >= 0; --i) {
-        if (!Source->item(i)->isSelected())
-            continue;
-        QListWidgetItem* entry = Source->takeItem(i);
+    // Taking an entry out moves the current entry, and with it the selection, to a
+    // neighbour; so the entries to move are known before any is taken.
+    QList<QListWidgetItem*> selected;
+    for (int i = Source->count() - 1; i >= 0; --i)
+        if (Source->item(i)->isSelected())
+            selected << Source->item(i);
+    for (QListWidgetItem* entry : selected) {
+        Source->takeItem(Source->row(entry));
         addSortedEntry(Destination, entry->text(), fontDataOf(entry));
         delete entry;
     }
@@ -171,7 +183,7 @@ void TfrmMain::MoveSelectedItems(ListBox* Source, ListBox* Destination)
 
 void TfrmMain::FocusListItem(ListBox* List, int Index)
 {
-    List->setFocus();
+    focusQuietly(List);
     const int last = List->count() - 1;
     if (Index == -1)
         Index = 0;
@@ -219,7 +231,7 @@ void TfrmMain::cmdAddAllClick()
         moveAllEntriesSorted(lstPreview, lstSelected);
     }
     FocusListItem(lstPreview, 0);
-    lstSelected->setFocus();
+    focusQuietly(lstSelected);
 }
 
 void TfrmMain::cmdRemoveAllClick()
@@ -230,7 +242,7 @@ void TfrmMain::cmdRemoveAllClick()
         moveAllEntriesSorted(lstSelected, lstPreview);
     }
     FocusListItem(lstSelected, 0);
-    lstPreview->setFocus();
+    focusQuietly(lstPreview);
 }
 
 void TfrmMain::RemoveTempFont()

@@ -185,9 +185,9 @@ void TfrmMain::cmdPreviewClick()
     const bool loaded = lstPreview->count() > 0;
     setPreviewSampleVisible(loaded);
     if (loaded) {
-        lstPreview->setFocus();
         {
             const QSignalBlocker quiet(lstPreview);
+            lstPreview->setFocus();
             lstPreview->setCurrentRow(0);
         }
         lstPreviewClick();
