@@ -171,7 +171,6 @@ void FontconfigFontServices::enumFontFamilies(const QString& family, const FaceC
 
 std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fullName)
 {
-    ensureLoaded();
     const auto named = [&](const Face& face) {
         return !face.families.isEmpty() && face.fullNames.contains(fullName, Qt::CaseInsensitive);
     };
@@ -182,6 +181,9 @@ std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fu
         for (const Face& face : faces)
             if (named(face))
                 return faceName(face);
+    // The installed faces are listed again after every addition; the added file
+    // usually answers before that is needed.
+    ensureLoaded();
     for (const Face& face : installedFaces)
         if (named(face))
             return faceName(face);

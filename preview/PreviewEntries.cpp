@@ -19,16 +19,19 @@ void addSortedEntry(ListBox* list, const QString& text, const TFontData& data)
 
 void copyEntriesSorted(const QListWidget* source, ListBox* list)
 {
-    QList<const QListWidgetItem*> entries;
+    // Folded once per entry: comparing folded texts orders as comparing ignoring case.
+    struct Keyed {
+        QString key;
+        const QListWidgetItem* entry;
+    };
+    QList<Keyed> entries;
     entries.reserve(source->count());
     for (int i = 0; i < source->count(); ++i)
-        entries << source->item(i);
-    std::stable_sort(entries.begin(), entries.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-        return QString::compare(a->text(), b->text(), Qt::CaseInsensitive) < 0;
-    });
+        entries.append({source->item(i)->text().toCaseFolded(), source->item(i)});
+    std::stable_sort(entries.begin(), entries.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     list->clear();
-    for (const QListWidgetItem* entry : entries)
-        list->addItem(entry->clone());
+    for (const Keyed& keyed : entries)
+        list->addItem(keyed.entry->clone());
 }
 
 void moveAllEntriesSorted(ListBox* source, ListBox* list)

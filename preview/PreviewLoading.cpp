@@ -173,7 +173,10 @@ void TfrmMain::cmdPreviewClick()
         if (!PreviewLoading || stale || i >= File1->count())
             break;
         LoadPreviewFile(File1->item(i)->text(), 12, 16, 6, 12);
-        gaugeLoading->setValue(int(std::trunc(double(i) / count * 100)));
+        const int percent = int(std::trunc(double(i) / count * 100));
+        // Most files leave the percentage as it was; the bar repaints only for a change.
+        if (percent != gaugeLoading->value())
+            gaugeLoading->setValue(percent);
     }
     pnlLoading->hide();
     if (run != previewLoadRun || PageControl1->currentWidget() != tabInstall)
