@@ -204,6 +204,17 @@ TEST_F(PreviewPage, ChangingTheFolderDuringLoadingStopsIt)
     EXPECT_EQ(p.pump.pumps, 2);
 }
 
+TEST_F(PreviewPage, LeavingThePageDuringLoadingStopsIt)
+{
+    writeFonts(5);
+    p.pump.actions[2] = [&] { w->PageControl1->setCurrentWidget(w->tabMain); };
+    load();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(p.pump.pumps, 2);
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+}
+
 TEST_F(PreviewPage, ChangingTheFolderAfterMovingEmptiesBothLists)
 {
     writeFonts(3);
@@ -233,8 +244,11 @@ TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
     EXPECT_EQ(w->Drive1->currentText(), "/");
 
     writeFont(drive.path(), "a.ttf", "A", "Font A");
+    QDir(drive.path()).mkdir("sub");
     w->Drive1->setCurrentText(drive.path());
     EXPECT_EQ(w->Dir1->directory(), drive.path());
+    // The tree starts at the drive's root and lists its folders.
+    EXPECT_EQ(texts(w->Dir1), (QStringList{drive.path(), "  sub"}));
     EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
     EXPECT_EQ(p.dialogs.shown.size(), 1);
 }
