@@ -134,6 +134,8 @@ TEST(TrueTypeNames, SurvivesDamagedStructure)
         {"numTables 0", [](QByteArray& b, auto&) { putU16(b, 4, 0); }, false},
         {"numTables 65535 reaching past the end",
          [](QByteArray& b, auto&) { putU16(b, 4, 0xFFFF); }, true},
+        {"numTables 65535 and no naming table",
+         [&](QByteArray& b, auto&) { putU16(b, 4, 0xFFFF); b.replace(l.NameEntryPos, 4, "nams"); }, false},
         {"numTables 1 before the naming table's entry", [](QByteArray& b, auto&) { putU16(b, 4, 1); }, false},
         {"tag NAME", [&](QByteArray& b, auto&) { b.replace(l.NameEntryPos, 4, "NAME"); }, false},
         {"tag Name", [&](QByteArray& b, auto&) { b.replace(l.NameEntryPos, 4, "Name"); }, false},
