@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QTableWidget;
 class QTabWidget;
 class QTextEdit;
 class QLineEdit;
+class QProgressBar;
 class DirectoryList;
 class TfrmSplash;
 class TfrmPrinting;
@@ -255,16 +257,31 @@ public:
     void PrintTextParagraphs(Canvas& canvas);
 
     // Preview/Install page: browsing and loading (preview/PreviewLoading.cpp)
+    QLabel* Label21 = nullptr;
+    QLabel* Label24 = nullptr;
+    QComboBox* Drive1 = nullptr;
     DirectoryList* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
     QLabel* lblFontFiles = nullptr;
     QPushButton* cmdPreview = nullptr;
+    QFrame* pnlLoading = nullptr;
+    QLabel* lblLoading = nullptr;
+    QProgressBar* gaugeLoading = nullptr;
+    QPushButton* cmdPreviewCancel = nullptr;
     QListWidget* lstPreview2 = nullptr;
     QLabel* lblPAvailable = nullptr;
     QLabel* lblPSelected = nullptr;
     void CreateInstallPage();
     void setDir1Folder(const QString& folder);
     void UpdatePreviewCounts();
+    void Drive1Change();
+    void Dir1Change();
+    void cmdPreviewClick();
+    void cmdPreviewCancelClick();
+    void LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize, int NameHeaderSize,
+                         int NameRecordSize);
+    // Counts the loadings and changes of folder, so a loading knows when it is stale.
+    int previewLoadRun = 0;
 
 
     // Preview lists (preview/PreviewLists.cpp)
@@ -276,13 +293,37 @@ public:
     QPushButton* cmdRemoveAll = nullptr;
     QLabel* lblPreviewSample = nullptr;
     QTextEdit* memDispPreview = nullptr;
+    QLabel* Label22 = nullptr;
+    SpinEdit* spnPreviewSize = nullptr;
+    QLabel* Label26 = nullptr;
+    SpinEdit* spnPreviewPrintSize = nullptr;
+    bool EnumBold = false;
+    bool EnumItalic = false;
+    void CreatePreviewLists(QWidget* page);
     void setPreviewSampleVisible(bool visible);
     void RemoveTempFont();
     void UnloadPreviewFonts();
+    void lstPreviewClick();
+    void lstSelectedClick();
+    void ShowPreviewSample(ListBox* List);
+    int StyleEnumProc(const FaceMetrics& face);
+    void spnPreviewSizeChange();
+    void cmdAddClick();
+    void cmdRemoveClick();
+    void cmdAddAllClick();
+    void cmdRemoveAllClick();
+    int FirstSelectedIndex(const ListBox* List) const;
+    void MoveSelectedItems(ListBox* Source, ListBox* Destination);
+    void FocusListItem(ListBox* List, int Index);
+    void UpdatePreviewButtons();
 
 
     // Font installation (preview/FontInstallation.cpp)
     QPushButton* cmdInstall = nullptr;
+    bool InstallCancelled = false;
+    void cmdInstallClick();
+    bool IsFontInstalled(const QString& Name);
+    bool InstallFontFile(const QString& Name, const QString& FileName);
 
 
     // Preview printout (printing/PreviewPrintout.cpp)

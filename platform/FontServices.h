@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // What the font-family enumeration reports for one face.
 struct FaceMetrics {
@@ -17,6 +18,12 @@ constexpr quint8 ANSI_CHARSET = 0;
 constexpr quint8 SYMBOL_CHARSET = 2;
 constexpr quint8 OEM_CHARSET = 255;
 
+// A face as a font asks for it: its family and its style within the family.
+struct FaceName {
+    QString family;
+    QString style;
+};
+
 // Called once per face; returning 0 stops the enumeration.
 using FaceCallback = std::function<int(const FaceMetrics&)>;
 
@@ -29,6 +36,13 @@ public:
     // Every installed family; the base of every printer's font list.
     virtual QStringList installedFamilies() = 0;
     virtual void enumFontFamilies(const QString& family, const FaceCallback& callback) = 0;
+    // The face whose full name (naming-table name ID 4) this is, the faces of added
+    // files first, as a font may be asked for by its full name; nothing when none is.
+    virtual std::optional<FaceName> faceOfFullName(const QString& fullName)
+    {
+        Q_UNUSED(fullName);
+        return std::nullopt;
+    }
     // Counted per path: a file added twice stays usable until withdrawn twice.
     virtual int addFontResource(const QString& path) = 0;
     virtual int removeFontResource(const QString& path) = 0;

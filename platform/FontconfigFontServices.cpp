@@ -46,6 +46,7 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
     FontconfigFontServices::Face face;
     face.families = stringValues(pattern, FC_FAMILY);
     face.styles = stringValues(pattern, FC_STYLE);
+    face.fullNames = stringValues(pattern, FC_FULLNAME);
     face.metrics = metricsOf(pattern);
     const QStringList file = stringValues(pattern, FC_FILE);
     face.file = file.isEmpty() ? QString() : file.first();
@@ -57,7 +58,7 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
 
 FcObjectSet* faceObjects()
 {
-    return FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX,
+    return FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX, FC_FULLNAME,
                             static_cast<char*>(nullptr));
 }
 
@@ -166,6 +167,27 @@ void FontconfigFontServices::enumFontFamilies(const QString& family, const FaceC
         if (callback(metrics) == 0)
             return;
     }
+}
+
+std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fullName)
+{
+    const auto named = [&](const Face& face) {
+        return !face.families.isEmpty() && face.fullNames.contains(fullName, Qt::CaseInsensitive);
+    };
+    const auto faceName = [](const Face& face) {
+        return FaceName{face.families.first(), face.styles.isEmpty() ? QString() : face.styles.first()};
+    };
+    for (const auto& faces : std::as_const(addedFaces))
+        for (const Face& face : faces)
+            if (named(face))
+                return faceName(face);
+    // The installed faces are listed again after every addition; the added file
+    // usually answers before that is needed.
+    ensureLoaded();
+    for (const Face& face : installedFaces)
+        if (named(face))
+            return faceName(face);
+    return std::nullopt;
 }
 
 int FontconfigFontServices::addFontResource(const QString& path)

@@ -11,6 +11,7 @@ public:
     QStringList screenFontNames() override;
     QStringList installedFamilies() override;
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
+    std::optional<FaceName> faceOfFullName(const QString& fullName) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override;
@@ -21,6 +22,7 @@ public:
     struct Face {
         QStringList families;
         QStringList styles;
+        QStringList fullNames;
         FaceMetrics metrics;
         QString file;
         int index = 0;

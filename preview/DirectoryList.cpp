@@ -1,9 +1,20 @@
 #include "preview/DirectoryList.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QStyle>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool isInside(const QString& path, const QString& root)
+{
+    return root == "/" || path == root || path.startsWith(root + "/");
+}
 }
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
@@ -13,12 +24,20 @@ DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
 
 void DirectoryList::setDirectory(const QString& path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString clean = cleanAbsolute(path);
+    if (!isInside(clean, root))
+        root = QStringLiteral("/");
     if (clean == folder)
         return;
     folder = clean;
     fill();
     emit directoryChanged();
+}
+
+void DirectoryList::setDrive(const QString& driveRoot)
+{
+    root = cleanAbsolute(driveRoot);
+    setDirectory(root);
 }
 
 void DirectoryList::openEntry(QListWidgetItem* item)
@@ -30,9 +49,9 @@ void DirectoryList::fill()
 {
     clear();
     QStringList chain;
-    for (QDir d(folder);; ) {
+    for (QDir d(folder);;) {
         chain.prepend(d.absolutePath());
-        if (d.isRoot() || !d.cdUp())
+        if (d.isRoot() || d.absolutePath() == root || !d.cdUp())
             break;
     }
     int depth = 0;

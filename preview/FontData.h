@@ -3,8 +3,9 @@
 #include <QMetaType>
 #include <QString>
 
-// What a preview entry carries besides its full name. Entries copy it as they move
-// between lists, so it lives as long as any list holds the entry.
+// What a preview entry carries besides its full name: the family name from the
+// font's naming table and the font file's name without its folder. Entries copy it as
+// they move between lists, so it lives as long as any list holds the entry.
 struct TFontData {
     QString FamilyName;
     QString FileName;

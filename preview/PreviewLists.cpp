@@ -1,5 +1,249 @@
+#include "app/FaceFont.h"
 #include "app/Mainform.h"
 #include "preview/FontData.h"
+#include "preview/PreviewEntries.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace {
+ListBox* previewList(const char* name, const QString& accessibleName, QWidget* page)
+{
+    auto* list = new ListBox(page);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    list->setPalette(pal);
+    return list;
+}
+
+// A list without a current entry makes its first one current when it gets the focus;
+// that is no choice of the user's, so it shows no sample.
+void focusQuietly(ListBox* list)
+{
+    const QSignalBlocker quiet(list);
+    list->setFocus();
+}
+
+QByteArray upperCaseAscii(QByteArray text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+}
+
+void TfrmMain::CreatePreviewLists(QWidget* page)
+{
+    lstPreview = previewList("lstPreview", "Available Fonts", page);
+    place(lstPreview, 256, 58, 225, 217);
+    connect(lstPreview, &ListBox::clickedByUser, this, &TfrmMain::lstPreviewClick);
+    lstSelected = previewList("lstSelected", "Selected Fonts", page);
+    place(lstSelected, 536, 58, 225, 217);
+    connect(lstSelected, &ListBox::clickedByUser, this, &TfrmMain::lstSelectedClick);
+    auto smallButton = [this, page](const char* name, const QString& caption, int top) {
+        auto* b = new QPushButton(caption, page);
+        b->setObjectName(name);
+        b->setEnabled(false);
+        place(b, 490, top, 38, 33);
+        return b;
+    };
+    cmdAdd = smallButton("cmdAdd", ">", 82);
+    cmdAddAll = smallButton("cmdAddAll", ">>", 122);
+    cmdRemove = smallButton("cmdRemove", "<", 162);
+    cmdRemoveAll = smallButton("cmdRemoveAll", "<<", 202);
+    connect(cmdAdd, &QPushButton::clicked, this, &TfrmMain::cmdAddClick);
+    connect(cmdAddAll, &QPushButton::clicked, this, &TfrmMain::cmdAddAllClick);
+    connect(cmdRemove, &QPushButton::clicked, this, &TfrmMain::cmdRemoveClick);
+    connect(cmdRemoveAll, &QPushButton::clicked, this, &TfrmMain::cmdRemoveAllClick);
+    lblPreviewSample = new QLabel("Sample", page);
+    lblPreviewSample->setObjectName("lblPreviewSample");
+    place(lblPreviewSample, 256, 284, 505, 16);
+    memDispPreview = new QTextEdit(page);
+    memDispPreview->setObjectName("memDispPreview");
+    memDispPreview->setAccessibleName("Sample");
+    memDispPreview->setAcceptRichText(false);
+    memDispPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette pal = memDispPreview->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    memDispPreview->setPalette(pal);
+    place(memDispPreview, 256, 302, 505, 100);
+
+    Label22 = new QLabel("Sample Si&ze", page);
+    Label22->setObjectName("Label22");
+    place(Label22, 256, 424, 82, 16);
+    spnPreviewSize = new SpinEdit(4, 20, 12, page);
+    spnPreviewSize->setObjectName("spnPreviewSize");
+    spnPreviewSize->setAccessibleName("Sample Size");
+    Label22->setBuddy(spnPreviewSize);
+    place(spnPreviewSize, 340, 420, 57, 25);
+    Label26 = new QLabel("Prin&t Size", page);
+    Label26->setObjectName("Label26");
+    place(Label26, 408, 424, 66, 16);
+    spnPreviewPrintSize = new SpinEdit(4, 20, 11, page);
+    spnPreviewPrintSize->setObjectName("spnPreviewPrintSize");
+    spnPreviewPrintSize->setAccessibleName("Print Size");
+    Label26->setBuddy(spnPreviewPrintSize);
+    place(spnPreviewPrintSize, 476, 420, 57, 25);
+    connect(spnPreviewSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
+    connect(spnPreviewPrintSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
+}
+
+void TfrmMain::lstPreviewClick()
+{
+    if (lstPreview->currentItem())
+        ShowPreviewSample(lstPreview);
+}
+
+void TfrmMain::lstSelectedClick()
+{
+    if (lstSelected->currentItem())
+        ShowPreviewSample(lstSelected);
+}
+
+void TfrmMain::ShowPreviewSample(ListBox* List)
+{
+    platform.pump->beginBusyCursor();
+    RemoveTempFont();
+    const QListWidgetItem* entry = List->currentItem();
+    const TFontData data = fontDataOf(entry);
+    const QString fullName = entry->text().trimmed();
+    platform.fonts->addFontResource(PreviewDir + data.FileName);
+    platform.fonts->broadcastFontChange();
+    TempFontFile = PreviewDir + data.FileName;
+    const int size = memDispPreview->font().pointSize();
+    QFont sample;
+    // Names of 32 characters and more do not fit a face name; the family is asked for
+    // its styles instead.
+    if (fullName.size() >= 32) {
+        platform.fonts->enumFontFamilies(data.FamilyName,
+                                         [this](const FaceMetrics& face) { return StyleEnumProc(face); });
+        sample = faceFont(data.FamilyName, size, EnumBold, EnumItalic);
+    } else {
+        sample = faceFont(fullName, size, false, false);
+        // A face name may name a face by its full name, as the system's fonts allow.
+        if (const auto face = platform.fonts->faceOfFullName(fullName)) {
+            sample.setFamilies({face->family});
+            sample.setStyleName(face->style);
+        }
+    }
+    memDispPreview->setFont(sample);
+    memDispPreview->repaint();
+    lblPreviewSample->setText("Sample: " + fullName);
+    lblPreviewSample->repaint();
+    platform.pump->endBusyCursor();
+}
+
+int TfrmMain::StyleEnumProc(const FaceMetrics& face)
+{
+    const QByteArray style = upperCaseAscii(face.styleName.left(32).split('\0').first());
+    EnumBold = style.contains("BOLD");
+    EnumItalic = style.contains("ITALIC");
+    return 1;
+}
+
+void TfrmMain::spnPreviewSizeChange()
+{
+    const int size = spnPreviewSize->value();
+    if (size < spnPreviewSize->minValue() || size > spnPreviewSize->maxValue())
+        return;
+    QFont sample = memDispPreview->font();
+    sample.setPointSize(size);
+    memDispPreview->setFont(sample);
+}
+
+int TfrmMain::FirstSelectedIndex(const ListBox* List) const
+{
+    for (int i = 0; i < List->count(); ++i)
+        if (List->item(i)->isSelected())
+            return i;
+    return -1;
+}
+
+void TfrmMain::MoveSelectedItems(ListBox* Source, ListBox* Destination)
+{
+    const QSignalBlocker quietSource(Source);
+    const QSignalBlocker quietDestination(Destination);
+    // Taking an entry out moves the current entry, and with it the selection, to a
+    // neighbour; so the entries to move are known before any is taken.
+    QList<QListWidgetItem*> selected;
+    for (int i = Source->count() - 1; i >= 0; --i)
+        if (Source->item(i)->isSelected())
+            selected << Source->item(i);
+    for (QListWidgetItem* entry : selected) {
+        Source->takeItem(Source->row(entry));
+        addSortedEntry(Destination, entry->text(), fontDataOf(entry));
+        delete entry;
+    }
+}
+
+void TfrmMain::FocusListItem(ListBox* List, int Index)
+{
+    focusQuietly(List);
+    const int last = List->count() - 1;
+    if (Index == -1)
+        Index = 0;
+    if (Index > last)
+        Index = last;
+    {
+        const QSignalBlocker quiet(List);
+        List->setCurrentRow(Index);
+    }
+    UpdatePreviewButtons();
+}
+
+void TfrmMain::UpdatePreviewButtons()
+{
+    const bool available = lstPreview->count() > 0;
+    const bool selected = lstSelected->count() > 0;
+    cmdAdd->setEnabled(available);
+    cmdAddAll->setEnabled(available);
+    for (QPushButton* b : {cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
+        b->setEnabled(selected);
+    UpdatePreviewCounts();
+}
+
+void TfrmMain::cmdAddClick()
+{
+    const int first = FirstSelectedIndex(lstPreview);
+    MoveSelectedItems(lstPreview, lstSelected);
+    FocusListItem(lstPreview, first);
+    if (lstPreview->count() > 0)
+        lstPreviewClick();
+}
+
+void TfrmMain::cmdRemoveClick()
+{
+    const int first = FirstSelectedIndex(lstSelected);
+    MoveSelectedItems(lstSelected, lstPreview);
+    FocusListItem(lstSelected, first);
+}
+
+void TfrmMain::cmdAddAllClick()
+{
+    {
+        const QSignalBlocker quietSource(lstPreview);
+        const QSignalBlocker quietDestination(lstSelected);
+        moveAllEntriesSorted(lstPreview, lstSelected);
+    }
+    FocusListItem(lstPreview, 0);
+    focusQuietly(lstSelected);
+}
+
+void TfrmMain::cmdRemoveAllClick()
+{
+    {
+        const QSignalBlocker quietSource(lstSelected);
+        const QSignalBlocker quietDestination(lstPreview);
+        moveAllEntriesSorted(lstSelected, lstPreview);
+    }
+    FocusListItem(lstSelected, 0);
+    focusQuietly(lstPreview);
+}
 
 void TfrmMain::RemoveTempFont()
 {

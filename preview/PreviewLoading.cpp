@@ -1,84 +1,218 @@
 #include "app/Mainform.h"
 #include "preview/DirectoryList.h"
+#include "preview/FontFileNames.h"
+#include "preview/PreviewEntries.h"
+#include "preview/TrueTypeNames.h"
+#include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* button(const char* name, const QString& caption, bool enabled, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setEnabled(enabled);
+    return b;
+}
+
+void selectDrive(QComboBox* drives, const QString& drive)
+{
+    const QSignalBlocker quiet(drives);
+    drives->setCurrentIndex(drives->findText(drive));
+}
+}
 
 void TfrmMain::CreateInstallPage()
 {
     QWidget* page = tabInstall;
+    Label21 = label("Label21", "Preview and Install Fonts", page);
+    QFont titleFont = Label21->font();
+    titleFont.setPixelSize(scaled(20));
+    titleFont.setBold(true);
+    Label21->setFont(titleFont);
+    place(Label21, 8, 6, 400, 26);
+    Label24 = label("Label24", "Directory/Drive", page);
+    place(Label24, 8, 40, 233, 16);
+    Drive1 = new QComboBox(page);
+    Drive1->setObjectName("Drive1");
+    Drive1->setAccessibleName("Drive");
+    Drive1->addItems(platform.volumes->drives());
+    selectDrive(Drive1, platform.volumes->currentDrive());
+    place(Drive1, 8, 58, 233, 24);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &TfrmMain::Drive1Change);
     Dir1 = new DirectoryList(page);
     Dir1->setObjectName("Dir1");
     Dir1->setAccessibleName("Directory");
-    place(Dir1, 8, 72, 233, 290);
+    place(Dir1, 8, 88, 233, 300);
+    connect(Dir1, &DirectoryList::directoryChanged, this, &TfrmMain::Dir1Change);
     File1 = new QListWidget(page);
     File1->setObjectName("File1");
     File1->hide();
-    lblFontFiles = new QLabel("Font Files: 0", page);
-    lblFontFiles->setObjectName("lblFontFiles");
-    lblFontFiles->move(scaled(8), scaled(372));
-    cmdPreview = new QPushButton("&Preview Fonts", page);
-    cmdPreview->setObjectName("cmdPreview");
-    cmdPreview->setEnabled(false);
-    place(cmdPreview, 8, 400, 121, 33);
+    lblFontFiles = label("lblFontFiles", "Font Files: 0", page);
+    place(lblFontFiles, 8, 396, 233, 16);
+    cmdPreview = button("cmdPreview", "&Preview Fonts", false, page);
+    place(cmdPreview, 8, 416, 121, 33);
+    connect(cmdPreview, &QPushButton::clicked, this, &TfrmMain::cmdPreviewClick);
     lstPreview2 = new QListWidget(page);
     lstPreview2->setObjectName("lstPreview2");
     lstPreview2->hide();
-    lblPAvailable = new QLabel("Available Fonts: 0", page);
-    lblPAvailable->setObjectName("lblPAvailable");
-    lblPAvailable->move(scaled(256), scaled(48));
-    lblPSelected = new QLabel("Selected Fonts: 0", page);
-    lblPSelected->setObjectName("lblPSelected");
-    lblPSelected->move(scaled(520), scaled(48));
+    lblPAvailable = label("lblPAvailable", "Available Fonts: 0", page);
+    place(lblPAvailable, 256, 40, 225, 16);
+    lblPSelected = label("lblPSelected", "Selected Fonts: 0", page);
+    place(lblPSelected, 536, 40, 225, 16);
 
-    lstPreview = new ListBox(page);
-    lstPreview->setObjectName("lstPreview");
-    lstPreview->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(lstPreview, 256, 72, 225, 217);
-    lstSelected = new ListBox(page);
-    lstSelected->setObjectName("lstSelected");
-    lstSelected->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(lstSelected, 536, 72, 225, 217);
-    auto smallButton = [this, page](const char* name, const QString& caption, int top) {
-        auto* b = new QPushButton(caption, page);
-        b->setObjectName(name);
-        b->setEnabled(false);
-        place(b, 490, top, 38, 33);
-        return b;
-    };
-    cmdAdd = smallButton("cmdAdd", ">", 88);
-    cmdAddAll = smallButton("cmdAddAll", ">>", 128);
-    cmdRemove = smallButton("cmdRemove", "<", 168);
-    cmdRemoveAll = smallButton("cmdRemoveAll", "<<", 208);
-    lblPreviewSample = new QLabel("Sample", page);
-    lblPreviewSample->setObjectName("lblPreviewSample");
-    lblPreviewSample->move(scaled(256), scaled(298));
-    memDispPreview = new QTextEdit(page);
-    memDispPreview->setObjectName("memDispPreview");
-    memDispPreview->setAccessibleName("Sample");
-    memDispPreview->setAcceptRichText(false);
-    place(memDispPreview, 256, 320, 505, 100);
-    cmdInstall = new QPushButton("&Install", page);
-    cmdInstall->setObjectName("cmdInstall");
-    cmdInstall->setEnabled(false);
-    place(cmdInstall, 536, 440, 105, 33);
-    cmdPreviewPrint = new QPushButton("&Print", page);
-    cmdPreviewPrint->setObjectName("cmdPreviewPrint");
-    cmdPreviewPrint->setEnabled(false);
-    place(cmdPreviewPrint, 656, 440, 105, 33);
+    pnlLoading = new QFrame(page);
+    pnlLoading->setObjectName("pnlLoading");
+    pnlLoading->setFixedHeight(scaled(33));
+    pnlLoading->hide();
+    auto* dock = new QVBoxLayout(page);
+    dock->setContentsMargins(0, 0, 0, 0);
+    dock->addStretch();
+    dock->addWidget(pnlLoading);
+    lblLoading = label("lblLoading", "Loading fonts", pnlLoading);
+    place(lblLoading, 8, 8, 150, 16);
+    gaugeLoading = new QProgressBar(pnlLoading);
+    gaugeLoading->setObjectName("gaugeLoading");
+    gaugeLoading->setAccessibleName("Loading fonts");
+    gaugeLoading->setRange(0, 100);
+    gaugeLoading->setValue(0);
+    gaugeLoading->setTextVisible(true);
+    gaugeLoading->setStyleSheet("QProgressBar { background-color: yellow; border: none; text-align: center; }"
+                                "QProgressBar::chunk { background-color: #000080; }");
+    place(gaugeLoading, 164, 6, 480, 21);
+    cmdPreviewCancel = button("cmdPreviewCancel", "&Cancel", true, pnlLoading);
+    place(cmdPreviewCancel, 664, 4, 97, 25);
+    connect(cmdPreviewCancel, &QPushButton::clicked, this, &TfrmMain::cmdPreviewCancelClick);
+
+    CreatePreviewLists(page);
+    cmdInstall = button("cmdInstall", "&Install", false, page);
+    place(cmdInstall, 552, 416, 97, 33);
+    connect(cmdInstall, &QPushButton::clicked, this, &TfrmMain::cmdInstallClick);
+    cmdPreviewPrint = button("cmdPreviewPrint", "&Print", false, page);
+    place(cmdPreviewPrint, 664, 416, 97, 33);
 }
 
 void TfrmMain::setDir1Folder(const QString& folder)
 {
-    Dir1->setDirectory(folder);
+    Dir1->setDrive(folder);
 }
 
 void TfrmMain::UpdatePreviewCounts()
 {
     lblPAvailable->setText(QString("Available Fonts: %1").arg(lstPreview->count()));
-    lblPAvailable->adjustSize();
     lblPSelected->setText(QString("Selected Fonts: %1").arg(lstSelected->count()));
-    lblPSelected->adjustSize();
+}
+
+void TfrmMain::Drive1Change()
+{
+    platform.pump->beginBusyCursor();
+    const QString drive = Drive1->currentText();
+    if (platform.volumes->isReadable(drive)) {
+        Dir1->setDrive(drive);
+    } else {
+        platform.dialogs->messageDlg("Error reading drive " + drive, MsgType::Error, MsgButtons::Ok);
+        selectDrive(Drive1, Dir1->drive());
+    }
+    platform.pump->endBusyCursor();
+}
+
+void TfrmMain::Dir1Change()
+{
+    platform.pump->beginBusyCursor();
+    // A loading still running belongs to the folder before; it stops at its next file.
+    ++previewLoadRun;
+    {
+        const QSignalBlocker quietAvailable(lstPreview);
+        const QSignalBlocker quietSelected(lstSelected);
+        lstPreview->clear();
+        lstSelected->clear();
+    }
+    lstPreview2->clear();
+    for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
+        b->setEnabled(false);
+    lblPreviewSample->setText("Sample");
+    setPreviewSampleVisible(false);
+    cmdPreview->setEnabled(false);
+    File1->clear();
+    File1->addItems(fontFileNames(Dir1->directory()));
+    lblFontFiles->setText(QString("Font Files: %1").arg(File1->count()));
+    cmdPreview->setEnabled(File1->count() > 0);
+    UpdatePreviewCounts();
+    platform.pump->endBusyCursor();
+}
+
+void TfrmMain::cmdPreviewClick()
+{
+    PreviewLoading = true;
+    const int run = ++previewLoadRun;
+    const int count = File1->count();
+    lblLoading->setText(QString("Loading %1 fonts").arg(count));
+    gaugeLoading->setValue(0);
+    // A second click while this loading runs would start another inside it.
+    cmdPreview->setEnabled(false);
+    pnlLoading->show();
+    pnlLoading->repaint();
+    PreviewDir = Dir1->directory() + "/";
+    for (int i = 0; i < count; ++i) {
+        platform.pump->processMessages();
+        // A change of folder or leaving the page replaced the lists meanwhile.
+        const bool stale = run != previewLoadRun || PageControl1->currentWidget() != tabInstall;
+        if (!PreviewLoading || stale || i >= File1->count())
+            break;
+        LoadPreviewFile(File1->item(i)->text(), 12, 16, 6, 12);
+        const int percent = int(std::trunc(double(i) / count * 100));
+        // Most files leave the percentage as it was; the bar repaints only for a change.
+        if (percent != gaugeLoading->value())
+            gaugeLoading->setValue(percent);
+    }
+    pnlLoading->hide();
+    if (run != previewLoadRun || PageControl1->currentWidget() != tabInstall)
+        return;
+    {
+        const QSignalBlocker quiet(lstPreview);
+        copyEntriesSorted(lstPreview2, lstPreview);
+    }
+    const bool loaded = lstPreview->count() > 0;
+    setPreviewSampleVisible(loaded);
+    if (loaded) {
+        {
+            const QSignalBlocker quiet(lstPreview);
+            lstPreview->setFocus();
+            lstPreview->setCurrentRow(0);
+        }
+        lstPreviewClick();
+    }
+    cmdAdd->setEnabled(loaded);
+    cmdAddAll->setEnabled(loaded);
+    cmdPreview->setEnabled(!loaded);
+    UpdatePreviewCounts();
+}
+
+void TfrmMain::cmdPreviewCancelClick()
+{
+    PreviewLoading = false;
+}
+
+void TfrmMain::LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize,
+                               int NameHeaderSize, int NameRecordSize)
+{
+    const auto entry = ReadPreviewFontFile(PreviewDir + FileName, FileName,
+                                           {OffsetTableSize, DirEntrySize, NameHeaderSize, NameRecordSize});
+    if (entry)
+        lstPreview2->addItem(previewEntry(entry->FullName, entry->Data));
 }
 
 // The sample's text stays in the box; white on white hides it.

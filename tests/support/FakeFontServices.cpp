@@ -27,6 +27,14 @@ void FakeFontServices::enumFontFamilies(const QString& family, const FaceCallbac
             return;
 }
 
+std::optional<FaceName> FakeFontServices::faceOfFullName(const QString& fullName)
+{
+    const auto it = fullNames.constFind(fullName);
+    if (it == fullNames.cend() || additions.value(it->path) == 0)
+        return std::nullopt;
+    return it->face;
+}
+
 int FakeFontServices::addFontResource(const QString& path)
 {
     addLog << "+" + path;

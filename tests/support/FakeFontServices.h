@@ -21,6 +21,12 @@ public:
     QStringList unreadable;
     // Faces a file brings when it is added, as the real service reports them.
     QMap<QString, std::vector<Face>> facesOfFile;
+    // Full names and the faces they name, found only while their file is added.
+    struct FullName {
+        QString path;
+        FaceName face;
+    };
+    QMap<QString, FullName> fullNames;
 
     void addFace(const QString& family, const QByteArray& style, quint8 pitch = TMPF_TRUETYPE,
                  quint8 charSet = ANSI_CHARSET)
@@ -31,6 +37,7 @@ public:
     QStringList installedFamilies() override;
     QStringList screenFontNames() override;
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
+    std::optional<FaceName> faceOfFullName(const QString& fullName) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override { return additions.value(path); }

@@ -6,11 +6,9 @@ TestPlatform::TestPlatform()
     folders.fontsFolder = "/tmp/glyphara-test-fonts";
     folders.documents = "/tmp/glyphara-test-documents";
     registry.addKey(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
-    registry.addKey(RegistryRoot::CurrentUser,
-                    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-    registry.writeString(RegistryRoot::CurrentUser,
-                         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Fonts",
-                         folders.fontsFolder);
+    const QString shellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    registry.addKey(RegistryRoot::CurrentUser, shellFolders);
+    registry.writeString(RegistryRoot::CurrentUser, shellFolders, "Fonts", folders.fontsFolder);
     fonts.addFace("Arial", "Regular");
     fonts.addFace("Arial", "Bold");
     fonts.addFace("Arial", "Italic");

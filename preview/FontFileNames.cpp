@@ -1,0 +1,14 @@
+#include "preview/FontFileNames.h"
+#include <QDir>
+#include <QFileInfo>
+
+QStringList fontFileNames(const QString& folder)
+{
+    QStringList names;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files)
+        if (file.isFile())
+            names << file.fileName();
+    return names;
+}

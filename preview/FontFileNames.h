@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The names of the folder's "*.ttf" files, matched ignoring letter case and sorted so.
+// Only regular files (or links to them) count: a FIFO, socket or device named like a
+// font would block or never end, and a dangling link cannot be read.
+QStringList fontFileNames(const QString& folder);

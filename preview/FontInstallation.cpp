@@ -1,0 +1,85 @@
+#include "app/Mainform.h"
+#include "preview/FontData.h"
+#include "preview/Instmsg.h"
+#include "preview/ShellFileOperation.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+QString registryValueName(const QString& name)
+{
+    return name + " (True Type)";
+}
+}
+
+bool TfrmMain::IsFontInstalled(const QString& Name)
+{
+    return platform.registry->keyExists(RegistryRoot::LocalMachine, FontsRegistryKey)
+        && platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name));
+}
+
+// Copy, register, add: a step that fails ends the font's installation; the steps done
+// stay done.
+bool TfrmMain::InstallFontFile(const QString& Name, const QString& FileName)
+{
+    if (!ShellFileOperation(*platform.shell, PreviewDir + FileName, FontsDir + FileName, FO_COPY,
+                            FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList))
+        return false;
+    if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name),
+                                        FileName))
+        return false;
+    platform.fonts->addFontResource(FontsDir + FileName);
+    platform.fonts->broadcastFontChange();
+    return true;
+}
+
+void TfrmMain::cmdInstallClick()
+{
+    const int count = lstSelected->count();
+    frmInstalling->lblSelected->setText(QString("Fonts Selected: %1").arg(count));
+    frmInstalling->lblInstalled->setText("Installed: 0");
+    frmInstalling->showCentred();
+    InstallCancelled = false;
+    int installed = 0;
+    // The selected list stays as it is while the loop walks it; leaving the page or
+    // changing the folder still empties it, and the loop then stops.
+    for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
+        b->setEnabled(false);
+    for (int i = 0; i < count; ++i) {
+        platform.pump->processMessages();
+        if (i >= lstSelected->count())
+            break;
+        const QString name = lstSelected->item(i)->text().trimmed();
+        const TFontData data = fontDataOf(lstSelected->item(i));
+        if (IsFontInstalled(name)) {
+            platform.dialogs->messageDlg("The font \"" + name + "\" is already installed", MsgType::Information,
+                                         MsgButtons::Ok);
+        } else if (InstallFontFile(name, data.FileName)) {
+            ++installed;
+            frmInstalling->lblInstalled->setText(QString("Installed: %1").arg(installed));
+        } else {
+            platform.dialogs->messageDlg("Unable to install font " + name, MsgType::Warning, MsgButtons::Ok);
+        }
+        if (InstallCancelled)
+            break;
+    }
+    // Other programs see the copies at once; this one once fontconfig reads the folder again.
+    if (installed > 0)
+        platform.fonts->refresh();
+    {
+        const QSignalBlocker quiet(lstSelected);
+        lstSelected->clear();
+    }
+    if (lstFonts->count() > 0) {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->item(0)->setSelected(true);
+    }
+    FontCount = lstFonts->count();
+    lblFonts->setText("Fonts: " + QString::number(FontCount));
+    lblFonts->repaint();
+    frmInstalling->hide();
+    UpdatePreviewButtons();
+    platform.dialogs->messageDlg(QString("Installed %1 font%2").arg(installed).arg(installed == 1 ? "" : "s"),
+                                 MsgType::Information, MsgButtons::Ok);
+}

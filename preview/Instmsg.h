@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class TfrmMain;
+
+// The installation's progress window: how many fonts are selected and installed, and
+// Cancel, which the installation loop reads after each font.
+class TfrmInstalling : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmInstalling(TfrmMain& main);
+    QLabel* lblSelected = nullptr;
+    QLabel* lblInstalled = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    void cmdCancelClick();
+    // Shows the window in the middle of the screen, without blocking the main window.
+    void showCentred();
+
+private:
+    TfrmMain& main;
+};

@@ -1,0 +1,416 @@
+#include "support/FileSizeLimit.h"
+#include "support/PreviewFixtures.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
+#include "platform/FileRegistry.h"
+#include "platform/FileShell.h"
+#include "platform/FontconfigFontServices.h"
+#include "platform/LinuxSpecialFolders.h"
+#include "preview/Instmsg.h"
+#include "preview/PreviewEntries.h"
+#include "preview/ShellFileOperation.h"
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace PreviewFixtures;
+
+namespace {
+const QString kFontsKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+
+// The page with selected entries "<name>" for files "<name>.ttf", over fakes.
+struct Install : ::testing::Test {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window;
+    TfrmMain* w = nullptr;
+    std::unique_ptr<TfrmInstalling> progress;
+
+    void SetUp() override
+    {
+        window = std::make_unique<TestWindow>(p);
+        w = window->window.get();
+        progress = std::make_unique<TfrmInstalling>(*w);
+        w->frmInstalling = progress.get();
+        w->setActivePageQuietly(w->tabInstall);
+        w->PreviewDir = "/previewed/";
+    }
+    void select(const QStringList& names)
+    {
+        for (const QString& name : names)
+            addSortedEntry(w->lstSelected, name, {name, name + ".ttf"});
+        w->UpdatePreviewButtons();
+    }
+    bool registered(const QString& name) { return p.registry.valueExists(RegistryRoot::LocalMachine, kFontsKey, name); }
+    QString copiedFrom(int call) const { return QString::fromUtf8(p.shell.calls.value(call).from); }
+};
+
+void expectPageEmptied(TfrmMain* w)
+{
+    EXPECT_EQ(w->lstSelected->count(), 0);
+    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
+    for (QPushButton* b : {w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(w->frmInstalling->isVisible());
+}
+}
+
+TEST_F(Install, CopiesRegistersAndAddsEachFontThenSummarises)
+{
+    struct Case {
+        QStringList names;
+        QString summary;
+    };
+    for (const Case& c : {Case{{}, "Installed 0 fonts"}, Case{{"One"}, "Installed 1 font"},
+                          Case{{"Alpha", "Beta", "Gamma"}, "Installed 3 fonts"}}) {
+        SCOPED_TRACE(c.summary.toStdString());
+        p.dialogs.shown.clear();
+        p.shell.calls.clear();
+        p.fonts.addLog.clear();
+        select(c.names);
+        w->cmdInstallClick();
+        EXPECT_EQ(p.dialogs.texts(), QStringList{c.summary});
+        EXPECT_EQ(p.dialogs.shown.last().type, MsgType::Information);
+        ASSERT_EQ(p.shell.calls.size(), c.names.size());
+        for (int i = 0; i < c.names.size(); ++i) {
+            const QString file = c.names[i] + ".ttf";
+            EXPECT_EQ(p.shell.calls[i].func, FO_COPY);
+            EXPECT_EQ(p.shell.calls[i].flags, FOF_NOCONFIRMATION | FOF_SILENT);
+            EXPECT_EQ(p.shell.calls[i].from, QFile::encodeName("/previewed/" + file) + QByteArray(2, '\0'));
+            EXPECT_EQ(p.shell.calls[i].to, QFile::encodeName(w->FontsDir + file) + QByteArray(2, '\0'));
+            EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, c.names[i] + " (True Type)"), file);
+            EXPECT_TRUE(p.fonts.addLog.contains("+" + w->FontsDir + file));
+        }
+        EXPECT_EQ(p.fonts.refreshes > 0, !c.names.isEmpty());
+        expectPageEmptied(w);
+    }
+}
+
+TEST_F(Install, SameFullNameTwiceInstallsTheFirstOnly)
+{
+    addSortedEntry(w->lstSelected, "Twin", {"Twin", "one.ttf"});
+    addSortedEntry(w->lstSelected, "Twin", {"Twin", "two.ttf"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Twin\" is already installed", "Installed 1 font"}));
+    EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Information);
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_EQ(copiedFrom(0), QString("/previewed/one.ttf") + QChar(0) + QChar(0));
+}
+
+TEST_F(Install, FontInstalledBeforeIsNotCopiedAgain)
+{
+    p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Old (True Type)", "old.ttf");
+    p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Other", "other.ttf");
+    select({"Old", "Other"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Old\" is already installed", "Installed 1 font"}));
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_TRUE(copiedFrom(0).startsWith("/previewed/Other.ttf"));
+}
+
+TEST_F(Install, CancelDuringTheSecondOfFiveStopsAfterTheThird)
+{
+    select({"A", "B", "C", "D", "E"});
+    // The click made while the second font installs is handled before the third.
+    p.pump.actions[3] = [&] { progress->cmdCancel->click(); };
+    QStringList labels;
+    p.pump.actions[2] = [&] { labels << progress->lblSelected->text() << progress->lblInstalled->text(); };
+    w->cmdInstallClick();
+    EXPECT_EQ(labels, (QStringList{"Fonts Selected: 5", "Installed: 1"}));
+    EXPECT_EQ(p.shell.calls.size(), 3);
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 3 fonts"});
+    expectPageEmptied(w);
+}
+
+TEST_F(Install, RegistryThatRefusesWritesFailsEveryFontAfterItsCopy)
+{
+    p.registry.refuseWrites = true;
+    select({"A", "B"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font A", "Unable to install font B", "Installed 0 fonts"}));
+    EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
+    EXPECT_EQ(p.shell.calls.size(), 2);
+    EXPECT_FALSE(p.fonts.addLog.join("").contains(w->FontsDir));
+}
+
+TEST_F(Install, FailedCopyIsNeitherRegisteredNorAdded)
+{
+    p.shell.failingCalls = {0};
+    select({"A", "B"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font A", "Installed 1 font"}));
+    EXPECT_FALSE(registered("A (True Type)"));
+    EXPECT_TRUE(registered("B (True Type)"));
+    EXPECT_FALSE(p.fonts.addLog.contains("+" + w->FontsDir + "A.ttf"));
+}
+
+TEST_F(Install, CommaInAFileNameStaysWhole)
+{
+    addSortedEntry(w->lstSelected, "Comma", {"Comma", "a,b.ttf"});
+    w->cmdInstallClick();
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_EQ(p.shell.calls[0].from, QByteArray("/previewed/a,b.ttf") + QByteArray(2, '\0'));
+    EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Comma (True Type)"), "a,b.ttf");
+}
+
+TEST_F(Install, PageStaysLockedAndLeavingItStopsTheLoop)
+{
+    select({"A", "B", "C"});
+    addSortedEntry(w->lstPreview, "Z", {"Z", "z.ttf"});
+    bool locked = false;
+    p.pump.actions[2] = [&] {
+        locked = !w->cmdAdd->isEnabled() && !w->cmdRemove->isEnabled() && !w->cmdRemoveAll->isEnabled()
+                 && !w->cmdAddAll->isEnabled() && !w->cmdInstall->isEnabled();
+        w->PageControl1->setCurrentWidget(w->tabMain);
+    };
+    w->cmdInstallClick();
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(p.shell.calls.size(), 1);
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
+}
+
+TEST_F(Install, SelectsTheFirstInstalledFontAndCountsTheList)
+{
+    w->lstFonts->clearSelection();
+    w->lstFonts->item(2)->setSelected(true);
+    select({"A"});
+    w->cmdInstallClick();
+    EXPECT_TRUE(w->lstFonts->item(0)->isSelected());
+    EXPECT_TRUE(w->lstFonts->item(2)->isSelected());
+    EXPECT_EQ(w->FontCount, w->lstFonts->count());
+    EXPECT_EQ(w->lblFonts->text(), "Fonts: " + QString::number(w->lstFonts->count()));
+}
+
+TEST(ShellFileOperation, RefusesBadFunctionsAndEmptySourcesWithoutCallingTheShell)
+{
+    FakeShell shell;
+    for (int func : {0, 5, -1})
+        EXPECT_FALSE(ShellFileOperation(shell, "a", "b", func, 0)) << func;
+    EXPECT_FALSE(ShellFileOperation(shell, "", "b", FO_COPY, 0));
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST(ShellFileOperation, PassesZeroEndedListsAndDropsTheMappingRequest)
+{
+    struct Case {
+        QString from;
+        QString to;
+        QByteArray shellFrom;
+        QByteArray shellTo;
+    };
+    const QByteArray z(1, '\0');
+    for (const Case& c : {Case{"a,b", "c", "a" + z + "b" + z + z, "c" + z + z},
+                          Case{"a,", "", "a" + z + z, ""},
+                          Case{"one", "d,e,", "one" + z + z, "d" + z + "e" + z + z}}) {
+        SCOPED_TRACE(c.from.toStdString());
+        FakeShell shell;
+        EXPECT_TRUE(ShellFileOperation(shell, c.from, c.to, FO_COPY, 0x34));
+        ASSERT_EQ(shell.calls.size(), 1);
+        EXPECT_EQ(shell.calls[0].from, c.shellFrom);
+        EXPECT_EQ(shell.calls[0].to, c.shellTo);
+        EXPECT_EQ(shell.calls[0].flags, 0x14);
+    }
+    FakeShell failing;
+    failing.succeed = false;
+    EXPECT_FALSE(ShellFileOperation(failing, "a", "b", FO_COPY, 0));
+}
+
+TEST(ReplaceChar, ReplacesEveryOccurrenceInPlace)
+{
+    struct Case {
+        QString text;
+        QChar from;
+        QChar to;
+        QString result;
+    };
+    for (const Case& c : {Case{"", u',', u';', ""}, Case{"a,b,,c", u',', u';', "a;b;;c"},
+                          Case{"a,b", u',', u',', "a,b"}, Case{"abc", u'x', u'y', "abc"}}) {
+        QString s = c.text;
+        ReplaceChar(s, c.from, c.to);
+        EXPECT_EQ(s, c.result);
+    }
+}
+
+namespace {
+// The page's fonts copied by the real shell into a temporary fonts folder.
+struct InstallFiles : Install {
+    QTemporaryDir source;
+    QTemporaryDir fonts;
+    FileShell fileShell;
+
+    void SetUp() override
+    {
+        Install::SetUp();
+        window->services.shell = &fileShell;
+        w->PreviewDir = source.path() + "/";
+        w->FontsDir = fonts.path() + "/fonts/";
+    }
+};
+}
+
+TEST_F(InstallFiles, CopyFailingHalfwayLeavesNoPartialFile)
+{
+    FileTools::writeBytes(source.filePath("big.ttf"), QByteArray(256 * 1024, 'x'));
+    select({"big"});
+    {
+        FileSizeLimit limit(64 * 1024);
+        w->cmdInstallClick();
+    }
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font big", "Installed 0 fonts"}));
+    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty()) << FileTools::entries(w->FontsDir).join(",").toStdString();
+}
+
+TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
+{
+    QDir().mkpath(w->FontsDir);
+    FileTools::writeBytes(w->FontsDir + "gone.ttf", "installed before");
+    FileTools::writeBytes(source.filePath("big.ttf"), QByteArray(256 * 1024, 'y'));
+    FileTools::writeBytes(w->FontsDir + "big.ttf", "installed before");
+    select({"gone", "big"});
+    {
+        FileSizeLimit limit(64 * 1024);
+        w->cmdInstallClick();
+    }
+    EXPECT_EQ(p.dialogs.texts(),
+              (QStringList{"Unable to install font big", "Unable to install font gone", "Installed 0 fonts"}));
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "gone.ttf"), "installed before");
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "big.ttf"), "installed before");
+    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{"big.ttf", "gone.ttf"}));
+}
+
+TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
+{
+    FileTools::writeBytes(source.filePath("a.ttf"), "font");
+    // Even root cannot make a folder here.
+    w->FontsDir = "/proc/glyphara-fonts/";
+    select({"a"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font a", "Installed 0 fonts"}));
+    EXPECT_FALSE(registered("a (True Type)"));
+}
+
+TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
+{
+    QDir().mkpath(w->FontsDir);
+    FileTools::writeBytes(w->FontsDir + "same.ttf", "old");
+    FileTools::writeBytes(w->FontsDir + "unrelated.ttf", "keep");
+    FileTools::writeBytes(source.filePath("same.ttf"), "new");
+    const QString odd = "odd,name\n=[x] \"q\".ttf";
+    FileTools::writeBytes(source.filePath(odd), "odd");
+    addSortedEntry(w->lstSelected, "Same", {"Same", "same.ttf"});
+    addSortedEntry(w->lstSelected, "Odd", {"Odd", odd});
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    LinuxSpecialFolders folders;
+    FileRegistry registry(folders, FileRegistry::defaultStorePath());
+    window->services.registry = &registry;
+    w->cmdInstallClick();
+    qunsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "same.ttf"), "new");
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + odd), "odd");
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "unrelated.ttf"), "keep");
+    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{odd, "same.ttf", "unrelated.ttf"}));
+    FileRegistry reread(folders, data.path() + "/glyphara/registry");
+    EXPECT_EQ(reread.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, "Odd (True Type)"), odd);
+}
+
+namespace {
+// A copy of a machine font whose names say `to` where they said `from`, same length,
+// so that it is a font no one has installed.
+QByteArray renamedFont(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray bytes = FileTools::readBytes(path);
+    const auto be16 = [&](qint64 at) { return (uchar(bytes[at]) << 8) | uchar(bytes[at + 1]); };
+    const auto be32 = [&](qint64 at) { return (quint32(be16(at)) << 16) | be16(at + 2); };
+    for (int i = 0; i < be16(4); ++i) {
+        const qint64 entry = 12 + 16 * i;
+        if (bytes.mid(entry, 4) != "name")
+            continue;
+        QByteArray table = bytes.mid(be32(entry + 8), be32(entry + 12));
+        table.replace(from, to);
+        table.replace(utf16BigEndian(QString::fromLatin1(from)), utf16BigEndian(QString::fromLatin1(to)));
+        bytes.replace(be32(entry + 8), table.size(), table);
+    }
+    return bytes;
+}
+
+// fonts() of the printer: every installed family, as the real printer's list starts.
+struct InstalledFamiliesPrinter : RecordingPrinter {
+    FontServices* installed = nullptr;
+    QStringList fonts() override { return installed->installedFamilies(); }
+};
+}
+
+TEST(InstallRealServices, ThreeFontsEndToEnd)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    QTemporaryDir source;
+    struct Font {
+        QString original;
+        QByteArray from;
+        QByteArray to;
+        QString file;
+        QString fullName;
+    };
+    const QList<Font> fonts{
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu", "GlyTsA", "GlyTsA.ttf", "GlyTsA Sans"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "DejaVu", "GlyTsB", "GlyTsB.ttf", "GlyTsB Serif"},
+        {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", "Liberation", "GlyTestMon",
+         "GlyTestMon.ttf", "GlyTestMon Mono"}};
+    for (const Font& f : fonts) {
+        ASSERT_TRUE(QFile::exists(f.original)) << f.original.toStdString();
+        FileTools::writeBytes(source.filePath(f.file), renamedFont(f.original, f.from, f.to));
+    }
+
+    TestPlatform fakes;
+    LinuxSpecialFolders folders;
+    FileRegistry registry(folders, FileRegistry::defaultStorePath());
+    FileShell shell;
+    FontconfigFontServices fontServices;
+    InstalledFamiliesPrinter printer;
+    printer.installed = &fontServices;
+    Platform services = fakes.bundle();
+    services.folders = &folders;
+    services.registry = &registry;
+    services.shell = &shell;
+    services.fonts = &fontServices;
+    services.printer = &printer;
+    TfrmMain w(services);
+    TfrmInstalling progress(w);
+    w.frmInstalling = &progress;
+    w.show();
+    EXPECT_EQ(w.FontsDir, home.path() + "/data/fonts/");
+
+    loadFolder(&w, source.path());
+    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
+    w.cmdAddAll->click();
+    w.cmdInstall->click();
+    EXPECT_EQ(fakes.dialogs.texts(), QStringList{"Installed 3 fonts"});
+    for (const Font& f : fonts) {
+        SCOPED_TRACE(f.file.toStdString());
+        EXPECT_EQ(FileTools::readBytes(w.FontsDir + f.file), FileTools::readBytes(source.filePath(f.file)));
+        EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, w.FontsRegistryKey, f.fullName + " (True Type)"),
+                  f.file);
+    }
+    EXPECT_EQ(w.lblPSelected->text(), "Selected Fonts: 0");
+
+    w.PageControl1->setCurrentWidget(w.tabMain);
+    const QStringList listed = texts(w.lstFonts);
+    for (const QString& family : {"GlyTsA Sans", "GlyTsB Serif", "GlyTestMon Mono"})
+        EXPECT_TRUE(listed.contains(family)) << family.toStdString();
+
+    QProcess list;
+    list.start("fc-list", {":", "file"});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    const QString output = QString::fromUtf8(list.readAllStandardOutput());
+    for (const Font& f : fonts)
+        EXPECT_TRUE(output.contains(w.FontsDir + f.file)) << f.file.toStdString();
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CACHE_HOME");
+}

@@ -1,0 +1,525 @@
+#include "support/PreviewFixtures.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
+#include "platform/FontconfigFontServices.h"
+#include "preview/DirectoryList.h"
+#include "preview/FontData.h"
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace PreviewFixtures;
+
+namespace {
+// A listening Unix socket at the path, closed when the test ends.
+struct UnixSocket {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    bool bindTo(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        if (fd < 0 || size_t(native.size()) >= sizeof(address.sun_path))
+            return false;
+        std::copy(native.begin(), native.end(), address.sun_path);
+        return ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~UnixSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool sampleShown(TfrmMain* w)
+{
+    return w->memDispPreview->palette().color(QPalette::Text) == Qt::black;
+}
+
+struct PreviewPage : ::testing::Test {
+    QTemporaryDir dir;
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window;
+    TfrmMain* w = nullptr;
+
+    void SetUp() override
+    {
+        window = std::make_unique<TestWindow>(p);
+        w = window->window.get();
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Fonts "Font A" … in files a.ttf …, family "Family A" ….
+    void writeFonts(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QChar letter('A' + i);
+            writeFont(dir.path(), QString(letter.toLower()) + ".ttf", QString("Family ") + letter,
+                      QString("Font ") + letter);
+        }
+    }
+    void load() { loadFolder(w, dir.path()); }
+};
+}
+
+TEST_F(PreviewPage, ListsOnlyRegularTtfFilesIgnoringCase)
+{
+    writeFont(dir.path(), "a.ttf", "A", "Font A");
+    writeFont(dir.path(), "B.TTF", "B", "Font B");
+    writeFont(dir.path(), "c.otf", "C", "Font C");
+    QFile::link(path("a.ttf"), path("link.ttf"));
+    QFile::link(path("missing.ttf"), path("dangling.ttf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.ttf")).constData(), 0600), 0);
+    UnixSocket socket;
+    ASSERT_TRUE(socket.bindTo(path("socket.ttf")));
+    QDir(dir.path()).mkdir("folder.ttf");
+
+    w->Dir1->setDirectory(dir.path());
+
+    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "B.TTF", "link.ttf"}));
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 3");
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    load();
+    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Font A", "Font A", "Font B"}));
+}
+
+TEST_F(PreviewPage, FolderWithoutFontFilesLeavesPreviewDisabled)
+{
+    FileTools::writeBytes(path("notes.txt"), "x");
+    w->Dir1->setDirectory(dir.path());
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 0");
+    EXPECT_FALSE(w->cmdPreview->isEnabled());
+}
+
+TEST_F(PreviewPage, LoadingShowsProgressThenTheSortedListWithTheFirstSample)
+{
+    writeFont(dir.path(), "1.ttf", "Gamma", "gamma Font");
+    writeFont(dir.path(), "2.ttf", "Alpha", "Alpha Font");
+    writeFont(dir.path(), "3.ttf", "Beta", "beta Font");
+    QList<int> progress;
+    QStringList captions;
+    for (int pump = 1; pump <= 3; ++pump)
+        p.pump.actions[pump + 1] = [&] {
+            progress << w->gaugeLoading->value();
+            captions << w->lblLoading->text();
+            EXPECT_TRUE(w->pnlLoading->isVisible());
+        };
+    load();
+    progress << w->gaugeLoading->value();
+
+    EXPECT_EQ(progress, (QList<int>{0, 33, 66}));
+    EXPECT_EQ(captions.value(0), "Loading 3 fonts");
+    EXPECT_FALSE(w->pnlLoading->isVisible());
+    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Alpha Font", "beta Font", "gamma Font"}));
+    EXPECT_EQ(w->lstPreview->currentRow(), 0);
+    EXPECT_EQ(w->PreviewDir, dir.path() + "/");
+    EXPECT_EQ(w->TempFontFile, w->PreviewDir + "2.ttf");
+    EXPECT_EQ(w->lblPreviewSample->text(), "Sample: Alpha Font");
+    EXPECT_TRUE(sampleShown(w));
+    EXPECT_TRUE(w->cmdAdd->isEnabled());
+    EXPECT_TRUE(w->cmdAddAll->isEnabled());
+    EXPECT_FALSE(w->cmdPreview->isEnabled());
+    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 3");
+}
+
+TEST_F(PreviewPage, OneFileLeavesTheProgressAtZero)
+{
+    writeFonts(1);
+    load();
+    EXPECT_EQ(w->gaugeLoading->value(), 0);
+    EXPECT_EQ(w->lstPreview->count(), 1);
+}
+
+TEST_F(PreviewPage, CancelDuringTheSecondOfFiveKeepsTwoEntries)
+{
+    writeFonts(5);
+    // The click made while the second file is read is handled before the third.
+    p.pump.actions[3] = [&] { w->cmdPreviewCancel->click(); };
+    load();
+    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Font A", "Font B"}));
+    EXPECT_FALSE(w->pnlLoading->isVisible());
+    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 2");
+}
+
+TEST_F(PreviewPage, CancelBeforeAnyEntryLeavesPreviewEnabled)
+{
+    writeFonts(3);
+    p.pump.actions[1] = [&] { w->cmdPreviewCancel->click(); };
+    load();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_FALSE(sampleShown(w));
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_FALSE(w->cmdAdd->isEnabled());
+}
+
+TEST_F(PreviewPage, UnreadableFilesEndWithNoEntryAndPreviewEnabled)
+{
+    FileTools::writeBytes(path("empty.ttf"), "");
+    FileTools::writeBytes(path("garbage.ttf"), QByteArray(5000, '\xff'));
+    FileTools::writeBytes(path("short.ttf"), fontBytes("Family", "Full Name").left(40));
+    writeFont(dir.path(), "tiny.ttf", "Family", " X ");
+    load();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_FALSE(sampleShown(w));
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+}
+
+TEST_F(PreviewPage, SameFullNameInTwoFilesGivesTwoEntries)
+{
+    writeFont(dir.path(), "one.ttf", "Twin", "Twin Regular");
+    writeFont(dir.path(), "two.ttf", "Twin", "Twin Regular");
+    load();
+    ASSERT_EQ(w->lstPreview->count(), 2);
+    QStringList files{fontDataOf(w->lstPreview->item(0)).FileName, fontDataOf(w->lstPreview->item(1)).FileName};
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"one.ttf", "two.ttf"}));
+}
+
+TEST_F(PreviewPage, ChangingTheFolderDuringLoadingStopsIt)
+{
+    writeFonts(5);
+    QTemporaryDir other;
+    writeFont(other.path(), "x.ttf", "X", "Font X");
+    p.pump.actions[2] = [&] { w->Dir1->setDirectory(other.path()); };
+    load();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->lstPreview2->count(), 0);
+    EXPECT_EQ(texts(w->File1), QStringList{"x.ttf"});
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_FALSE(w->pnlLoading->isVisible());
+    EXPECT_EQ(p.pump.pumps, 2);
+}
+
+TEST_F(PreviewPage, LeavingThePageDuringLoadingStopsIt)
+{
+    writeFonts(5);
+    p.pump.actions[2] = [&] { w->PageControl1->setCurrentWidget(w->tabMain); };
+    load();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(p.pump.pumps, 2);
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+}
+
+TEST_F(PreviewPage, ChangingTheFolderAfterMovingEmptiesBothLists)
+{
+    writeFonts(3);
+    load();
+    w->cmdAdd->click();
+    QTemporaryDir other;
+    w->Dir1->setDirectory(other.path());
+    EXPECT_EQ(w->lstPreview->count() + w->lstSelected->count(), 0);
+    for (QPushButton* b : {w->cmdAdd, w->cmdAddAll, w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w->lblPreviewSample->text(), "Sample");
+    EXPECT_FALSE(sampleShown(w));
+}
+
+TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
+{
+    QTemporaryDir drive;
+    TestPlatform p;
+    p.volumes.roots = {"/", drive.path(), "/media/nothing"};
+    p.volumes.unreadable = {"/media/nothing"};
+    TestWindow w(p);
+    EXPECT_EQ(w->Drive1->currentText(), "/");
+
+    w->Drive1->setCurrentText("/media/nothing");
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Error reading drive /media/nothing"});
+    EXPECT_EQ(p.dialogs.shown.value(0).type, MsgType::Error);
+    EXPECT_EQ(w->Drive1->currentText(), "/");
+
+    writeFont(drive.path(), "a.ttf", "A", "Font A");
+    QDir(drive.path()).mkdir("sub");
+    w->Drive1->setCurrentText(drive.path());
+    EXPECT_EQ(w->Dir1->directory(), drive.path());
+    // The tree starts at the drive's root and lists its folders.
+    EXPECT_EQ(texts(w->Dir1), (QStringList{drive.path(), "  sub"}));
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
+    EXPECT_EQ(p.dialogs.shown.size(), 1);
+}
+
+namespace {
+// Six entries "Font A" to "Font F"; moves act on the current entry.
+struct MoveButtons : PreviewPage {
+    void SetUp() override
+    {
+        PreviewPage::SetUp();
+        writeFonts(6);
+        load();
+    }
+    void makeCurrent(ListBox* list, int row)
+    {
+        list->setCurrentRow(row);
+        QCoreApplication::processEvents();
+    }
+};
+}
+
+TEST_F(MoveButtons, AddMovesTheCurrentEntryAndShowsTheNext)
+{
+    struct Case {
+        int row;
+        int currentAfter;
+        QString shown;
+    };
+    for (const Case& c : {Case{5, 4, "Font E"}, Case{2, 2, "Font D"}}) {
+        SCOPED_TRACE(c.row);
+        w->cmdRemoveAll->click();
+        makeCurrent(w->lstPreview, c.row);
+        const QString moved = w->lstPreview->item(c.row)->text();
+        w->cmdAdd->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(texts(w->lstSelected), QStringList{moved});
+        EXPECT_EQ(w->lstPreview->count(), 5);
+        EXPECT_EQ(w->lstPreview->currentRow(), c.currentAfter);
+        EXPECT_EQ(w->lblPreviewSample->text(), "Sample: " + c.shown);
+        EXPECT_EQ(fontDataOf(w->lstSelected->item(0)).FileName, moved.right(1).toLower() + ".ttf");
+    }
+}
+
+TEST_F(MoveButtons, AddingTheOnlyEntryKeepsTheSampleAndSwitchesTheButtons)
+{
+    w->cmdAddAll->click();
+    makeCurrent(w->lstSelected, 3);
+    w->cmdRemove->click();
+    makeCurrent(w->lstPreview, 0);
+    const QString sample = w->lblPreviewSample->text();
+    w->cmdAdd->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->lstPreview->currentRow(), -1);
+    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+    EXPECT_FALSE(w->cmdAdd->isEnabled());
+    EXPECT_FALSE(w->cmdAddAll->isEnabled());
+    for (QPushButton* b : {w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 6");
+}
+
+TEST_F(MoveButtons, RemoveWithNothingSelectedMovesNothing)
+{
+    w->cmdAddAll->click();
+    w->lstSelected->clearSelection();
+    QCoreApplication::processEvents();
+    const QString sample = w->lblPreviewSample->text();
+    w->cmdRemove->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lstSelected->count(), 6);
+    EXPECT_EQ(w->lstSelected->currentRow(), 0);
+    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+}
+
+TEST_F(MoveButtons, AddAllAndRemoveAllMoveEverythingInOrder)
+{
+    makeCurrent(w->lstPreview, 2);
+    w->cmdAdd->click();
+    const QString sample = w->lblPreviewSample->text();
+    w->cmdAddAll->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->lstPreview->currentRow(), -1);
+    EXPECT_EQ(texts(w->lstSelected),
+              (QStringList{"Font A", "Font B", "Font C", "Font D", "Font E", "Font F"}));
+    EXPECT_TRUE(w->lstSelected->hasFocus());
+    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 6");
+    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+
+    w->cmdRemoveAll->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lstSelected->count(), 0);
+    EXPECT_EQ(w->lstPreview->count(), 6);
+    EXPECT_TRUE(w->lstPreview->hasFocus());
+    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+    EXPECT_FALSE(w->cmdInstall->isEnabled());
+}
+
+TEST_F(PreviewPage, LongFullNamesTakeTheFamilyAndTheEnumeratedStyle)
+{
+    const QString name31 = "Thirty One Characters Long Name";
+    const QString name32 = "Thirty Two Characters Long Names";
+    ASSERT_EQ(name31.size(), 31);
+    ASSERT_EQ(name32.size(), 32);
+    writeFont(dir.path(), "a31.ttf", "Family31", name31);
+    writeFont(dir.path(), "b32.ttf", "FamilyBI", name32);
+    writeFont(dir.path(), "c32.ttf", "FamilyR", name32 + " Too");
+    const QString folder = dir.path() + "/";
+    p.fonts.facesOfFile[folder + "b32.ttf"] = {{"FamilyBI", {"Regular"}}, {"FamilyBI", {"Bold Italic"}}};
+    p.fonts.facesOfFile[folder + "c32.ttf"] = {{"FamilyR", {"Bold Italic"}}, {"FamilyR", {"Regular"}}};
+    load();
+
+    struct Case {
+        int row;
+        QString family;
+        bool bold;
+        bool italic;
+    };
+    for (const Case& c : {Case{0, name31, false, false}, Case{1, "FamilyBI", true, true},
+                          Case{2, "FamilyR", false, false}}) {
+        SCOPED_TRACE(c.row);
+        w->lstPreview->setCurrentRow(c.row);
+        QCoreApplication::processEvents();
+        const QFont f = w->memDispPreview->font();
+        EXPECT_EQ(f.families(), QStringList{c.family});
+        EXPECT_EQ(f.bold(), c.bold);
+        EXPECT_EQ(f.italic(), c.italic);
+        EXPECT_EQ(f.styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+    }
+}
+
+TEST_F(PreviewPage, FullNameFindsItsFaceThroughTheFontService)
+{
+    writeFont(dir.path(), "bold.ttf", "Sans", "Sans Bold");
+    p.fonts.fullNames["Sans Bold"] = {dir.path() + "/bold.ttf", {"Sans", "Bold"}};
+    load();
+    EXPECT_EQ(w->memDispPreview->font().families(), QStringList{"Sans"});
+    EXPECT_EQ(w->memDispPreview->font().styleName(), "Bold");
+}
+
+TEST(StyleEnumProc, SetsTheFlagsFromTheStyleName)
+{
+    TestPlatform p;
+    TestWindow w(p, false);
+    struct Case {
+        QByteArray style;
+        bool bold;
+        bool italic;
+    };
+    for (const Case& c : {Case{"Bold Italic", true, true}, Case{"bold italic", true, true},
+                          Case{"SemiBold", true, false}, Case{"Oblique", false, false},
+                          Case{QByteArray("Italic\0Bold", 11), false, true}, Case{"Regular", false, false}}) {
+        SCOPED_TRACE(c.style.toStdString());
+        w->EnumBold = !c.bold;
+        w->EnumItalic = !c.italic;
+        EXPECT_EQ(w->StyleEnumProc({c.style, TMPF_TRUETYPE, ANSI_CHARSET}), 1);
+        EXPECT_EQ(w->EnumBold, c.bold);
+        EXPECT_EQ(w->EnumItalic, c.italic);
+    }
+}
+
+TEST_F(PreviewPage, ShowingTheSameSampleAgainWithdrawsAndAddsItsFile)
+{
+    writeFonts(2);
+    load();
+    const QString file = w->PreviewDir + "a.ttf";
+    p.fonts.addLog.clear();
+    const int broadcasts = p.fonts.broadcasts;
+    w->lstPreviewClick();
+    EXPECT_EQ(p.fonts.addLog, (QStringList{"-" + file, "+" + file}));
+    EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
+    EXPECT_EQ(w->TempFontFile, file);
+    EXPECT_EQ(p.fonts.additionCount(file), 1);
+}
+
+TEST_F(PreviewPage, AFileThatFailsToAddStillBecomesTheTempFont)
+{
+    writeFonts(1);
+    p.fonts.unreadable << dir.path() + "/a.ttf";
+    load();
+    EXPECT_EQ(w->TempFontFile, dir.path() + "/a.ttf");
+    EXPECT_EQ(w->lblPreviewSample->text(), "Sample: Font A");
+    w->RemoveTempFont();
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+}
+
+TEST_F(PreviewPage, SampleSizeFollowsTheSampleSizeBoxWithinItsLimits)
+{
+    writeFonts(1);
+    load();
+    struct Case {
+        QString typed;
+        int size;
+    };
+    for (const Case& c : {Case{"16", 16}, Case{"25", 16}, Case{"", 4}, Case{"-", 4}, Case{"20", 20}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        w->spnPreviewSize->setText(c.typed);
+        EXPECT_EQ(w->memDispPreview->font().pointSize(), c.size);
+    }
+    w->spnPreviewSize->setText("9");
+    QFont f = w->memDispPreview->font();
+    f.setPointSize(14);
+    w->memDispPreview->setFont(f);
+    w->spnPreviewPrintSize->setText("18");
+    EXPECT_EQ(w->memDispPreview->font().pointSize(), 9);
+}
+
+TEST_F(PreviewPage, UnloadPreviewFontsWithdrawsEachEntryOnce)
+{
+    w->UnloadPreviewFonts();
+    EXPECT_TRUE(p.fonts.addLog.isEmpty());
+    const int broadcasts = p.fonts.broadcasts;
+
+    w->PreviewFontsDir = "/fonts/";
+    for (const QString& file : {"a.ttf", "b.ttf"}) {
+        p.fonts.addFontResource("/fonts/" + file);
+        w->PreviewFonts->addItem(previewEntry("Font", {"Family", file}));
+    }
+    p.fonts.addLog.clear();
+    w->UnloadPreviewFonts();
+    EXPECT_EQ(p.fonts.addLog, (QStringList{"-/fonts/a.ttf", "-/fonts/b.ttf"}));
+    EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
+    EXPECT_EQ(w->PreviewFonts->count(), 0);
+}
+
+TEST(PreviewRealFonts, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwnFaces)
+{
+    QTemporaryDir dir;
+    QStringList copied;
+    for (const QString& folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.ttf"}, QDir::Files))
+            if (QFile::copy(file.filePath(), dir.filePath(file.fileName())))
+                copied << file.fileName();
+    ASSERT_GE(copied.size(), 4) << "DejaVu and Liberation fonts are needed";
+
+    QProcess scan;
+    scan.start("fc-scan", {"--format", "%{file}\t%{fullname}\t%{family}\n", dir.path()});
+    ASSERT_TRUE(scan.waitForFinished(60000));
+    // fontconfig lists every family name of a face; the reader takes the file's first.
+    QMap<QString, QPair<QString, QStringList>> expected;
+    for (const QString& line : QString::fromUtf8(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split('\t');
+        expected[QFileInfo(parts[0]).fileName()] = {parts.value(1).split(',').first(), parts.value(2).split(',')};
+    }
+    ASSERT_EQ(expected.size(), copied.size());
+
+    TestPlatform p;
+    FontconfigFontServices fonts;
+    TestWindow w(p, false);
+    w.services.fonts = &fonts;
+    w->show();
+    loadFolder(w.window.get(), dir.path());
+
+    ASSERT_EQ(w->lstPreview->count(), copied.size());
+    for (int i = 0; i < w->lstPreview->count(); ++i) {
+        const QListWidgetItem* entry = w->lstPreview->item(i);
+        const TFontData data = fontDataOf(entry);
+        SCOPED_TRACE(data.FileName.toStdString());
+        EXPECT_EQ(entry->text(), expected[data.FileName].first);
+        EXPECT_TRUE(expected[data.FileName].second.contains(data.FamilyName)) << data.FamilyName.toStdString();
+    }
+    const QList<QListWidgetItem*> boldItalic = w->lstPreview->findItems("Liberation Serif Bold Italic", Qt::MatchExactly);
+    ASSERT_EQ(boldItalic.size(), 1);
+    w->lstPreview->setCurrentItem(boldItalic.first());
+    QCoreApplication::processEvents();
+    const QFontInfo shown(w->memDispPreview->font());
+    EXPECT_EQ(shown.family(), "Liberation Serif");
+    EXPECT_TRUE(shown.bold());
+    EXPECT_TRUE(shown.italic());
+    w->RemoveTempFont();
+    EXPECT_EQ(fonts.additionCount(dir.filePath("LiberationSerif-BoldItalic.ttf")), 0);
+}
