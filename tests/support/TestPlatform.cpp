@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "printing/Printmsg.h"
 #include <QCoreApplication>
 
 TestPlatform::TestPlatform()
@@ -40,6 +41,7 @@ void TestPlatform::usePrinterFontsOfFaces()
 TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
 {
     window = std::make_unique<TfrmMain>(services);
+    new TfrmPrinting(*window); // owned by the window, as in the program
     if (show) {
         window->show();
         QCoreApplication::processEvents();
