@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QThread>
 #include <cups/cups.h>
 #include <unistd.h>
@@ -311,6 +315,36 @@ TEST_F(CupsQueue, IsListedAndChosenWithItsResidentFonts)
     w->lstFonts->setCurrentItem(w->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).first());
     w->lstFontsClick();
     EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
+}
+
+// Answers the printer setup dialog, once it is up, by choosing the row and pressing OK.
+void chooseInSetupDialog(int row)
+{
+    QTimer::singleShot(0, [row] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QListWidget*>("lstPrinters");
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(row);
+        dialog->accept();
+    });
+}
+
+TEST_F(CupsQueue, PrintSetupToThePdfPrinterDropsTheResidentFonts)
+{
+    RealPrintWindow w(*printer);
+    ASSERT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
+    chooseInSetupDialog(1);
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(printer->printerIndex(), 1);
+    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size());
+    EXPECT_TRUE(w->lstFonts->findItems("Helvetica", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(w->SelectedCount, 1);
+
+    chooseInSetupDialog(0);
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(printer->printerIndex(), 0);
+    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
 }
 
 TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)
