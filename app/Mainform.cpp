@@ -176,14 +176,19 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::FormShow()
 {
+    bool settingsReadable = true;
     try {
         if (!platform.profile->fileExists(settingsPath()))
             WriteDefaultSettings();
     } catch (const PlatformError& error) {
-        // The boxes keep the defaults; the file is written by the first Save that works.
+        // Go on with the defaults; the first Save that works writes the file.
         showError(error.text);
+        settingsReadable = false;
     }
-    LoadSettings();
+    if (settingsReadable)
+        LoadSettings();
+    else
+        ShowDefaultSettings();
     memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
     setMemoText(memDispPreview, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
                                     txtSample->text());

@@ -2,11 +2,20 @@
 #include <QByteArray>
 
 // SHFileOperation's copy: From and To are lists of zero-terminated paths ended by a
-// second zero. False when nothing or not everything was copied.
+// second zero (the end of the array counts as one), in the file system's encoding.
+// False when nothing or not everything was copied.
 constexpr int FO_MOVE = 1;
 constexpr int FO_COPY = 2;
 constexpr int FO_DELETE = 3;
 constexpr int FO_RENAME = 4;
+
+// To holds one target per source instead of one target folder or file.
+constexpr int FOF_MULTIDESTFILES = 0x0001;
+constexpr int FOF_SILENT = 0x0004;
+constexpr int FOF_RENAMEONCOLLISION = 0x0008;
+// Replace existing targets; without it nobody can be asked, so they are kept and the copy fails.
+constexpr int FOF_NOCONFIRMATION = 0x0010;
+constexpr int FOF_WANTMAPPINGHANDLE = 0x0020;
 
 class Shell {
 public:

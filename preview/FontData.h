@@ -8,6 +8,7 @@
 struct TFontData {
     QString FamilyName;
     QString FileName;
+    bool operator==(const TFontData&) const = default;
 };
 Q_DECLARE_METATYPE(TFontData)
 

@@ -131,6 +131,15 @@ void TfrmMain::WriteDefaultSettings()
             throw PlatformError("Unable to write to " + settingsPath());
 }
 
+void TfrmMain::ShowDefaultSettings()
+{
+    const auto boxes = settingBoxes(*this);
+    const auto& keys = SettingsKeys::keys();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        setBoxValue(boxes[i], keys[i].defaultValue);
+    HeadingFontName = keys[14].defaultValue;
+}
+
 void TfrmMain::LoadSettings()
 {
     const auto boxes = settingBoxes(*this);

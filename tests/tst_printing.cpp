@@ -442,7 +442,7 @@ TEST(HeadingFont, AnsweredNoChangesNothing)
 {
     PrintWindow w;
     w->lstFonts->setCurrentRow(1);
-    const int writes = w.p.profile.writes;
+    const int writes = w.p.profile.writeCount;
     w.p.dialogs.answers = {MsgResult::No};
     w->cmdHeadingFont->click();
     ASSERT_EQ(w.p.dialogs.shown.size(), 1);
@@ -450,7 +450,7 @@ TEST(HeadingFont, AnsweredNoChangesNothing)
     EXPECT_EQ(w.p.dialogs.shown[0].type, MsgType::Confirmation);
     EXPECT_EQ(w.p.dialogs.shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(w->HeadingFontName, "Arial");
-    EXPECT_EQ(w.p.profile.writes, writes);
+    EXPECT_EQ(w.p.profile.writeCount, writes);
 }
 
 TEST(HeadingFont, AnsweredYesStoresItAndTheNextJobUsesIt)
@@ -473,7 +473,7 @@ TEST(HeadingFont, AnsweredYesStoresItAndTheNextJobUsesIt)
 TEST(HeadingFont, FailedWriteIsReported)
 {
     PrintWindow w;
-    w.p.profile.failWrites = true;
+    w.p.profile.failWritesAfter(w.p.profile.writeCount);
     w.p.dialogs.answers = {MsgResult::Yes};
     w->cmdHeadingFontClick();
     ASSERT_EQ(w.p.dialogs.shown.size(), 2);

@@ -1,35 +1,66 @@
 #pragma once
 #include "platform/Registry.h"
-#include <QMap>
-#include <QSet>
+#include <QList>
 
-// Registry keys and values in memory; can refuse writes as a read-only store does.
+// An in-memory registry. Keys exist only when added; like the real store, names ignore
+// letter case and a write into a missing key fails. `refuseWrites` makes every write fail.
 class FakeRegistry : public Registry {
 public:
-    QSet<QString> keys;                   // "root|key" lower-cased
-    QMap<QString, QString> values;        // "root|key|name" lower-cased -> value
-    bool refuseWrites = false;
+    struct Value {
+        RegistryRoot root;
+        QString key;
+        QString name;
+        QString data;
+    };
 
-    static QString keyId(RegistryRoot root, const QString& key)
+    bool refuseWrites = false;
+    QList<Value> values;
+    int writeCount = 0;
+
+    void addKey(RegistryRoot root, const QString& key) { keys.append({root, key}); }
+
+    bool keyExists(RegistryRoot root, const QString& key) override
     {
-        return (QString::number(int(root)) + "|" + key).toLower();
+        for (const Key& k : keys)
+            if (k.root == root && same(k.path, key))
+                return true;
+        return false;
     }
-    void addKey(RegistryRoot root, const QString& key) { keys.insert(keyId(root, key)); }
-    bool keyExists(RegistryRoot root, const QString& key) override { return keys.contains(keyId(root, key)); }
     QString readString(RegistryRoot root, const QString& key, const QString& name) override
     {
-        return values.value(keyId(root, key) + "|" + name.toLower());
+        const Value* value = find(root, key, name);
+        return value ? value->data : QString();
     }
     bool valueExists(RegistryRoot root, const QString& key, const QString& name) override
     {
-        return values.contains(keyId(root, key) + "|" + name.toLower());
+        return find(root, key, name) != nullptr;
     }
-    bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value) override
+    bool writeString(RegistryRoot root, const QString& key, const QString& name,
+                     const QString& data) override
     {
-        if (refuseWrites)
+        ++writeCount;
+        if (refuseWrites || !keyExists(root, key))
             return false;
-        addKey(root, key);
-        values.insert(keyId(root, key) + "|" + name.toLower(), value);
+        if (Value* value = find(root, key, name))
+            value->data = data;
+        else
+            values.append({root, key, name, data});
         return true;
     }
+
+private:
+    static bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    Value* find(RegistryRoot root, const QString& key, const QString& name)
+    {
+        for (Value& value : values)
+            if (value.root == root && same(value.key, key) && same(value.name, name))
+                return &value;
+        return nullptr;
+    }
+
+    struct Key {
+        RegistryRoot root;
+        QString path;
+    };
+    QList<Key> keys;
 };

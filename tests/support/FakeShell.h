@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/Shell.h"
-#include "platform/SpecialFolders.h"
 #include <QList>
-#include <functional>
+#include <QSet>
 
-// Records file operations; answers with a scripted result.
+// Records every file operation and copies nothing. A call fails when `succeed` is false
+// or its index (0 for the first call) is in `failingCalls`.
 class FakeShell : public Shell {
 public:
     struct Call {
@@ -13,19 +13,14 @@ public:
         QByteArray to;
         int flags;
     };
+
     QList<Call> calls;
-    std::function<bool(const Call&)> result = [](const Call&) { return true; };
+    bool succeed = true;
+    QSet<int> failingCalls;
+
     bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) override
     {
         calls.append({func, from, to, flags});
-        return result(calls.last());
+        return succeed && !failingCalls.contains(int(calls.size()) - 1);
     }
-};
-
-class FakeSpecialFolders : public SpecialFolders {
-public:
-    QString fonts = "/tmp/glyphara-test-fonts";
-    QString documents = "/tmp/glyphara-test-documents";
-    QString userFontsFolder() override { return fonts; }
-    QString documentsFolder() override { return documents; }
 };

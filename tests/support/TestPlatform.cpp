@@ -4,10 +4,14 @@
 
 TestPlatform::TestPlatform()
 {
+    folders.fontsFolder = "/tmp/glyphara-test-fonts";
+    folders.documents = "/tmp/glyphara-test-documents";
     registry.addKey(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    registry.addKey(RegistryRoot::CurrentUser,
+                    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
     registry.writeString(RegistryRoot::CurrentUser,
                          "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Fonts",
-                         folders.fonts);
+                         folders.fontsFolder);
     fonts.addFace("Arial", "Regular");
     fonts.addFace("Arial", "Bold");
     fonts.addFace("Arial", "Italic");
@@ -42,10 +46,14 @@ TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bu
 {
     window = std::make_unique<TfrmMain>(services);
     new TfrmPrinting(*window); // owned by the window, as in the program
-    if (show) {
-        window->show();
-        QCoreApplication::processEvents();
-    }
+    if (show)
+        this->show();
+}
+
+void TestWindow::show()
+{
+    window->show();
+    QCoreApplication::processEvents();
 }
 
 TestWindow::~TestWindow() = default;

@@ -6,6 +6,7 @@
 #include "FakeRegistry.h"
 #include "FakeScreen.h"
 #include "FakeShell.h"
+#include "FakeSpecialFolders.h"
 #include "RecordingPrinter.h"
 #include "app/Mainform.h"
 #include "platform/Platform.h"
@@ -35,6 +36,8 @@ struct TestPlatform {
 struct TestWindow {
     explicit TestWindow(TestPlatform& platform, bool show = true);
     ~TestWindow();
+    // Shows the window (FormShow runs) and lets pending events run.
+    void show();
     Platform services;
     std::unique_ptr<TfrmMain> window;
     TfrmMain* operator->() const { return window.get(); }

@@ -1,0 +1,27 @@
+#include "platform/AtomicFile.h"
+#include <QSaveFile>
+
+bool AtomicFile::open(QSaveFile& file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool AtomicFile::writeAll(QSaveFile& file, const char* data, qint64 size)
+{
+    // Qt already retries partial writes, so a short count means the write failed
+    // (full disk, file size limit).
+    if (file.write(data, size) == size)
+        return true;
+    file.cancelWriting();
+    return false;
+}
+
+bool AtomicFile::replaceContents(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!open(file))
+        return false;
+    if (!writeAll(file, bytes.constData(), bytes.size()))
+        return false;
+    return file.commit();
+}

@@ -1,0 +1,91 @@
+#include "platform/FileRegistry.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileContents.h"
+#include "platform/RegistryStore.h"
+#include "platform/SpecialFolders.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <optional>
+
+namespace {
+const QString kMachineFontsKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+const QString kShellFoldersKey =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString kFontsValue = QStringLiteral("Fonts");
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+RegistryStore withBuiltInKeys(RegistryStore store)
+{
+    store.addKey(RegistryRoot::LocalMachine, kMachineFontsKey);
+    return store;
+}
+
+// Nothing when the store is there but cannot be read: it must not be overwritten then.
+std::optional<RegistryStore> loadStore(const QString& path)
+{
+    const std::optional<QByteArray> text = FileContents::readRegularFile(path);
+    if (!text)
+        return std::nullopt;
+    return withBuiltInKeys(RegistryStore::fromText(*text));
+}
+
+// An unreadable store still has its built-in keys, without values.
+RegistryStore storeForReading(const QString& path)
+{
+    return loadStore(path).value_or(withBuiltInKeys(RegistryStore()));
+}
+
+bool saveStore(const QString& path, const RegistryStore& store)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath())
+           && AtomicFile::replaceContents(path, store.toText());
+}
+}
+
+FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath)
+    : folders(folders), storePath(storePath)
+{
+}
+
+QString FileRegistry::defaultStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/glyphara/registry";
+}
+
+bool FileRegistry::isShellFolders(RegistryRoot root, const QString& key) const
+{
+    return root == RegistryRoot::CurrentUser && sameName(key, kShellFoldersKey);
+}
+
+bool FileRegistry::keyExists(RegistryRoot root, const QString& key)
+{
+    return isShellFolders(root, key) || storeForReading(storePath).hasKey(root, key);
+}
+
+QString FileRegistry::readString(RegistryRoot root, const QString& key, const QString& name)
+{
+    if (isShellFolders(root, key))
+        return sameName(name, kFontsValue) ? folders.userFontsFolder() : QString();
+    return storeForReading(storePath).value(root, key, name).value_or(QString());
+}
+
+bool FileRegistry::valueExists(RegistryRoot root, const QString& key, const QString& name)
+{
+    if (isShellFolders(root, key))
+        return sameName(name, kFontsValue);
+    return storeForReading(storePath).value(root, key, name).has_value();
+}
+
+bool FileRegistry::writeString(RegistryRoot root, const QString& key, const QString& name,
+                               const QString& value)
+{
+    if (isShellFolders(root, key))
+        return false;
+    std::optional<RegistryStore> store = loadStore(storePath);
+    return store && store->setValue(root, key, name, value) && saveStore(storePath, *store);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Shell.h"
+
+// The shell's copy on the local file system. Only FO_COPY of regular files is done.
+// FOF_MULTIDESTFILES pairs each source with its own target; otherwise To is one target:
+// a folder when there are several sources or it is an existing folder, else the target
+// file. Missing target folders are created. FOF_NOCONFIRMATION lets existing targets be
+// replaced. FOF_RENAMEONCOLLISION and FOF_WANTMAPPINGHANDLE are not supported and make
+// the call fail; every other flag only concerns the shell's dialogs and is ignored.
+// Files are copied in order; the first failure stops the operation, and files copied
+// before it stay.
+class FileShell : public Shell {
+public:
+    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ProfileFile.h"
+
+// Profile files on disk. Every call opens the file by its path and closes it again;
+// a write replaces the whole file atomically.
+class IniProfileFile : public ProfileFile {
+public:
+    QString readString(const QString& path, const QString& section, const QString& key,
+                       const QString& defaultValue) override;
+    bool writeString(const QString& path, const QString& section, const QString& key,
+                     const QString& value) override;
+    bool fileExists(const QString& path) override;
+};

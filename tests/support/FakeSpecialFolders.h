@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/SpecialFolders.h"
+
+// Folders set by the test.
+class FakeSpecialFolders : public SpecialFolders {
+public:
+    QString fontsFolder;
+    QString documents;
+
+    QString userFontsFolder() override { return fontsFolder; }
+    QString documentsFolder() override { return documents; }
+};

@@ -1,0 +1,134 @@
+#include "TrueTypeBuilder.h"
+
+namespace {
+constexpr quint16 kMacintosh = 1;
+constexpr quint16 kWindows = 3;
+constexpr quint16 kWindowsUnicodeBmp = 1;
+constexpr quint16 kWindowsUsEnglish = 0x409;
+
+QByteArray zeros(qint64 count)
+{
+    return QByteArray(count, '\0');
+}
+
+QByteArray padded(QByteArray record, qint64 size)
+{
+    record.append(zeros(size - record.size()));
+    return record;
+}
+
+QByteArray u16(quint16 value)
+{
+    QByteArray bytes = zeros(2);
+    putU16(bytes, 0, value);
+    return bytes;
+}
+
+QByteArray u32(quint32 value)
+{
+    QByteArray bytes = zeros(4);
+    putU32(bytes, 0, value);
+    return bytes;
+}
+
+QByteArray tag4(const QByteArray& tag)
+{
+    return tag.leftJustified(4, ' ', true);
+}
+}
+
+void putU16(QByteArray& bytes, qint64 at, quint16 value)
+{
+    bytes[at] = char(value >> 8);
+    bytes[at + 1] = char(value & 0xFF);
+}
+
+void putU32(QByteArray& bytes, qint64 at, quint32 value)
+{
+    putU16(bytes, at, quint16(value >> 16));
+    putU16(bytes, at + 2, quint16(value & 0xFFFF));
+}
+
+QByteArray utf16BigEndian(const QString& text)
+{
+    QByteArray bytes;
+    for (QChar c : text)
+        bytes += u16(c.unicode());
+    return bytes;
+}
+
+TrueTypeBuilder::TrueTypeBuilder(const TrueTypeRecordSizes& sizes)
+    : m_sizes(sizes)
+{
+}
+
+TrueTypeBuilder& TrueTypeBuilder::table(const QByteArray& tag, const QByteArray& data)
+{
+    m_tables.append({tag, data});
+    return *this;
+}
+
+TrueTypeBuilder& TrueTypeBuilder::nameTag(const QByteArray& tag)
+{
+    m_nameTag = tag;
+    return *this;
+}
+
+TrueTypeBuilder& TrueTypeBuilder::name(const TrueTypeNameRecord& record)
+{
+    m_records.append(record);
+    return *this;
+}
+
+TrueTypeBuilder& TrueTypeBuilder::macName(quint16 nameID, const QByteArray& bytes)
+{
+    return name({kMacintosh, 0, 0, nameID, bytes, {}, {}});
+}
+
+TrueTypeBuilder& TrueTypeBuilder::windowsName(quint16 nameID, const QString& text)
+{
+    return name({kWindows, kWindowsUnicodeBmp, kWindowsUsEnglish, nameID, utf16BigEndian(text), {}, {}});
+}
+
+BuiltTrueType TrueTypeBuilder::build() const
+{
+    const qint64 numTables = m_tables.size() + 1;
+    TrueTypeLayout layout;
+    layout.NameEntryPos = m_sizes.OffsetTable + m_tables.size() * m_sizes.DirEntry;
+    layout.NameTablePos = m_sizes.OffsetTable + numTables * m_sizes.DirEntry;
+    layout.RecordsPos = layout.NameTablePos + m_sizes.NameHeader;
+    layout.StoragePos = layout.RecordsPos + m_records.size() * m_sizes.NameRecord;
+
+    QByteArray records;
+    QByteArray storage;
+    for (const TrueTypeNameRecord& r : m_records) {
+        const quint16 offset = r.Offset.value_or(quint16(storage.size()));
+        const quint16 length = r.Length.value_or(quint16(r.Bytes.size()));
+        records += padded(u16(r.PlatformID) + u16(r.EncodingID) + u16(r.LanguageID) + u16(r.NameID)
+                              + u16(length) + u16(offset),
+                          m_sizes.NameRecord);
+        storage += r.Bytes;
+        layout.StringEnds.append(layout.StoragePos + storage.size());
+    }
+    const QByteArray header = padded(
+        u16(0) + u16(quint16(m_records.size())) + u16(quint16(layout.StoragePos - layout.NameTablePos)),
+        m_sizes.NameHeader);
+    const QByteArray nameTable = header + records + storage;
+
+    QByteArray directory;
+    QByteArray tableData;
+    qint64 dataPos = layout.NameTablePos + nameTable.size();
+    for (const Table& t : m_tables) {
+        directory += padded(tag4(t.Tag) + u32(0) + u32(quint32(dataPos)) + u32(quint32(t.Data.size())),
+                            m_sizes.DirEntry);
+        tableData += t.Data;
+        dataPos += t.Data.size();
+    }
+    directory += padded(tag4(m_nameTag) + u32(0) + u32(quint32(layout.NameTablePos))
+                            + u32(quint32(nameTable.size())),
+                        m_sizes.DirEntry);
+
+    // The search fields after numTables are left zero: the reader does not look at them.
+    const QByteArray offsetTable = padded(u32(0x00010000) + u16(quint16(numTables)), m_sizes.OffsetTable);
+    return {offsetTable + directory + nameTable + tableData, layout};
+}

@@ -1,0 +1,280 @@
+#include "TestPlatform.h"
+#include "platform/FontconfigFontServices.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+void clickRow(ListBox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, r.center());
+    QCoreApplication::processEvents();
+}
+
+int rowOf(ListBox* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return i;
+    return -1;
+}
+}
+
+TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"times New Roman", "Arial", "courier New", "Arial"}};
+    TestWindow w(p);
+    ASSERT_EQ(w->lstFonts->count(), 4);
+    EXPECT_EQ(w->lstFonts->item(0)->text(), "Arial");
+    EXPECT_EQ(w->lstFonts->item(1)->text(), "Arial");
+    EXPECT_EQ(w->lstFonts->item(2)->text(), "courier New");
+    EXPECT_EQ(w->lstFonts->item(3)->text(), "times New Roman");
+    EXPECT_EQ(w->FontCount, 4);
+    EXPECT_EQ(w->lblFonts->text(), "Fonts: 4");
+    EXPECT_EQ(w->CurrentFontName, "Arial");
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
+    EXPECT_EQ(w->memDispFont->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
+    EXPECT_EQ(w->lblFontType->text(), "Font Type: TrueType");
+    EXPECT_EQ(w->memDispFont->font().pointSize(), 12);
+    EXPECT_FALSE(w->memDispFont->font().bold());
+}
+
+TEST(Catalogue, NameDifferingOnlyInCaseHasAScreenFont)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"ARIAL"}};
+    TestWindow w(p);
+    EXPECT_FALSE(w->NoScreenFont);
+    EXPECT_EQ(w->memDispFont->font().family(), "ARIAL");
+}
+
+TEST(Catalogue, PrinterResidentFontIsExplained)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Helvetica"}};
+    TestWindow w(p);
+    EXPECT_TRUE(w->NoScreenFont);
+    EXPECT_EQ(w->memDispFont->toPlainText(),
+              "This font does not have an equivalent screen font\nand cannot be displayed.");
+    EXPECT_EQ(w->memDispFont->font().family(), "System");
+    EXPECT_EQ(w->lblStyles->text(), "");
+    EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
+}
+
+TEST(Catalogue, StyleNamesAreFilteredAndTrimmed)
+{
+    struct Case {
+        QList<QByteArray> styles;
+        QString label;
+    } cases[] = {
+        {{"Regular"}, "Styles: Regular "},
+        {{"Semi-Bold", "Bold"}, "Styles: Bold "},
+        {{"Demi 2", "Light.", QByteArray("Gr\xE4" "ftig")}, ""},
+        {{"[A]_^`z"}, "Styles: [A]_^`z "},
+        {{"X"}, "Styles: X "},
+        {{"Bold", "Bold"}, "Styles: Bold, Bold "},
+        {{QByteArray("Bold\0Junk", 9)}, "Styles: Bold "},
+        {{QByteArray(40, 'a')}, "Styles: " + QString(32, 'a') + " "},
+    };
+    for (const Case& c : cases) {
+        TestPlatform p;
+        p.fonts.faces.clear();
+        for (const QByteArray& style : c.styles)
+            p.fonts.addFace("Face", style);
+        p.printer.fontLists = {{"Face"}};
+        TestWindow w(p);
+        EXPECT_EQ(w->lblStyles->text(), c.label) << c.styles.first().constData();
+    }
+    TestPlatform p;
+    p.fonts.faces.clear();
+    p.fonts.addFace("Face", "Regular");
+    p.printer.fontLists = {{"Face"}};
+    TestWindow w(p);
+    EXPECT_EQ(w->lblStyles->text().size(), 16);
+}
+
+TEST(Catalogue, TypeFollowsTheLastFaceAndSymbolSizesThePanel)
+{
+    struct Case {
+        quint8 pitch;
+        quint8 charSet;
+        QString type;
+        int panelPoints;
+    } cases[] = {
+        {TMPF_TRUETYPE | TMPF_VECTOR, ANSI_CHARSET, "TrueType", 30},
+        {TMPF_VECTOR, ANSI_CHARSET, "Adobe Type 1", 30},
+        {0, OEM_CHARSET, "Raster", 30},
+        {TMPF_TRUETYPE, SYMBOL_CHARSET, "TrueType", 20},
+        {0, SYMBOL_CHARSET, "", 20},
+    };
+    for (const Case& c : cases) {
+        TestPlatform p;
+        p.fonts.faces.clear();
+        p.fonts.addFace("Face", "Regular", c.pitch, c.charSet);
+        p.printer.fontLists = {{"Arial", "Face"}};
+        p.fonts.addFace("Arial", "Regular");
+        TestWindow w(p);
+        clickRow(w->lstFonts, 1);
+        EXPECT_EQ(w->lblFontType->text(), "Font Type: " + c.type) << c.type.toStdString();
+        EXPECT_EQ(w->pnlCurrChar->font().pointSize(), c.panelPoints);
+    }
+}
+
+TEST(Catalogue, CtrlClickThatDeselectsTheFocusedEntryStillShowsIt)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    clickRow(w->lstFonts, 1, Qt::ControlModifier);
+    EXPECT_EQ(w->SelectedCount, 2);
+    EXPECT_EQ(w->CurrentFontName, "Courier New");
+    clickRow(w->lstFonts, 1, Qt::ControlModifier);
+    EXPECT_EQ(w->SelectedCount, 1);
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w->CurrentFontName, "Courier New");
+    EXPECT_EQ(w->lblSample->text(), "Sample: Courier New");
+}
+
+TEST(Catalogue, PointSizeBoxTyping)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    QLineEdit* edit = w->spnPointSize->editor();
+    struct Case {
+        QString typed;
+        int whileFocused;
+        QString shownAfter;
+        int sizeAfter;
+    } cases[] = {
+        {"3", 12, "4", 4},
+        {"21", 12, "20", 20},
+        {"15", 15, "15", 15},
+        {"", 4, "", 4},
+        // "-" alone is not a number and reads as the minimum.
+        {"-7", 4, "4", 4},
+    };
+    for (const Case& c : cases) {
+        w->spnPointSize->setValue(12);
+        edit->setFocus();
+        edit->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(w->memDispFont->font().pointSize(), c.whileFocused) << c.typed.toStdString();
+        w->lstFonts->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->text(), c.shownAfter) << c.typed.toStdString();
+        EXPECT_EQ(w->memDispFont->font().pointSize(), c.sizeAfter) << c.typed.toStdString();
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "1a2");
+    EXPECT_EQ(edit->text(), "12");
+}
+
+TEST(Catalogue, SelectAllCountsEveryEntryAndKeepsTheSample)
+{
+    TestPlatform p;
+    QStringList names;
+    for (int i = 0; i < 250; ++i)
+        names << QString("Font %1").arg(i, 3, 10, QChar('0'));
+    p.printer.fontLists = {names};
+    TestWindow w(p);
+    clickRow(w->lstFonts, 2);
+    const QString sample = w->memDispFont->toPlainText();
+    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 250");
+    EXPECT_EQ(w->SelectedCount, 250);
+    EXPECT_EQ(w->lstFonts->selectedCount(), 250);
+    EXPECT_EQ(w->CurrentFontName, "Font 002");
+    EXPECT_EQ(w->memDispFont->toPlainText(), sample);
+}
+
+TEST(Catalogue, BoldAndItalicCombine)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    QTest::mouseClick(w->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w->chkSampleItalic, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(w->memDispFont->font().bold());
+    EXPECT_TRUE(w->memDispFont->font().italic());
+    QTest::mouseClick(w->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->memDispFont->font().bold());
+    EXPECT_TRUE(w->memDispFont->font().italic());
+    clickRow(w->lstFonts, 2);
+    EXPECT_TRUE(w->memDispFont->font().italic());
+}
+
+TEST(Catalogue, EmptyFontListShowsNothing)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{}};
+    TestWindow w(p);
+    EXPECT_EQ(w->lblFonts->text(), "Fonts: 0");
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 0");
+    EXPECT_EQ(w->CurrentFontName, "");
+    EXPECT_EQ(w->memDispFont->toPlainText(), "");
+    EXPECT_EQ(w->lblStyles->text(), "");
+    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 0");
+}
+
+TEST(Catalogue, ScreenFontsStartWithDefaultAndIgnoreCase)
+{
+    TestPlatform p;
+    p.fonts.screenNames = {"Default", "Arial", "arial", "Zapf"};
+    TestWindow w(p);
+    EXPECT_EQ(w->ScreenFonts.items(), QStringList({"Arial", "Default", "Zapf"}));
+    EXPECT_TRUE(w->ScreenFonts.contains("ZAPF"));
+}
+
+TEST(CatalogueReal, FontconfigReportsDejaVuAsTrueTypeWithItsStyles)
+{
+    FontconfigFontServices fonts;
+    EXPECT_TRUE(fonts.installedFamilies().contains("DejaVu Sans"));
+    const QStringList screen = fonts.screenFontNames();
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_EQ(screen.first(), "Default");
+    QList<QByteArray> styles;
+    bool allTrueType = true;
+    fonts.enumFontFamilies("dejavu sans", [&](const FaceMetrics& face) {
+        styles << face.styleName;
+        allTrueType = allTrueType && (face.pitchAndFamily & TMPF_TRUETYPE);
+        return 1;
+    });
+    EXPECT_TRUE(styles.contains("Book"));
+    EXPECT_TRUE(styles.contains("Bold"));
+    EXPECT_TRUE(allTrueType);
+    int calls = 0;
+    fonts.enumFontFamilies("DejaVu Sans", [&](const FaceMetrics&) { return ++calls, 0; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(CatalogueReal, AddedFontsAreCountedPerPath)
+{
+    FontconfigFontServices fonts;
+    const QString path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    EXPECT_EQ(fonts.additionCount(path), 0);
+    EXPECT_GT(fonts.addFontResource(path), 0);
+    EXPECT_GT(fonts.addFontResource(path), 0);
+    EXPECT_EQ(fonts.additionCount(path), 2);
+    EXPECT_EQ(fonts.removeFontResource(path), 1);
+    EXPECT_EQ(fonts.additionCount(path), 1);
+    EXPECT_EQ(fonts.removeFontResource(path), 1);
+    EXPECT_EQ(fonts.removeFontResource(path), 0);
+    EXPECT_EQ(fonts.addFontResource("/nonexistent/font.ttf"), 0);
+    EXPECT_EQ(fonts.additionCount("/nonexistent/font.ttf"), 0);
+}

@@ -1,0 +1,191 @@
+#include "platform/FileRegistry.h"
+#include "platform/LinuxSpecialFolders.h"
+#include "support/FakeSpecialFolders.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTools.h"
+#include "support/QtPrinters.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using FileTools::entries;
+using FileTools::readBytes;
+using FileTools::writeBytes;
+
+namespace {
+const QString kFontsKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+const QString kOldFontsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts";
+const QString kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr auto Machine = RegistryRoot::LocalMachine;
+constexpr auto User = RegistryRoot::CurrentUser;
+
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(const QString& path) : previous(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~ScopedDataHome() { qputenv("XDG_DATA_HOME", previous); }
+
+private:
+    QByteArray previous;
+};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString storePath = dir.filePath("glyphara/registry");
+    FakeSpecialFolders folders;
+    FileRegistry registry{folders, storePath};
+};
+
+TEST_F(RegistryTest, MachineFontsKeyExistsFromTheFirstUse)
+{
+    EXPECT_TRUE(registry.keyExists(Machine, kFontsKey));
+    EXPECT_TRUE(registry.keyExists(Machine, kFontsKey.toUpper()));
+    EXPECT_FALSE(registry.keyExists(Machine, kOldFontsKey));
+    EXPECT_FALSE(registry.keyExists(User, kFontsKey));
+    EXPECT_FALSE(registry.valueExists(Machine, kFontsKey, "Arial (True Type)"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "Arial (True Type)"), "");
+    EXPECT_FALSE(QFile::exists(storePath));
+}
+
+TEST_F(RegistryTest, WrittenValueIsReadBackIgnoringLetterCase)
+{
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "Some Font (True Type)", "some.ttf"));
+    EXPECT_TRUE(registry.valueExists(Machine, kFontsKey.toLower(), "SOME FONT (TRUE TYPE)"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "some font (true type)"), "some.ttf");
+    EXPECT_FALSE(registry.valueExists(Machine, kFontsKey, "Some Font"));
+}
+
+TEST_F(RegistryTest, RewritingAValueReplacesItAndKeepsTheFirstSpelling)
+{
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "Name", "one"));
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "NAME", "two"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "name"), "two");
+    const QByteArray text = readBytes(storePath);
+    EXPECT_EQ(text.count("Name=two\n"), 1) << text.constData();
+    EXPECT_FALSE(text.contains("one"));
+}
+
+TEST_F(RegistryTest, WriteIntoAMissingKeyFailsWithoutCreatingIt)
+{
+    EXPECT_FALSE(registry.writeString(Machine, kOldFontsKey, "A (True Type)", "a.ttf"));
+    EXPECT_FALSE(registry.keyExists(Machine, kOldFontsKey));
+    EXPECT_FALSE(QFile::exists(storePath));
+}
+
+TEST_F(RegistryTest, AwkwardNamesAndValuesRoundTripThroughTheFile)
+{
+    const QList<QString> texts = {
+        "Font, with commas (True Type)",
+        "line\nbreak\r\nand CR\r",
+        "a=b==c",
+        "[Section] and ]brackets[",
+        "back\\slash\\\\ and \\n",
+        "100% and %0041 and %zz and %",
+        "  blanks around  ",
+        QString("nul") + QChar(0) + "inside\ttab\x7f",
+        QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"),
+        QString(QChar(0xD800)) + "lone" + QChar(0xDC00),
+        ";starts like a comment",
+        "",
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(registry.writeString(Machine, kFontsKey, texts[i], texts[texts.size() - 1 - i]));
+
+    FileRegistry reloaded(folders, storePath);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(reloaded.valueExists(Machine, kFontsKey, texts[i])) << i;
+        EXPECT_EQ(reloaded.readString(Machine, kFontsKey, texts[i]), texts[texts.size() - 1 - i]) << i;
+    }
+    // One header line and one line per value: nothing broke a line.
+    EXPECT_EQ(readBytes(storePath).count('\n'), texts.size() + 1);
+}
+
+TEST_F(RegistryTest, TwoInstancesOnOneStoreSeeEachOthersValues)
+{
+    FileRegistry other(folders, storePath);
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    ASSERT_TRUE(other.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "B"), "b.ttf");
+    EXPECT_EQ(other.readString(Machine, kFontsKey, "A"), "a.ttf");
+}
+
+TEST_F(RegistryTest, KeysOfAHandEditedStoreAreRead)
+{
+    QDir().mkpath(dir.filePath("glyphara"));
+    writeBytes(storePath, "junk before any key\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\Glyphara]\r\n"
+                          "Name=value %003D%zz\r\n"
+                          "[NOT_A_ROOT\\Software\\Other]\r\n"
+                          "Lost=1\r\n");
+    EXPECT_TRUE(registry.keyExists(User, "software\\glyphara"));
+    EXPECT_EQ(registry.readString(User, "Software\\Glyphara", "Name"), "value =%zz");
+    EXPECT_TRUE(registry.keyExists(Machine, kFontsKey));
+    EXPECT_FALSE(registry.valueExists(User, "Software\\Other", "Lost"));
+    ASSERT_TRUE(registry.writeString(User, "Software\\Glyphara", "New", "n"));
+    EXPECT_EQ(FileRegistry(folders, storePath).readString(User, "Software\\Glyphara", "Name"),
+              "value =%zz");
+}
+
+TEST_F(RegistryTest, ShellFoldersFontsIsServedFromTheFontsFolder)
+{
+    folders.fontsFolder = "/home/someone/.local/share/fonts";
+    EXPECT_TRUE(registry.keyExists(User, kShellFolders));
+    EXPECT_TRUE(registry.valueExists(User, kShellFolders.toUpper(), "fonts"));
+    EXPECT_EQ(registry.readString(User, kShellFolders, "Fonts"), folders.fontsFolder);
+    folders.fontsFolder = "/elsewhere/fonts";
+    EXPECT_EQ(registry.readString(User, kShellFolders, "Fonts"), "/elsewhere/fonts");
+    EXPECT_FALSE(registry.valueExists(User, kShellFolders, "Personal"));
+    EXPECT_EQ(registry.readString(User, kShellFolders, "Personal"), "");
+    EXPECT_FALSE(registry.keyExists(Machine, kShellFolders));
+}
+
+TEST_F(RegistryTest, ShellFoldersCannotBeWritten)
+{
+    folders.fontsFolder = "/served";
+    EXPECT_FALSE(registry.writeString(User, kShellFolders, "Fonts", "/stored"));
+    EXPECT_EQ(registry.readString(User, kShellFolders, "Fonts"), "/served");
+    EXPECT_FALSE(QFile::exists(storePath));
+}
+
+TEST_F(RegistryTest, ShellFoldersFollowsTheDataHome)
+{
+    const ScopedDataHome home(dir.path());
+    LinuxSpecialFolders linuxFolders;
+    FileRegistry real(linuxFolders, FileRegistry::defaultStorePath());
+    EXPECT_EQ(FileRegistry::defaultStorePath(), dir.filePath("glyphara/registry"));
+    EXPECT_EQ(real.readString(User, kShellFolders, "Fonts"), dir.filePath("fonts"));
+    ASSERT_TRUE(real.writeString(Machine, kFontsKey, "A (True Type)", "a.ttf"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("glyphara/registry")).isFile());
+}
+
+TEST_F(RegistryTest, StoreUnderARegularFileCannotBeWritten)
+{
+    writeBytes(dir.filePath("glyphara"), "a file, not a folder");
+    EXPECT_FALSE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    EXPECT_TRUE(registry.keyExists(Machine, kFontsKey));
+    EXPECT_EQ(readBytes(dir.filePath("glyphara")), "a file, not a folder");
+}
+
+TEST_F(RegistryTest, StoreThatIsAFolderIsNeitherReadNorReplaced)
+{
+    QDir().mkpath(storePath);
+    EXPECT_FALSE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    EXPECT_TRUE(registry.keyExists(Machine, kFontsKey));
+    EXPECT_TRUE(QFileInfo(storePath).isDir());
+}
+
+TEST_F(RegistryTest, FailedWriteLeavesTheOldStoreAndNoTemporaryFile)
+{
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    const QByteArray before = readBytes(storePath);
+    {
+        FileSizeLimit limit(200);
+        EXPECT_FALSE(registry.writeString(Machine, kFontsKey, "B", QString(1000, u'b')));
+    }
+    EXPECT_EQ(readBytes(storePath), before);
+    EXPECT_EQ(entries(dir.filePath("glyphara")), QStringList{"registry"});
+    EXPECT_FALSE(registry.valueExists(Machine, kFontsKey, "B"));
+}
+}
