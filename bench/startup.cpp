@@ -1,0 +1,169 @@
+// Start-up: time and peak memory from process start to the first font shown, against a
+// bare Qt program that only starts a QApplication and lists the font families; then
+// the time of a pick in the font list, each font shown for the first time.
+#include "app/About.h"
+#include "app/Mainform.h"
+#include "platform/LinuxPlatform.h"
+#include "preview/Instmsg.h"
+#include "printing/Printmsg.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+double monotonicMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+long peakKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Child: reports the moment it is ready and its peak memory, then leaves at once.
+[[noreturn]] void reportReady()
+{
+    std::printf("%.3f %ld\n", monotonicMs(), peakKiB());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+int runBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList families = QFontDatabase::families();
+    if (families.isEmpty())
+        return 1;
+    reportReady();
+}
+
+int runGlyphara(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    LinuxPlatform platform;
+    TfrmMain main(platform.services());
+    new TfrmPrinting(main); // owned by the main window
+    TfrmAbout about(platform.services().screen->pixelsPerInch(), &main);
+    TfrmInstalling installing(main);
+    main.frmAbout = &about;
+    main.frmInstalling = &installing;
+    main.show();
+    main.repaint();
+    reportReady();
+}
+
+struct Sample {
+    double ms;
+    long kib;
+};
+
+Sample runChild(const char* self, const char* mode)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {0, 0};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    const double start = monotonicMs();
+    pid_t pid = 0;
+    posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char buffer[128] = {};
+    const ssize_t n = read(out[0], buffer, sizeof buffer - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    double ready = 0;
+    long kib = 0;
+    if (n <= 0 || std::sscanf(buffer, "%lf %ld", &ready, &kib) != 2)
+        return {0, 0};
+    return {ready - start, kib};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void compareStartUp(const char* self, int runs)
+{
+    std::vector<double> bareMs, appMs;
+    long bareKiB = 0, appKiB = 0;
+    runChild(self, "--glyphara"); // writes the settings file once, warms the caches
+    for (int i = 0; i < runs; ++i) {
+        const Sample bare = runChild(self, "--bare");
+        const Sample app = runChild(self, "--glyphara");
+        bareMs.push_back(bare.ms);
+        appMs.push_back(app.ms);
+        bareKiB = std::max(bareKiB, bare.kib);
+        appKiB = std::max(appKiB, app.kib);
+    }
+    const double b = median(bareMs), a = median(appMs);
+    std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f (target <= 2)\n",
+                a, b, b > 0 ? a / b : 0);
+    std::printf("start-up peak memory: %.1f MB (bare %.1f MB), ratio %.2f (target <= 2)\n", appKiB / 1024.0,
+                bareKiB / 1024.0, bareKiB ? double(appKiB) / bareKiB : 0);
+}
+
+void measurePicks(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    LinuxPlatform platform;
+    TfrmMain main(platform.services());
+    main.show();
+    main.repaint();
+    std::vector<double> times;
+    const int count = std::min(100, main.lstFonts->count() - 1);
+    for (int i = 1; i <= count; ++i) {
+        const int row = int(qint64(i) * (main.lstFonts->count() - 1) / count);
+        QElapsedTimer timer;
+        timer.start();
+        main.lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        main.lstFontsClick();
+        main.repaint();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("pick in the font list (%d different fonts, %d in the list): median %.2f ms, max %.2f ms "
+                "(target median <= 10)\n",
+                count, int(main.lstFonts->count()), median(times), *std::max_element(times.begin(), times.end()));
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == "--bare")
+        return runBare(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--glyphara")
+        return runGlyphara(argc, argv);
+    compareStartUp(argv[0], 9);
+    measurePicks(argc, argv);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "platform/LinuxPlatform.h"
+#include "platform/FileRegistry.h"
+#include "platform/FileShell.h"
+#include "platform/FontconfigFontServices.h"
+#include "platform/HelpWindow.h"
+#include "platform/IniProfileFile.h"
+#include "platform/LinuxSpecialFolders.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtScreen.h"
+#include "platform/StorageVolumes.h"
+#include "platform/SystemPrinter.h"
+
+LinuxPlatform::LinuxPlatform()
+    : fonts(std::make_unique<FontconfigFontServices>()),
+      folders(std::make_unique<LinuxSpecialFolders>()),
+      printer(std::make_unique<SystemPrinter>(*fonts, *folders)),
+      dialogs(std::make_unique<QtDialogs>()),
+      pump(std::make_unique<QtEventPump>()),
+      profile(std::make_unique<IniProfileFile>()),
+      registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath())),
+      shell(std::make_unique<FileShell>()),
+      help(std::make_unique<HelpWindow>()),
+      screen(std::make_unique<QtScreen>()),
+      volumes(std::make_unique<StorageVolumes>())
+{
+    bundle.fonts = fonts.get();
+    bundle.printer = printer.get();
+    bundle.dialogs = dialogs.get();
+    bundle.pump = pump.get();
+    bundle.profile = profile.get();
+    bundle.registry = registry.get();
+    bundle.folders = folders.get();
+    bundle.shell = shell.get();
+    bundle.help = help.get();
+    bundle.screen = screen.get();
+    bundle.volumes = volumes.get();
+}
+
+LinuxPlatform::~LinuxPlatform() = default;

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Platform.h"
+#include <memory>
+
+// The program's real services, owned together for the whole run.
+class LinuxPlatform {
+public:
+    LinuxPlatform();
+    ~LinuxPlatform();
+    Platform& services() { return bundle; }
+
+private:
+    std::unique_ptr<FontServices> fonts;
+    std::unique_ptr<SpecialFolders> folders;
+    std::unique_ptr<Printer> printer;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<ProfileFile> profile;
+    std::unique_ptr<Registry> registry;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Help> help;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<Volumes> volumes;
+    Platform bundle;
+};
