@@ -98,7 +98,10 @@ void TfrmMain::CreatePages()
     QFont tabFont("MS Sans Serif");
     tabFont.setPixelSize(scaled(13));
     PageControl1->setFont(tabFont);
-    PageControl1->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(scaled(128) - 8));
+    // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
+    PageControl1->tabBar()->setElideMode(Qt::ElideNone);
+    PageControl1->tabBar()->setUsesScrollButtons(false);
+    PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(scaled(128) - 6));
     struct PageSpec { QWidget** page; const char* name; const char* caption; };
     const PageSpec pages[] = {
         {&tabMain, "tabMain", "&Main"},
