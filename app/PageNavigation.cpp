@@ -27,6 +27,8 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
     LoadFontList();
     for (int i = 0; i < lstFonts->count(); ++i)
         ScreenFonts.add(lstFonts->item(i)->text());
+    // The Main page describes the refilled list at once rather than the one it replaced.
+    lstFontsClick();
     platform.pump->endBusyCursor();
 }
 

@@ -1,0 +1,182 @@
+#include "PreviewFixtures.h"
+#include "TestPlatform.h"
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kRefusal = "The currently selected font does not have an equivalent screen font,\r\n"
+                         "so the large sample and font map are not available.";
+
+void switchTo(TfrmMain* w, QWidget* page)
+{
+    w->PageControl1->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+}
+
+struct PreviewFolder {
+    QTemporaryDir dir;
+    PreviewFolder()
+    {
+        PreviewFixtures::writeFont(dir.path(), "alpha.ttf", "Alpha", "Alpha Regular");
+        PreviewFixtures::writeFont(dir.path(), "beta.TTF", "Beta", "Beta Bold");
+    }
+};
+}
+
+TEST(Navigation, LeavingPreviewInstallWithdrawsItsFontsAndResetsThePage)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    PreviewFolder folder;
+    switchTo(w.window.get(), w->tabInstall);
+    w->Dir1->setDirectory(folder.dir.path());
+    w->cmdPreview->click();
+    ASSERT_EQ(w->lstPreview->count(), 2);
+    w->lstPreview->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    const QString sampleFile = w->TempFontFile;
+    ASSERT_FALSE(sampleFile.isEmpty());
+    ASSERT_EQ(p.fonts.additionCount(sampleFile), 1);
+    const int setIndexCalls = p.printer.setIndexCalls;
+
+    switchTo(w.window.get(), w->tabEdit);
+    EXPECT_EQ(p.fonts.additionCount(sampleFile), 0);
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_EQ(p.printer.setIndexCalls, setIndexCalls + 1);
+    EXPECT_EQ(p.pump.busyDepth, 0);
+
+    switchTo(w.window.get(), w->tabInstall);
+    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->lstSelected->count(), 0);
+    EXPECT_EQ(w->lstPreview2->count(), 0);
+    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_EQ(w->lblPreviewSample->text(), "Sample");
+    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    for (QPushButton* b : {w->cmdInstall, w->cmdPreviewPrint, w->cmdAdd, w->cmdAddAll, w->cmdRemove, w->cmdRemoveAll})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Arial", "Helvetica"}};
+    TestWindow w(p);
+    w->lstFonts->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->NoScreenFont);
+    const QString mapHeading = w->lblGridHeading->text();
+    for (QWidget* page : {w->tabLargeSample, w->tabFontMap}) {
+        p.dialogs.shown.clear();
+        switchTo(w.window.get(), page);
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
+        ASSERT_EQ(p.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.dialogs.shown[0].text, kRefusal);
+        EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Information);
+        EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::Ok);
+    }
+    EXPECT_EQ(w->lblGridHeading->text(), mapHeading);
+    EXPECT_EQ(w->lblLargeSample->text(), "Font Name");
+}
+
+TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Arial", "Helvetica"}};
+    TestWindow w(p);
+    w->lstFonts->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->NoScreenFont);
+    switchTo(w.window.get(), w->tabInstall);
+    // Straight from Preview/Install to Large Sample: the clean-up runs, then the page opens.
+    p.dialogs.shown.clear();
+    switchTo(w.window.get(), w->tabLargeSample);
+    EXPECT_TRUE(w->ScreenFonts.contains("helvetica"));
+    EXPECT_EQ(w->CurrentFontName, "Arial");
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabLargeSample);
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());
+    switchTo(w.window.get(), w->tabMain);
+    w->lstFonts->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->NoScreenFont);
+    switchTo(w.window.get(), w->tabFontMap);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabFontMap);
+    EXPECT_EQ(w->lblGridHeading->text(), "Helvetica");
+}
+
+TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    switchTo(w.window.get(), w->tabInstall);
+    p.printer.fontLists[0] << "Zeta Sans" << "Alpha Serif";
+    switchTo(w.window.get(), w->tabMain);
+    EXPECT_EQ(w->lblFonts->text(), "Fonts: 5");
+    EXPECT_EQ(w->lstFonts->item(0)->text(), "Alpha Serif");
+    EXPECT_EQ(w->CurrentFontName, "Alpha Serif");
+    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
+}
+
+TEST(Navigation, EnteringPagesPreparesThem)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    w->lstFonts->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    w->spnLargeSample->setValue(30);
+    switchTo(w.window.get(), w->tabLargeSample);
+    EXPECT_EQ(w->lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(w->memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(w->memLargeSample->font().pointSize(), 30);
+
+    switchTo(w.window.get(), w->tabShowAll);
+    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
+    w->setScrollBox1Range(5000);
+    bar->setValue(300);
+    switchTo(w.window.get(), w->tabEdit);
+    switchTo(w.window.get(), w->tabShowAll);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(Navigation, SwitchesElsewhereLeaveFontsAlone)
+{
+    TestPlatform p;
+    p.usePrinterFontsOfFaces();
+    TestWindow w(p);
+    const int setIndexCalls = p.printer.setIndexCalls;
+    const QStringList addLog = p.fonts.addLog;
+    for (QWidget* page : {w->tabLargeSample, w->tabFontMap, w->tabShowAll, w->tabEdit, w->tabMain})
+        switchTo(w.window.get(), page);
+    EXPECT_EQ(p.printer.setIndexCalls, setIndexCalls);
+    EXPECT_EQ(p.fonts.addLog, addLog);
+}
+
+TEST(Navigation, KeyboardSwitchesRunThePageEvents)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Helvetica"}};
+    TestWindow w(p);
+    ASSERT_TRUE(w->NoScreenFont);
+    QTest::keyClick(w->lstFonts, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
+    EXPECT_EQ(p.dialogs.texts(), QStringList{kRefusal});
+    w->PageControl1->tabBar()->setFocus();
+    QTest::keyClick(w->PageControl1->tabBar(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
+    EXPECT_EQ(p.dialogs.shown.size(), 2);
+    w->setActivePageQuietly(w->tabFontMap);
+    EXPECT_EQ(p.dialogs.shown.size(), 2);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabFontMap);
+}
