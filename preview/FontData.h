@@ -1,5 +1,4 @@
 #pragma once
-#include <QListWidgetItem>
 #include <QMetaType>
 #include <QString>
 
@@ -12,15 +11,3 @@ struct TFontData {
     bool operator==(const TFontData&) const = default;
 };
 Q_DECLARE_METATYPE(TFontData)
-
-inline TFontData fontDataOf(const QListWidgetItem* item)
-{
-    return item->data(Qt::UserRole).value<TFontData>();
-}
-
-inline QListWidgetItem* previewEntry(const QString& fullName, const TFontData& data)
-{
-    auto* item = new QListWidgetItem(fullName);
-    item->setData(Qt::UserRole, QVariant::fromValue(data));
-    return item;
-}

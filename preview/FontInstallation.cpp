@@ -1,5 +1,5 @@
 #include "app/Mainform.h"
-#include "preview/FontData.h"
+#include "preview/PreviewItem.h"
 #include "preview/Instmsg.h"
 #include "preview/ShellFileOperation.h"
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewItem.h"
 #include <algorithm>
 
 namespace {

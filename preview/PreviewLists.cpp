@@ -1,6 +1,6 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
-#include "preview/FontData.h"
+#include "preview/PreviewItem.h"
 #include "preview/PreviewEntries.h"
 #include <QLabel>
 #include <QPushButton>

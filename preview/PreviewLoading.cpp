@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "preview/PreviewItem.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"

@@ -3,7 +3,7 @@
 #include "support/TestPlatform.h"
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
-#include "preview/FontData.h"
+#include "preview/PreviewItem.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>

@@ -1,0 +1,16 @@
+#pragma once
+#include "preview/FontData.h"
+#include <QListWidgetItem>
+
+// A preview entry: the font's full name as its text, its TFontData attached.
+inline TFontData fontDataOf(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).value<TFontData>();
+}
+
+inline QListWidgetItem* previewEntry(const QString& fullName, const TFontData& data)
+{
+    auto* item = new QListWidgetItem(fullName);
+    item->setData(Qt::UserRole, QVariant::fromValue(data));
+    return item;
+}
