@@ -2,6 +2,7 @@
 #include "app/About.h"
 #include "app/MemoText.h"
 #include "app/Splash.h"
+#include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@ constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), platform(platform_)
 {
     setObjectName("frmMain");
+    useDesignFontSubstitutes();
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -37,6 +37,15 @@ QByteArray upperCaseAscii(QByteArray text)
 }
 }
 
+namespace {
+// A caption sized to its text, ending just left of the box it names.
+void fitLabelBefore(QLabel* label, QWidget* box)
+{
+    label->adjustSize();
+    label->move(box->x() - label->width() - 4, box->y() + (box->height() - label->height()) / 2);
+}
+}
+
 void TfrmMain::CreatePreviewLists(QWidget* page)
 {
     lstPreview = previewList("lstPreview", "Available Fonts", page);
@@ -81,6 +90,7 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     spnPreviewSize->setAccessibleName("Sample Size");
     Label22->setBuddy(spnPreviewSize);
     place(spnPreviewSize, 340, 420, 57, 25);
+    fitLabelBefore(Label22, spnPreviewSize);
     Label26 = new QLabel("Prin&t Size", page);
     Label26->setObjectName("Label26");
     place(Label26, 408, 424, 66, 16);
@@ -88,7 +98,8 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     spnPreviewPrintSize->setObjectName("spnPreviewPrintSize");
     spnPreviewPrintSize->setAccessibleName("Print Size");
     Label26->setBuddy(spnPreviewPrintSize);
-    place(spnPreviewPrintSize, 476, 420, 57, 25);
+    place(spnPreviewPrintSize, 484, 420, 57, 25);
+    fitLabelBefore(Label26, spnPreviewPrintSize);
     connect(spnPreviewSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
     connect(spnPreviewPrintSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
 }

@@ -77,6 +77,8 @@ void TfrmMain::CreateEditPage()
     Memo1 = new QPlainTextEdit(page);
     Memo1->setObjectName("Memo1");
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(pixelFont(scaled(13), false));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setEnabled(false);
     Memo1->setFocusPolicy(Qt::NoFocus);
     QPalette memoPalette = Memo1->palette();
