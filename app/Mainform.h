@@ -212,11 +212,14 @@ public:
     void cmdPrintClick();
     void cmdPrintSetupClick();
     void cmdHeadingFontClick();
+    // Steps of the print command from the first document on; errors escape to it.
+    void RunPrintReports();
     void PrintReportHeading(Canvas& canvas, const QString& text);
 
     // Printouts (printing/<Name>Printout.cpp)
     void PrintSampleText(Canvas& canvas);
-    void PrintSampleHeading(Canvas& canvas);
+    // Sets x and y to the left edge and top of the page's first block.
+    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size);
     void PrintCharacterChart(Canvas& canvas);
     void PrintFullPageSample(Canvas& canvas);
     void PrintTextParagraphs(Canvas& canvas);

@@ -1,7 +1,45 @@
 #include "app/Mainform.h"
+#include "printing/PrintFontSize.h"
+#include "printing/Printmsg.h"
+#include "printing/Rounding.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString styleSuffixOf(bool bold, bool italic)
+{
+    if (bold && italic)
+        return " - Bold Italic";
+    if (bold)
+        return " - Bold";
+    if (italic)
+        return " - Italic";
+    return QString();
+}
+
+// A job must not be started twice, nor its printer changed, while its loops let events
+// through: the commands are off until the job ends, however it ends.
+class PrintCommandsOff {
+public:
+    explicit PrintCommandsOff(QList<QPushButton*> buttons) : buttons(std::move(buttons))
+    {
+        for (QPushButton* b : this->buttons)
+            b->setEnabled(false);
+    }
+    ~PrintCommandsOff()
+    {
+        for (QPushButton* b : buttons)
+            b->setEnabled(true);
+    }
+
+private:
+    QList<QPushButton*> buttons;
+};
+
+}
 
 void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
 {
@@ -51,4 +89,104 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
         *sizes[i].field = box(sizes[i].name, sizes[i].caption, grpParaSizes, 10 + 72 * column, 22 + 20 * row);
         chkParaSizes[i] = *sizes[i].field;
     }
+    connect(cmdPrint, &QPushButton::clicked, this, &TfrmMain::cmdPrintClick);
+    connect(cmdPrintSetup, &QPushButton::clicked, this, &TfrmMain::cmdPrintSetupClick);
+    connect(cmdHeadingFont, &QPushButton::clicked, this, &TfrmMain::cmdHeadingFontClick);
+}
+
+void TfrmMain::cmdPrintClick()
+{
+    if (!chkSample->isChecked() && !chkCharChart->isChecked() && !chkFullPage->isChecked() &&
+        !chkPara->isChecked()) {
+        platform.dialogs->messageDlg("You have not selected any print options.", MsgType::Error, MsgButtons::Ok);
+        return;
+    }
+    const PrintCommandsOff off({cmdPrint, cmdPrintSetup});
+    frmPrinting->lblSelected->setText("Fonts Selected: " + QString::number(SelectedCount));
+    if (frmPrinting->isHidden())
+        frmPrinting->show();
+    PrintCancelled = false;
+    StyleSuffix = styleSuffixOf(chkBold->isChecked(), chkItalic->isChecked());
+    try {
+        RunPrintReports();
+    } catch (const PlatformError& error) {
+        // No page of a failed job stays open, so the next job starts clean.
+        platform.printer->abort();
+        frmPrinting->hide();
+        showError(error.text);
+        return;
+    }
+    frmPrinting->hide();
+}
+
+void TfrmMain::RunPrintReports()
+{
+    Printer& printer = *platform.printer;
+    printer.beginDoc();
+    PrinterDpiX = printer.canvas().deviceDpiX();
+    PrinterDpiY = printer.canvas().deviceDpiY();
+    if (chkSample->isChecked() && !PrintCancelled)
+        PrintSampleText(printer.canvas());
+    if (chkCharChart->isChecked() && !PrintCancelled)
+        PrintCharacterChart(printer.canvas());
+    if (chkFullPage->isChecked() && !PrintCancelled)
+        PrintFullPageSample(printer.canvas());
+    if (chkPara->isChecked() && !PrintCancelled) {
+        bool anySize = false;
+        for (size_t i = 0; i < ParaSizes.size(); ++i) {
+            ParaSizes[i].Checked = chkParaSizes[i]->isChecked();
+            anySize = anySize || ParaSizes[i].Checked;
+        }
+        if (!anySize) {
+            frmPrinting->hide();
+            platform.dialogs->messageDlg("You have not selected any point\rsizes for the text paragraphs.",
+                                         MsgType::Error, MsgButtons::Ok);
+            if (printer.printing())
+                printer.abort();
+        } else {
+            PrintTextParagraphs(printer.canvas());
+        }
+    }
+    if (printer.printing())
+        printer.endDoc();
+}
+
+void TfrmMain::PrintReportHeading(Canvas& canvas, const QString& text)
+{
+    canvas.setFont(HeadingFontName, printFontSize(PrinterDpiY, canvas, 12), FontStyle{});
+    const int width = canvas.textWidth(text);
+    canvas.textOut(R(4 * PrinterDpiX - width / 2.0), R(0.3 * PrinterDpiY), text);
+    canvas.setPenWidth(PrinterDpiY / 100);
+    canvas.moveTo(R(0.6 * PrinterDpiX), R(0.6 * PrinterDpiY));
+    canvas.lineTo(R(7.5 * PrinterDpiX), R(0.6 * PrinterDpiY));
+}
+
+void TfrmMain::cmdPrintSetupClick()
+{
+    const int before = platform.printer->printerIndex();
+    try {
+        platform.printer->executeSetupDialog(this);
+    } catch (const PlatformError& error) {
+        showError(error.text);
+        return;
+    }
+    if (platform.printer->printerIndex() == before)
+        return;
+    LoadFontList();
+    lstFontsClick();
+}
+
+void TfrmMain::cmdHeadingFontClick()
+{
+    const int focused = lstFonts->focusedIndex();
+    if (focused < 0)
+        return;
+    const QString candidate = lstFonts->item(focused)->text();
+    const QString question =
+        "The current heading font is " + HeadingFontName + ".\rChange it to " + candidate + "?";
+    if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    HeadingFontName = candidate;
+    if (!platform.profile->writeString(settingsPath(), "Glyphara", "HeadingFont", candidate))
+        showError("Unable to write to " + settingsPath());
 }

@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "printing/Printmsg.h"
 #include <QCoreApplication>
 
 TestPlatform::TestPlatform()
@@ -44,6 +45,7 @@ void TestPlatform::usePrinterFontsOfFaces()
 TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
 {
     window = std::make_unique<TfrmMain>(services);
+    new TfrmPrinting(*window); // owned by the window, as in the program
     if (show)
         this->show();
 }

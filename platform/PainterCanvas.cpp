@@ -1,0 +1,89 @@
+#include "platform/PainterCanvas.h"
+#include <QPainter>
+#include <cmath>
+
+void PainterCanvas::attach(QPainter* p, int x, int y)
+{
+    painter = p;
+    dpiX = x;
+    dpiY = y;
+    pixelsPerInch = y;
+    applyFont();
+    painter->setPen(pen);
+}
+
+void PainterCanvas::detach()
+{
+    painter = nullptr;
+    fontMetrics.reset();
+}
+
+void PainterCanvas::setFont(const QString& n, int s, FontStyle st)
+{
+    name = n;
+    size = s;
+    style = st;
+    applyFont();
+}
+
+void PainterCanvas::applyFont()
+{
+    // Only the face's own glyphs go on paper: a specimen must never borrow a glyph.
+    font = QFont(name);
+    font.setFamilies({name});
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setPixelSize(qMax(1, int(std::lround(double(size) * pixelsPerInch / 72.0))));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    fontMetrics.reset();
+    if (painter)
+        painter->setFont(font);
+}
+
+const QFontMetrics& PainterCanvas::metrics()
+{
+    if (!fontMetrics)
+        fontMetrics.emplace(font, painter ? painter->device() : nullptr);
+    return *fontMetrics;
+}
+
+void PainterCanvas::setPenWidth(int width)
+{
+    // Width 0 is the device's thinnest line.
+    pen.setWidth(qMax(0, width));
+    if (painter)
+        painter->setPen(pen);
+}
+
+void PainterCanvas::textOut(int x, int y, const QString& text)
+{
+    if (!painter)
+        return;
+    painter->drawText(QPoint(x, y + metrics().ascent()), text);
+}
+
+int PainterCanvas::textWidth(const QString& text)
+{
+    return metrics().horizontalAdvance(text);
+}
+
+void PainterCanvas::moveTo(int x, int y)
+{
+    penPosition = QPoint(x, y);
+}
+
+void PainterCanvas::lineTo(int x, int y)
+{
+    if (painter)
+        painter->drawLine(penPosition, QPoint(x, y));
+    penPosition = QPoint(x, y);
+}
+
+int PainterCanvas::drawText(const QRect& rect, const QString& text)
+{
+    if (!painter)
+        return 0;
+    QRect bounds;
+    painter->drawText(rect, Qt::TextWordWrap | Qt::TextShowMnemonic, text, &bounds);
+    return bounds.height();
+}

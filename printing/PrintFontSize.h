@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Canvas.h"
+#include "printing/Rounding.h"
+
+// The canvas font size that prints at the given points, whatever the canvas font's
+// own resolution is.
+inline int printFontSize(int printerDpiY, const Canvas& canvas, double points)
+{
+    return R(double(printerDpiY) / canvas.fontPixelsPerInch() * points);
+}
