@@ -1,0 +1,450 @@
+#include "platform/Charset.h"
+#include "platform/Locale.h"
+#include "printing/FullPageSamplePrintout.h"
+#include "printing/Printmsg.h"
+#include "printing/TextParagraphsPrintout.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHeading = "Heading Face";
+
+// A main window over the recording printer at the given resolution, the printer
+// offering the given faces, the heading face set apart from them.
+struct PrintRun {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window;
+
+    explicit PrintRun(int dpiX = 300, int dpiY = 300, QStringList faces = {"Arial", "Courier New", "Times New Roman"})
+    {
+        p.printer.canvasImpl.dpiX = dpiX;
+        p.printer.canvasImpl.dpiY = dpiY;
+        p.printer.fontLists = {faces};
+        window = std::make_unique<TestWindow>(p);
+        w()->HeadingFontName = kHeading;
+    }
+    TfrmMain* w() const { return window->window.get(); }
+
+    void select(const QList<int>& rows)
+    {
+        w()->lstFonts->clearSelection();
+        for (int row : rows)
+            w()->lstFonts->item(row)->setSelected(true);
+        w()->lstFontsClick();
+    }
+    void print(QCheckBox* report)
+    {
+        report->setChecked(true);
+        w()->cmdPrintClick();
+    }
+    QList<RecordedDocument> ended() const { return p.printer.ended(); }
+};
+
+QList<CanvasOp> textsInFont(const RecordedDocument& document, const QString& font)
+{
+    QList<CanvasOp> list;
+    for (const CanvasOp& op : document.texts())
+        if (op.fontName == font)
+            list << op;
+    return list;
+}
+
+QList<CanvasOp> rectsOf(const RecordedDocument& document)
+{
+    QList<CanvasOp> list;
+    for (const CanvasOp& op : document.ops)
+        if (op.kind == CanvasOp::Rect)
+            list << op;
+    return list;
+}
+
+// ---- Character Chart ----
+
+struct ChartGeometry {
+    int dpiX, dpiY;
+    int labelX0, charX0, columnStep; // x of column c = x0 + c * columnStep
+    int labelY0, charY0, rowStep;    // y of row r = y0 + r * rowStep
+};
+
+class CharacterChartPositions : public ::testing::TestWithParam<ChartGeometry> {};
+
+TEST_P(CharacterChartPositions, LabelsAndCharactersStandInTheirCells)
+{
+    const ChartGeometry g = GetParam();
+    PrintRun run(g.dpiX, g.dpiY);
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1); // after the heading
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    ASSERT_EQ(labels.size(), 223);
+    ASSERT_EQ(characters.size(), 223);
+    for (int code = 33; code <= 255; ++code) {
+        const int row = (code - 33) / 14;
+        const int column = (code - 33) % 14 + 1;
+        const CanvasOp& label = labels[code - 33];
+        const CanvasOp& character = characters[code - 33];
+        EXPECT_EQ(label.x, g.labelX0 + column * g.columnStep) << code;
+        EXPECT_EQ(label.y, g.labelY0 + row * g.rowStep) << code;
+        EXPECT_EQ(character.x, g.charX0 + column * g.columnStep) << code;
+        EXPECT_EQ(character.y, g.charY0 + row * g.rowStep) << code;
+        EXPECT_EQ(label.fontSize, 7);
+        EXPECT_EQ(label.style, FontStyle{});
+        EXPECT_EQ(character.fontSize, 16);
+        EXPECT_EQ(character.text, QString(Charset::byteToChar(code))) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, CharacterChartPositions,
+                         ::testing::Values(ChartGeometry{300, 300, 75, 84, 150, 300, 345, 165},
+                                           ChartGeometry{600, 600, 150, 168, 300, 600, 690, 330},
+                                           ChartGeometry{600, 300, 150, 168, 300, 300, 345, 165}));
+
+TEST(CharacterChart, LabelTextsAndTheLastCells)
+{
+    PrintRun run;
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    EXPECT_EQ(labels[38 - 33].text, "38 &");
+    EXPECT_EQ(labels[65 - 33].text, "65 A");
+    EXPECT_EQ(labels[126 - 33].text, "126 ~");
+    EXPECT_EQ(labels[127 - 33].text, "127");
+    EXPECT_EQ(labels[200 - 33].text, "200");
+    EXPECT_EQ(labels.first().text, "33 !");
+    EXPECT_EQ(labels.last().text, "255");
+    EXPECT_EQ(characters.last().y, 2820);
+    EXPECT_EQ(characters.last().x, 84 + 13 * 150); // the last row has 13 cells
+    EXPECT_EQ(characters[128 - 33].text, QString(QChar(0x20AC)));
+}
+
+TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
+{
+    PrintRun run;
+    run.w()->chkBold->setChecked(true);
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    const RecordedDocument page = run.ended()[0];
+    EXPECT_EQ(page.texts()[0].text, "Arial - Bold");
+    for (const CanvasOp& op : textsInFont(page, "Arial"))
+        EXPECT_EQ(op.style, (FontStyle{true, false}));
+    for (const CanvasOp& op : textsInFont(page, kHeading))
+        EXPECT_EQ(op.style, FontStyle{});
+}
+
+TEST(CharacterChart, SymbolFaceChartsItsSymbolCodes)
+{
+    PrintRun run(300, 300, {"Arial", "Wingbats"});
+    run.p.fonts.addFace("Wingbats", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    run.select({1});
+    run.print(run.w()->chkCharChart);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Wingbats");
+    ASSERT_EQ(characters.size(), 223);
+    EXPECT_EQ(characters[65 - 33].text, QString(QChar(0xF041)));
+    EXPECT_EQ(characters[128 - 33].text, QString(QChar(0xF080)));
+    EXPECT_EQ(textsInFont(run.ended()[0], kHeading)[1 + 65 - 33].text, "65 A");
+}
+
+TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
+{
+    PrintRun run;
+    run.select({0, 2});
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Character Charts Printed: 2");
+
+    PrintRun none;
+    none.select({});
+    none.print(none.w()->chkCharChart);
+    ASSERT_EQ(none.p.printer.documents.size(), 1);
+    EXPECT_TRUE(none.p.printer.documents[0].ops.isEmpty());
+    EXPECT_EQ(none.p.printer.documents[0].state, RecordedDocument::Ended);
+}
+
+TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
+{
+    PrintRun run;
+    run.select({0, 1, 2});
+    run.w()->chkFullPage->setChecked(true);
+    run.p.pump.actions[2] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Courier New");
+    EXPECT_EQ(run.ended()[1].texts().size(), 1 + 2 * 223);
+    EXPECT_TRUE(run.w()->PrintCancelled);
+}
+
+// ---- Full Page Sample ----
+
+struct FullPageGeometry {
+    int dpi;
+    int left;
+    std::array<int, 12> rows;
+    std::array<int, 4> blockLabels;
+    std::array<int, 12> blockLines;
+    int extendedLabel;
+    std::array<int, 4> extendedLines;
+};
+
+class FullPagePositions : public ::testing::TestWithParam<FullPageGeometry> {};
+
+TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
+{
+    const FullPageGeometry g = GetParam();
+    PrintRun run(g.dpi, g.dpi);
+    const std::array<QLineEdit*, 12> boxes = {run.w()->txt8Pt,  run.w()->txt9Pt,  run.w()->txt10Pt, run.w()->txt11Pt,
+                                              run.w()->txt12Pt, run.w()->txt14Pt, run.w()->txt16Pt, run.w()->txt18pt,
+                                              run.w()->txt24Pt, run.w()->txt36pt, run.w()->txt48Pt, run.w()->txt60pt};
+    const std::array<int, 12> points = {8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(QString("row %1 unsaved").arg(i));
+    run.w()->txtSample->setText("current sample");
+    run.w()->chkBold->setChecked(true);
+    run.w()->chkItalic->setChecked(true);
+    run.select({1});
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> texts = run.ended()[0].texts();
+    ASSERT_EQ(texts.size(), 1 + 12 + 4 * 4 + 1 + 4);
+    EXPECT_EQ(texts[0].text, "Courier New - Bold Italic");
+    for (int i = 0; i < 12; ++i) {
+        const CanvasOp& row = texts[1 + i];
+        EXPECT_EQ(row.text, boxes[i]->text());
+        EXPECT_EQ(row.x, g.left);
+        EXPECT_EQ(row.y, g.rows[i]) << i;
+        EXPECT_EQ(row.fontName, "Courier New");
+        EXPECT_EQ(row.fontSize, points[i]);
+        EXPECT_EQ(row.style, FontStyle{});
+    }
+    const QStringList blockLabels = {"Normal", "Bold", "Italic", "Bold Italic"};
+    const std::array<FontStyle, 4> styles = {FontStyle{false, false}, FontStyle{true, false}, FontStyle{false, true},
+                                             FontStyle{true, true}};
+    const QStringList sampleLines = {run.w()->SampleLines[0], run.w()->SampleLines[1], "current sample"};
+    for (int b = 0; b < 4; ++b) {
+        const CanvasOp& label = texts[13 + 4 * b];
+        EXPECT_EQ(label.text, blockLabels[b]);
+        EXPECT_EQ(label.y, g.blockLabels[b]);
+        EXPECT_EQ(label.x, g.left);
+        EXPECT_EQ(label.fontName, kHeading);
+        EXPECT_EQ(label.fontSize, 11);
+        EXPECT_EQ(label.style, FontStyle{});
+        for (int l = 0; l < 3; ++l) {
+            const CanvasOp& line = texts[13 + 4 * b + 1 + l];
+            EXPECT_EQ(line.text, sampleLines[l]);
+            EXPECT_EQ(line.y, g.blockLines[3 * b + l]) << b << " " << l;
+            EXPECT_EQ(line.fontName, "Courier New");
+            EXPECT_EQ(line.fontSize, 12);
+            EXPECT_EQ(line.style, styles[b]);
+        }
+    }
+    EXPECT_EQ(texts[29].text, "Extended Characters");
+    EXPECT_EQ(texts[29].y, g.extendedLabel);
+    for (int l = 0; l < 4; ++l) {
+        const CanvasOp& line = texts[30 + l];
+        EXPECT_EQ(line.y, g.extendedLines[l]);
+        EXPECT_EQ(line.x, g.left);
+        EXPECT_EQ(line.fontSize, 12);
+        EXPECT_EQ(line.style, FontStyle{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, FullPagePositions,
+    ::testing::Values(
+        FullPageGeometry{300, 180, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320}, {1650, 1911, 2172, 2433},
+                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
+                         {2754, 2823, 2892, 2961}},
+        FullPageGeometry{600, 360, {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
+                         {3300, 3822, 4344, 4866},
+                         {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208}, 5388,
+                         {5508, 5646, 5784, 5922}}));
+
+TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank)
+{
+    PrintRun run;
+    run.select({0});
+    run.print(run.w()->chkFullPage);
+    const QList<CanvasOp> texts = run.ended()[0].texts();
+    QString all;
+    for (int l = 0; l < 4; ++l) {
+        EXPECT_TRUE(texts[30 + l].text.endsWith(' '));
+        all += texts[30 + l].text;
+    }
+    EXPECT_EQ(texts[30].text.size(), 64);
+    EXPECT_EQ(texts[33].text.size(), 66);
+    ASSERT_EQ(all.size(), 2 * 129);
+    for (int code = 127; code <= 255; ++code) {
+        EXPECT_EQ(all[2 * (code - 127)], Charset::byteToChar(code)) << code;
+        EXPECT_EQ(all[2 * (code - 127) + 1], ' ');
+    }
+    EXPECT_EQ(extendedCharacterLine(223, 224, true), QStringLiteral(u"\uF0DF\uF020\uF0E0\uF020"));
+}
+
+TEST(FullPageSample, TwoFontsGiveTwoOnePageDocuments)
+{
+    PrintRun run;
+    run.select({0, 2});
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Full Pages Printed: 2");
+}
+
+TEST(FullPageSample, CancelBeforeTheFirstSelectedFontDiscardsTheEmptyDocument)
+{
+    PrintRun run;
+    run.select({2});
+    run.p.pump.actions[1] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.p.printer.documents.size(), 1);
+    EXPECT_EQ(run.p.printer.documents[0].state, RecordedDocument::Aborted);
+    EXPECT_TRUE(run.p.printer.documents[0].ops.isEmpty());
+}
+
+// ---- Text Paragraphs ----
+
+// Labels answer 40 and paragraphs 300, so every top follows from the rectangle rules.
+void fixedHeights(PrintRun& run, int labelHeight = 40, int paragraphHeight = 300)
+{
+    run.p.printer.canvasImpl.heightOf = [=](const QRect&, const QString&, const RecordingCanvas& canvas) {
+        return canvas.name == kHeading ? labelHeight : paragraphHeight;
+    };
+}
+
+void tickOnly(PrintRun& run, const QList<int>& entries)
+{
+    for (QCheckBox* box : run.w()->chkParaSizes)
+        box->setChecked(false);
+    for (int e : entries)
+        run.w()->chkParaSizes[e]->setChecked(true);
+}
+
+struct ParagraphGeometry {
+    int dpiX, dpiY;
+    int left, top, right, bottom, gap;
+};
+
+class ParagraphRectangles : public ::testing::TestWithParam<ParagraphGeometry> {};
+
+TEST_P(ParagraphRectangles, LabelAndParagraphFollowEachOtherWithTheGap)
+{
+    const ParagraphGeometry g = GetParam();
+    PrintRun run(g.dpiX, g.dpiY);
+    fixedHeights(run);
+    tickOnly(run, {0, 12});
+    run.select({0});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    ASSERT_EQ(rects.size(), 4);
+    const int tops[4] = {g.top, g.top + 40, g.top + 40 + 300 + g.gap, g.top + 40 + 300 + g.gap + 40};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rects[i].x, g.left);
+        EXPECT_EQ(rects[i].x2, g.right);
+        EXPECT_EQ(rects[i].y, tops[i]) << i;
+        EXPECT_EQ(rects[i].y2, g.bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ParagraphRectangles,
+                         ::testing::Values(ParagraphGeometry{300, 300, 180, 240, 2250, 3150, 50},
+                                           ParagraphGeometry{600, 600, 360, 480, 4500, 6300, 100},
+                                           ParagraphGeometry{600, 300, 360, 240, 4500, 3150, 50},
+                                           ParagraphGeometry{400, 400, 240, 320, 3000, 4200, 66}));
+
+TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
+{
+    PrintRun run;
+    fixedHeights(run);
+    tickOnly(run, {12, 7, 3, 0, 1});
+    run.w()->txtPara->setPlainText("First line\nsecond line");
+    run.w()->chkBold->setChecked(true);
+    run.select({0});
+    run.print(run.w()->chkPara);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    const QString dot = Locale::decimalSeparator();
+    struct Expected {
+        QString label;
+        int size;
+    };
+    const Expected expected[] = {{"7" + dot + "0 point", 7}, {"7" + dot + "5 point", 8}, {"8" + dot + "5 point", 8},
+                                 {"10" + dot + "5 point", 10}, {"14" + dot + "0 point", 14}};
+    ASSERT_EQ(rects.size(), 10);
+    for (int i = 0; i < 5; ++i) {
+        const CanvasOp& label = rects[2 * i];
+        const CanvasOp& paragraph = rects[2 * i + 1];
+        EXPECT_EQ(label.text, expected[i].label);
+        EXPECT_EQ(label.fontName, kHeading);
+        EXPECT_EQ(label.fontSize, 11);
+        EXPECT_EQ(paragraph.text, "First line\r\nsecond line");
+        EXPECT_EQ(paragraph.fontName, "Arial");
+        EXPECT_EQ(paragraph.fontSize, expected[i].size) << i;
+        EXPECT_EQ(paragraph.style, FontStyle{});
+    }
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial - Bold");
+}
+
+TEST(TextParagraphs, LabelsCarryOneDecimalWithTheLocaleSeparator)
+{
+    EXPECT_EQ(paragraphSizeLabel(7.0f, "."), "7.0 point");
+    EXPECT_EQ(paragraphSizeLabel(8.5f, ","), "8,5 point");
+    EXPECT_EQ(paragraphSizeLabel(12.0f, ","), "12,0 point");
+    EXPECT_EQ(paragraphSizeLabel(10.5f, "."), "10.5 point");
+}
+
+TEST(TextParagraphs, AmpersandsReachTheRectangleTextUntouched)
+{
+    PrintRun run;
+    tickOnly(run, {4});
+    run.w()->txtPara->setPlainText("Fish && Chips &now");
+    run.select({0});
+    run.print(run.w()->chkPara);
+    EXPECT_EQ(rectsOf(run.ended()[0])[1].text, "Fish && Chips &now");
+}
+
+TEST(TextParagraphs, OverflowKeepsGrowingTheTopOnOnePage)
+{
+    PrintRun run;
+    fixedHeights(run, 46, 2000);
+    tickOnly(run, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    run.select({0});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.p.printer.documents.size(), 1);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    ASSERT_EQ(rects.size(), 26);
+    EXPECT_EQ(rects[2].y, 240 + 46 + 2000 + 50);
+    EXPECT_EQ(rects[4].y, 240 + 2 * (46 + 2000 + 50));
+    EXPECT_GT(rects[4].y, 3150);
+    EXPECT_EQ(rects.last().y, 240 + 12 * (46 + 2000 + 50) + 46);
+    for (const CanvasOp& r : rects)
+        EXPECT_EQ(r.y2, 3150);
+}
+
+TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
+{
+    PrintRun run;
+    tickOnly(run, {6});
+    run.select({1, 2});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Courier New");
+    EXPECT_EQ(rectsOf(run.ended()[1])[1].fontName, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Text Paragraphs Printed: 2");
+}
+
+}
