@@ -1,15 +1,24 @@
 #include "platform/Charset.h"
 #include "platform/Locale.h"
+#include "platform/RectText.h"
+#include "platform/SystemPrinter.h"
 #include "printing/FullPageSamplePrintout.h"
 #include "printing/Printmsg.h"
 #include "printing/TextParagraphsPrintout.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
+#include <QDir>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -447,4 +456,178 @@ TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
     EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Text Paragraphs Printed: 2");
 }
 
+}
+
+// ---- Printed to PDF and read back ----
+
+namespace pdf {
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax; // points from the page's top-left corner
+};
+
+QList<Word> wordsOf(const QString& pdfFile)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", pdfFile, "-"});
+    if (!tool.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    QList<Word> words;
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+        words << Word{text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()};
+    }
+    return words;
+}
+
+// The PDF printer's page keeps an 18-point margin; its device pixels are 1/600 inch.
+constexpr double kMargin = 18;
+constexpr double kPointsPerPixel = 72.0 / 600;
+
+// Whether a word with this text starts at the device position, its box top within a
+// couple of points of the text cell's top.
+bool wordAt(const QList<Word>& words, const QString& text, int x, int y)
+{
+    const double px = kMargin + x * kPointsPerPixel;
+    const double py = kMargin + y * kPointsPerPixel;
+    for (const Word& w : words)
+        if (w.text == text && std::abs(w.xMin - px) < 1.5 && std::abs(w.yMin - py) < 2.5)
+            return true;
+    return false;
+}
+
+// A window over the PDF printer; the fake font service names real faces.
+struct PdfRun {
+    QTemporaryDir documents;
+    TestPlatform p;
+    SystemPrinter printer{p.fonts, p.folders};
+    Platform services;
+    std::unique_ptr<TfrmMain> w;
+
+    explicit PdfRun(const QStringList& faces)
+    {
+        p.fonts.faces.clear();
+        for (const QString& face : faces)
+            p.fonts.addFace(face, "Regular");
+        p.folders.documents = documents.path();
+        printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
+        services = p.bundle();
+        services.printer = &printer;
+        w = std::make_unique<TfrmMain>(services);
+        new TfrmPrinting(*w);
+        w->show();
+        QCoreApplication::processEvents();
+        w->HeadingFontName = "DejaVu Sans";
+    }
+    QStringList files() const
+    {
+        QDir folder(printer.pdfFolder());
+        QStringList list;
+        for (const QString& name : folder.entryList({"print-*.pdf"}, QDir::Files, QDir::Name))
+            list << folder.filePath(name);
+        return list;
+    }
+};
+
+// What the recording printer draws for the same request, heights as the PDF canvas
+// answers them.
+QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare, QCheckBox* TfrmMain::*report)
+{
+    PrintRun run(600, 600, {face});
+    QPdfWriter device(QDir::temp().filePath("glyphara-metrics-probe.pdf"));
+    device.setResolution(600);
+    run.p.printer.canvasImpl.heightOf = [&device](const QRect& rect, const QString& text, const RecordingCanvas& canvas) {
+        QFont font(canvas.name);
+        font.setFamilies({canvas.name});
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(int(std::lround(canvas.size * 600 / 72.0)));
+        return layoutRectText(font, &device, rect.width(), text).height();
+    };
+    run.w()->HeadingFontName = "DejaVu Sans";
+    prepare(*run.w());
+    run.select({0});
+    run.print(run.w()->*report);
+    return run.ended().value(0).ops;
+}
+
+}
+
+TEST(PrintedPdf, ChartTextLiesWhereTheRecordingPrinterPutsIt)
+{
+    pdf::PdfRun run({"Liberation Serif"});
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkCharChart->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    const QList<CanvasOp> ops = pdf::recordedOps("Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
+    QList<CanvasOp> labels, characters;
+    for (const CanvasOp& op : ops.mid(2))
+        (op.fontName == "DejaVu Sans" ? labels : characters) << op;
+    ASSERT_EQ(labels.size(), 223);
+    ASSERT_EQ(characters.size(), 223);
+    const QList<int> codes = {33, 38, 65, 126, 127, 200, 255};
+    for (int code : codes) {
+        const CanvasOp& label = labels[code - 33];
+        EXPECT_TRUE(pdf::wordAt(words, QString::number(code), label.x, label.y)) << "label " << code;
+    }
+    for (int code : {65, 90, 122, 200}) {
+        const CanvasOp& character = characters[code - 33];
+        EXPECT_TRUE(pdf::wordAt(words, character.text, character.x, character.y)) << "character " << code;
+    }
+}
+
+TEST(PrintedPdf, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBottom)
+{
+    pdf::PdfRun run({"Liberation Serif"});
+    auto prepare = [](TfrmMain& w) {
+        for (QCheckBox* box : w.chkParaSizes)
+            box->setChecked(false);
+        w.chkPara9->setChecked(true);
+        w.chkPara12->setChecked(true);
+        w.chkPara14->setChecked(true);
+        QString text = "Fish && Chips &now\nsecond line\n";
+        while (text.size() < 590)
+            text += "filler row\n";
+        w.txtPara->setPlainText(text);
+    };
+    prepare(*run.w);
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkPara->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    QList<CanvasOp> rects;
+    for (const CanvasOp& op : pdf::recordedOps("Liberation Serif", prepare, &TfrmMain::chkPara))
+        if (op.kind == CanvasOp::Rect)
+            rects << op;
+    ASSERT_EQ(rects.size(), 6);
+    EXPECT_TRUE(pdf::wordAt(words, "9" + Locale::decimalSeparator() + "0", rects[0].x, rects[0].y));
+    EXPECT_TRUE(pdf::wordAt(words, "Fish", rects[1].x, rects[1].y));
+    EXPECT_TRUE(pdf::wordAt(words, "12" + Locale::decimalSeparator() + "0", rects[2].x, rects[2].y));
+    EXPECT_TRUE(pdf::wordAt(words, "Fish", rects[3].x, rects[3].y));
+    EXPECT_GT(rects[4].y, rects[4].y2) << "the 14-point label starts below the rectangle";
+    int ampersands = 0, nows = 0, below = 0;
+    const double bottom = pdf::kMargin + rects[1].y2 * pdf::kPointsPerPixel;
+    for (const pdf::Word& w : words) {
+        ampersands += w.text == "&";
+        nows += w.text == "now";
+        below += w.yMin > bottom;
+        EXPECT_FALSE(w.text.contains("&&") || w.text == "&now") << w.text.toStdString();
+    }
+    EXPECT_EQ(ampersands, 2);
+    EXPECT_EQ(nows, 2);
+    EXPECT_EQ(below, 0) << "text below the rectangle";
+    EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const pdf::Word& w) { return w.text.startsWith("14"); }));
 }
