@@ -631,3 +631,33 @@ TEST(PrintedPdf, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBot
     EXPECT_EQ(below, 0) << "text below the rectangle";
     EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const pdf::Word& w) { return w.text.startsWith("14"); }));
 }
+
+TEST(PrintedPdf, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
+{
+    pdf::PdfRun run({"DejaVu Serif"});
+    auto prepare = [](TfrmMain& w) {
+        const std::array<QLineEdit*, 12> boxes = {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,
+                                                  w.txt16Pt, w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt};
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(QString("Row%1 sample").arg(i));
+    };
+    prepare(*run.w);
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkFullPage->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    QList<CanvasOp> texts;
+    for (const CanvasOp& op : pdf::recordedOps("DejaVu Serif", prepare, &TfrmMain::chkFullPage))
+        if (op.kind == CanvasOp::Text)
+            texts << op;
+    ASSERT_EQ(texts.size(), 34);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << "row " << i;
+    for (int i : {13, 17, 21, 25, 29})
+        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << texts[i].text.toStdString();
+    EXPECT_TRUE(pdf::wordAt(words, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts[14].x, texts[14].y));
+    EXPECT_TRUE(pdf::wordAt(words, QString(QChar(0xBF)), texts[32].x, texts[32].y)) << "the line from code 191";
+}
