@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
@@ -112,36 +113,64 @@ void removePages(const QString& folder)
         dir.remove(name);
 }
 
-// Milliseconds per page through the program's printer and canvas.
-double ownPath(SystemPrinter& printer, FontServices& fonts, const QStringList& faces, const PageDrawer& draw)
+struct Paths {
+    SystemPrinter& printer;
+    FontServices& fonts;
+    QString folder;
+    FallbackCanvas fallbackCanvas;
+};
+
+void ownPage(Paths& paths, const QString& face, const PageDrawer& draw)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& face : faces) {
-        QCoreApplication::processEvents(); // as the printouts let events run before each font
-        printer.beginDoc();
-        draw(printer.canvas(), face, isSymbolFace(fonts, face));
-        printer.endDoc();
-        removePages(printer.pdfFolder());
-    }
-    return double(timer.elapsed()) / faces.size();
+    QCoreApplication::processEvents(); // as the printouts let events run before each font
+    paths.printer.beginDoc();
+    draw(paths.printer.canvas(), face, isSymbolFace(paths.fonts, face));
+    paths.printer.endDoc();
+    removePages(paths.printer.pdfFolder());
 }
 
-double fallbackPath(const QString& folder, FontServices& fonts, const QStringList& faces, const PageDrawer& draw)
+void fallbackPage(Paths& paths, const QString& face, const PageDrawer& draw)
 {
+    QCoreApplication::processEvents();
+    QPdfWriter writer(QDir(paths.folder).filePath("fallback.pdf"));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    paths.fallbackCanvas.attach(&painter, 600);
+    draw(paths.fallbackCanvas, face, isSymbolFace(paths.fonts, face));
+}
+
+struct PageTimes {
+    double own = 0;
+    double fallback = 0;
+};
+
+// The two paths take turns page by page, each going first on every other font, so a
+// change in machine load or a warm cache favours neither.
+PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& draw)
+{
+    qint64 own = 0, fallback = 0;
     QElapsedTimer timer;
-    timer.start();
-    FallbackCanvas canvas;
-    for (const QString& face : faces) {
-        QCoreApplication::processEvents();
-        QPdfWriter writer(QDir(folder).filePath("fallback.pdf"));
-        writer.setResolution(600);
-        QPainter painter(&writer);
-        canvas.attach(&painter, 600);
-        draw(canvas, face, isSymbolFace(fonts, face));
-        painter.end();
+    for (int i = 0; i < faces.size(); ++i) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool ownTurn = (turn == 0) == (i % 2 == 0);
+            timer.start();
+            if (ownTurn)
+                ownPage(paths, faces[i], draw);
+            else
+                fallbackPage(paths, faces[i], draw);
+            (ownTurn ? own : fallback) += timer.nsecsElapsed();
+        }
     }
-    return double(timer.elapsed()) / faces.size();
+    return {own / 1e6 / faces.size(), fallback / 1e6 / faces.size()};
+}
+
+// The peak of a fresh process that prints both reports for the first count fonts.
+double peakMegabytes(const QString& path, int count)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--peak", path, QString::number(count)});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toDouble();
 }
 
 }
@@ -151,44 +180,46 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int fontCount = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+    const QStringList args = app.arguments().mid(1);
+    const bool peakRun = args.value(0) == "--peak";
+    const int fontCount = peakRun ? args.value(2).toInt() : std::max(10, args.value(0, "300").toInt());
     QTemporaryDir documents;
     BenchFolders folders(documents.path());
     FontconfigFontServices fonts;
     SystemPrinter printer(fonts, folders);
     printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
-    QStringList faces = fonts.installedFamilies();
-    while (!faces.isEmpty() && faces.size() < fontCount)
-        faces += faces;
-    faces = faces.mid(0, fontCount);
-    std::printf("%d fonts (of %lld installed families), PDF printer at 600 dpi\n", fontCount,
-                static_cast<long long>(fonts.installedFamilies().size()));
+    Paths paths{printer, fonts, documents.path(), {}};
+    const QStringList families = fonts.installedFamilies();
+    // Too few installed families are used again in turn, to reach the count.
+    QStringList faces;
+    for (int i = 0; !families.isEmpty() && i < fontCount; ++i)
+        faces << families[i % families.size()];
 
+    if (peakRun) {
+        for (const QString& face : faces)
+            for (const PageDrawer& draw : {PageDrawer(drawChart), PageDrawer(drawFullPage)})
+                args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
+        std::printf("%.1f\n", peakKilobytes() / 1024.0);
+        return 0;
+    }
+
+    std::printf("%d fonts (%lld distinct installed families), PDF printer at 600 dpi\n", fontCount,
+                static_cast<long long>(std::min<qsizetype>(families.size(), fontCount)));
     const struct {
         const char* name;
         PageDrawer draw;
     } reports[] = {{"Character Chart", drawChart}, {"Full Page Sample", drawFullPage}};
-
-    ownPath(printer, fonts, faces.mid(0, 3), drawChart); // fontconfig and the font files warmed up
-    const long before = peakKilobytes();
-    for (const auto& report : reports)
-        ownPath(printer, fonts, faces.mid(0, 10), report.draw);
-    const long peakTen = peakKilobytes();
-    double own[2];
-    for (int i = 0; i < 2; ++i)
-        own[i] = ownPath(printer, fonts, faces, reports[i].draw);
-    const long peakAll = peakKilobytes();
-    double fallback[2];
-    for (int i = 0; i < 2; ++i)
-        fallback[i] = fallbackPath(documents.path(), fonts, faces, reports[i].draw);
-    const long peakFallback = peakKilobytes();
-
-    for (int i = 0; i < 2; ++i)
+    timePages(paths, faces.mid(0, 3), drawChart); // fontconfig and the font files warmed up
+    for (const auto& report : reports) {
+        const PageTimes t = timePages(paths, faces, report.draw);
         std::printf("%-17s own path %7.1f ms/page   Qt default with fallback %7.1f ms/page   ratio %.2f\n",
-                    reports[i].name, own[i], fallback[i], own[i] / fallback[i]);
-    std::printf("peak memory: before %.1f MB, after 10 fonts %.1f MB, after %d fonts %.1f MB (growth %.1f MB), "
-                "after the fallback runs %.1f MB\n",
-                before / 1024.0, peakTen / 1024.0, fontCount, peakAll / 1024.0, (peakAll - peakTen) / 1024.0,
-                peakFallback / 1024.0);
+                    report.name, t.own, t.fallback, t.own / t.fallback);
+    }
+    const double ownTen = peakMegabytes("own", 10);
+    const double ownAll = peakMegabytes("own", fontCount);
+    const double fallbackAll = peakMegabytes("fallback", fontCount);
+    std::printf("peak memory, both reports: own path %.1f MB for 10 fonts, %.1f MB for %d (growth %.1f MB); "
+                "Qt default with fallback %.1f MB for %d\n",
+                ownTen, ownAll, fontCount, ownAll - ownTen, fallbackAll, fontCount);
     return 0;
 }

@@ -74,6 +74,13 @@ QList<CanvasOp> rectsOf(const RecordedDocument& document)
     return list;
 }
 
+// Parameterised cases are named by their resolution, "600x300".
+template <typename Geometry>
+std::string resolutionName(const ::testing::TestParamInfo<Geometry>& info)
+{
+    return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
+}
+
 // ---- Character Chart ----
 
 struct ChartGeometry {
@@ -114,7 +121,8 @@ TEST_P(CharacterChartPositions, LabelsAndCharactersStandInTheirCells)
 INSTANTIATE_TEST_SUITE_P(Resolutions, CharacterChartPositions,
                          ::testing::Values(ChartGeometry{300, 300, 75, 84, 150, 300, 345, 165},
                                            ChartGeometry{600, 600, 150, 168, 300, 600, 690, 330},
-                                           ChartGeometry{600, 300, 150, 168, 300, 300, 345, 165}));
+                                           ChartGeometry{600, 300, 150, 168, 300, 300, 345, 165}),
+                         resolutionName<CharacterChartPositions::ParamType>);
 
 TEST(CharacterChart, LabelTextsAndTheLastCells)
 {
@@ -198,7 +206,7 @@ TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
 // ---- Full Page Sample ----
 
 struct FullPageGeometry {
-    int dpi;
+    int dpiX, dpiY;
     int left;
     std::array<int, 12> rows;
     std::array<int, 4> blockLabels;
@@ -212,7 +220,7 @@ class FullPagePositions : public ::testing::TestWithParam<FullPageGeometry> {};
 TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
 {
     const FullPageGeometry g = GetParam();
-    PrintRun run(g.dpi, g.dpi);
+    PrintRun run(g.dpiX, g.dpiY);
     const std::array<QLineEdit*, 12> boxes = {run.w()->txt8Pt,  run.w()->txt9Pt,  run.w()->txt10Pt, run.w()->txt11Pt,
                                               run.w()->txt12Pt, run.w()->txt14Pt, run.w()->txt16Pt, run.w()->txt18pt,
                                               run.w()->txt24Pt, run.w()->txt36pt, run.w()->txt48Pt, run.w()->txt60pt};
@@ -272,13 +280,19 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
 INSTANTIATE_TEST_SUITE_P(
     Resolutions, FullPagePositions,
     ::testing::Values(
-        FullPageGeometry{300, 180, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320}, {1650, 1911, 2172, 2433},
+        FullPageGeometry{300, 300, 180, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                         {1650, 1911, 2172, 2433},
                          {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
                          {2754, 2823, 2892, 2961}},
-        FullPageGeometry{600, 360, {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
+        FullPageGeometry{600, 300, 360, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                         {1650, 1911, 2172, 2433},
+                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
+                         {2754, 2823, 2892, 2961}},
+        FullPageGeometry{600, 600, 360, {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
                          {3300, 3822, 4344, 4866},
                          {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208}, 5388,
-                         {5508, 5646, 5784, 5922}}));
+                         {5508, 5646, 5784, 5922}}),
+                         resolutionName<FullPagePositions::ParamType>);
 
 TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank)
 {
@@ -373,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ParagraphRectangles,
                          ::testing::Values(ParagraphGeometry{300, 300, 180, 240, 2250, 3150, 50},
                                            ParagraphGeometry{600, 600, 360, 480, 4500, 6300, 100},
                                            ParagraphGeometry{600, 300, 360, 240, 4500, 3150, 50},
-                                           ParagraphGeometry{400, 400, 240, 320, 3000, 4200, 66}));
+                                           ParagraphGeometry{400, 400, 240, 320, 3000, 4200, 66}),
+                         resolutionName<ParagraphRectangles::ParamType>);
 
 TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
 {
