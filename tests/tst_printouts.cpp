@@ -7,6 +7,7 @@
 #include "printing/TextParagraphsPrintout.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QPdfWriter>
@@ -556,7 +557,8 @@ struct PdfRun {
 QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare, QCheckBox* TfrmMain::*report)
 {
     PrintRun run(600, 600, {face});
-    QPdfWriter device(QDir::temp().filePath("glyphara-metrics-probe.pdf"));
+    QBuffer nowhere;
+    QPdfWriter device(&nowhere);
     device.setResolution(600);
     run.p.printer.canvasImpl.heightOf = [&device](const QRect& rect, const QString& text, const RecordingCanvas& canvas) {
         QFont font(canvas.name);
