@@ -8,6 +8,8 @@
 #include "printing/SymbolFace.h"
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
@@ -82,6 +84,100 @@ private:
     std::optional<QFontMetrics> metrics;
     QPoint pen;
 };
+
+void putBigEndian16(QByteArray& bytes, qsizetype at, quint16 value)
+{
+    bytes[at] = char(value >> 8);
+    bytes[at + 1] = char(value);
+}
+
+void putBigEndian32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    putBigEndian16(bytes, at, quint16(value >> 16));
+    putBigEndian16(bytes, at + 2, quint16(value));
+}
+
+quint16 bigEndian16(const QByteArray& bytes, qsizetype at)
+{
+    return quint16((quint8(bytes[at]) << 8) | quint8(bytes[at + 1]));
+}
+
+// A Windows Unicode naming table with the family, style, full and PostScript names.
+QByteArray namingTable(const QString& family)
+{
+    const QStringList strings = {family, "Regular", family, QString(family).remove(' ')};
+    const quint16 nameIds[] = {1, 2, 4, 6};
+    const int count = int(strings.size());
+    QByteArray table(6 + 12 * count, '\0');
+    putBigEndian16(table, 2, quint16(count));
+    putBigEndian16(table, 4, quint16(table.size()));
+    QByteArray storage;
+    for (int i = 0; i < count; ++i) {
+        QByteArray utf16;
+        for (QChar c : strings[i]) {
+            utf16.append(char(c.unicode() >> 8));
+            utf16.append(char(c.unicode()));
+        }
+        const qsizetype record = 6 + 12 * i;
+        putBigEndian16(table, record, 3);
+        putBigEndian16(table, record + 2, 1);
+        putBigEndian16(table, record + 4, 0x409);
+        putBigEndian16(table, record + 6, nameIds[i]);
+        putBigEndian16(table, record + 8, quint16(utf16.size()));
+        putBigEndian16(table, record + 10, quint16(storage.size()));
+        storage += utf16;
+    }
+    return table + storage;
+}
+
+// The font file with a naming table of the given family appended and pointed to, so
+// that one installed file stands for as many distinct fonts as the bench needs.
+QByteArray renamedFont(QByteArray font, const QString& family)
+{
+    const int tables = bigEndian16(font, 4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * i;
+        if (font.mid(record, 4) != "name")
+            continue;
+        while (font.size() % 4)
+            font.append('\0');
+        const QByteArray table = namingTable(family);
+        putBigEndian32(font, record + 8, quint32(font.size()));
+        putBigEndian32(font, record + 12, quint32(table.size()));
+        font += table;
+    }
+    return font;
+}
+
+// count font files of distinct families, made from the system's TrueType files in turn.
+void writeBenchFonts(const QString& folder, int count)
+{
+    QStringList files;
+    QDirIterator it("/usr/share/fonts/truetype", {"*.ttf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (int i = 0; !files.isEmpty() && i < count; ++i) {
+        QFile source(files[i % files.size()]);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QString family = QString("Bench Face %1").arg(i + 1, 3, 10, QChar('0'));
+        QFile copy(QDir(folder).filePath(family + ".ttf"));
+        if (copy.open(QIODevice::WriteOnly))
+            copy.write(renamedFont(source.readAll(), family));
+    }
+}
+
+// Adds every font file of the folder for this process; answers their families in order.
+QStringList addBenchFonts(FontServices& fonts, const QString& folder)
+{
+    QStringList families;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({"*.ttf"}, QDir::Files, QDir::Name))
+        if (fonts.addFontResource(dir.filePath(name)) > 0)
+            families << QFileInfo(name).completeBaseName();
+    return families;
+}
 
 using PageDrawer = std::function<void(Canvas&, const QString& face, bool symbol)>;
 
@@ -164,11 +260,12 @@ PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& dr
     return {own / 1e6 / faces.size(), fallback / 1e6 / faces.size()};
 }
 
-// The peak of a fresh process that prints both reports for the first count fonts.
-double peakMegabytes(const QString& path, int count)
+// The peak of a fresh process that adds every bench font and prints both reports for
+// the first count of them.
+double peakMegabytes(const QString& fontFolder, const QString& path, int count)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--peak", path, QString::number(count)});
+    child.start(QCoreApplication::applicationFilePath(), {"--peak", path, QString::number(count), fontFolder});
     child.waitForFinished(-1);
     return child.readAllStandardOutput().trimmed().toDouble();
 }
@@ -189,11 +286,13 @@ int main(int argc, char** argv)
     SystemPrinter printer(fonts, folders);
     printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
     Paths paths{printer, fonts, documents.path(), {}};
-    const QStringList families = fonts.installedFamilies();
-    // Too few installed families are used again in turn, to reach the count.
-    QStringList faces;
-    for (int i = 0; !families.isEmpty() && i < fontCount; ++i)
-        faces << families[i % families.size()];
+    QTemporaryDir ownFontFolder;
+    const QString fontFolder = peakRun ? args.value(3) : ownFontFolder.path();
+    if (!peakRun)
+        writeBenchFonts(fontFolder, fontCount);
+    // Every process adds all of them, whatever it prints, so that adding them weighs the
+    // same in every peak.
+    const QStringList faces = addBenchFonts(fonts, fontFolder).mid(0, fontCount);
 
     if (peakRun) {
         for (const QString& face : faces)
@@ -203,8 +302,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::printf("%d fonts (%lld distinct installed families), PDF printer at 600 dpi\n", fontCount,
-                static_cast<long long>(std::min<qsizetype>(families.size(), fontCount)));
+    std::printf("%lld distinct fonts, PDF printer at 600 dpi\n", static_cast<long long>(faces.size()));
     const struct {
         const char* name;
         PageDrawer draw;
@@ -215,9 +313,9 @@ int main(int argc, char** argv)
         std::printf("%-17s own path %7.1f ms/page   Qt default with fallback %7.1f ms/page   ratio %.2f\n",
                     report.name, t.own, t.fallback, t.own / t.fallback);
     }
-    const double ownTen = peakMegabytes("own", 10);
-    const double ownAll = peakMegabytes("own", fontCount);
-    const double fallbackAll = peakMegabytes("fallback", fontCount);
+    const double ownTen = peakMegabytes(fontFolder, "own", 10);
+    const double ownAll = peakMegabytes(fontFolder, "own", fontCount);
+    const double fallbackAll = peakMegabytes(fontFolder, "fallback", fontCount);
     std::printf("peak memory, both reports: own path %.1f MB for 10 fonts, %.1f MB for %d (growth %.1f MB); "
                 "Qt default with fallback %.1f MB for %d\n",
                 ownTen, ownAll, fontCount, ownAll - ownTen, fallbackAll, fontCount);
