@@ -164,24 +164,57 @@ public:
 
     // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
     QLabel* lblLargeSample = nullptr;
+    QLabel* Label2 = nullptr;
     SpinEdit* spnLargeSample = nullptr;
     QCheckBox* chkLargeBold = nullptr;
     QCheckBox* chkLargeItalic = nullptr;
+    QFrame* Panel4 = nullptr;
     QTextEdit* memLargeSample = nullptr;
     QLabel* lblGridHeading = nullptr;
+    QFrame* Panel6 = nullptr;
     QTableWidget* grdFontMap = nullptr;
+    class ByteGlyphDelegate* grdFontMapGlyphs = nullptr;
+    // Whether the map's face keeps its glyphs at U+F000 + code.
+    bool FontMapSymbolFace = false;
     QLabel* pnlCurrChar = nullptr;
     QLabel* lblCurrChar = nullptr;
+    QFrame* Bevel3 = nullptr;
     QCheckBox* chkGridBold = nullptr;
     QCheckBox* chkGridItalic = nullptr;
     void CreateLargeSamplePage();
     void CreateFontMapPage();
     void FillFontMap();
     void ShowFontMap();
+    bool isSymbolFace(const QString& faceName);
+    void spnLargeSampleChange();
+    void chkLargeBoldClick();
+    void chkLargeItalicClick();
+    void grdFontMapClick();
+    void chkGridBoldClick();
+    void chkGridItalicClick();
 
     // Show All Selected page (catalogue/ShowAllSelected.cpp)
+    QLabel* Label4 = nullptr;
+    QLabel* Label3 = nullptr;
+    SpinEdit* spnSelected = nullptr;
+    QFrame* Panel5 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
+    QWidget* pbxSelected = nullptr;
+    // The height of the content ScrollBox1 scrolls over; set only by this page.
+    int ScrollBox1Range = 0;
     void CreateShowAllPage();
+    void setScrollBox1Range(int range);
+    int screenPixelsPerInch() const;
+    QStringList selectedScreenFonts() const;
+    // Draws the rows of the list that meet the exposed rectangle and returns the
+    // height of the whole list.
+    int DrawSelectedFonts(int size, class SampleSurface& surface, const QRect& exposed);
+    int selectedFontsHeight(int size) const;
+    void pbxSelectedPaint(class SampleSurface& surface, const QRect& exposed);
+    // Loads, while idle, the fonts of the pages just above and below the visible one.
+    class FontPrefetch* selectedFontsPrefetch = nullptr;
+    void prefetchNeighbourRows(int size);
+    void spnSelectedChange();
 
 
     // Print job, heading and options (printing/PrintJob.cpp)

@@ -48,7 +48,7 @@ void TfrmMain::PageControl1Change()
         QFont f = memLargeSample->font();
         f.setFamilies({CurrentFontName});
         f.setStyleStrategy(QFont::NoFontMerging);
-        f.setPointSize(qMax(1, spnLargeSample ? spnLargeSample->value() : 24));
+        f.setPointSize(qMax(1, spnLargeSample->value()));
         memLargeSample->setFont(f);
     } else if (page == tabFontMap) {
         ShowFontMap();

@@ -1,53 +1,171 @@
 #include "app/Mainform.h"
+#include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 
 namespace {
 constexpr int kMapColumns = 32;
 constexpr int kMapRows = 7;
+constexpr int kFirstMapCode = 32;
+
+QFrame* whitePanel(const char* name, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLabel* label(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void setBoldPixelFont(QWidget* widget, int pixels)
+{
+    QFont f = widget->font();
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    widget->setFont(f);
+}
+
+QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+void setFontFace(QWidget* widget, const QString& face)
+{
+    QFont f = widget->font();
+    f.setFamilies({face});
+    // The face's own glyphs only: a missing glyph shows as missing, not borrowed.
+    f.setStyleStrategy(QFont::NoFontMerging);
+    widget->setFont(f);
+}
+
+void setFontBold(QWidget* widget, bool bold)
+{
+    QFont f = widget->font();
+    f.setBold(bold);
+    widget->setFont(f);
+}
+
+void setFontItalic(QWidget* widget, bool italic)
+{
+    QFont f = widget->font();
+    f.setItalic(italic);
+    widget->setFont(f);
+}
 }
 
 void TfrmMain::CreateLargeSamplePage()
 {
     QWidget* page = tabLargeSample;
-    lblLargeSample = new QLabel("Font Name", page);
-    lblLargeSample->setObjectName("lblLargeSample");
-    lblLargeSample->move(scaled(8), scaled(8));
-    memLargeSample = new QTextEdit(page);
+    lblLargeSample = label("lblLargeSample", "Font Name", page);
+    setBoldPixelFont(lblLargeSample, scaled(20));
+    lblLargeSample->move(scaled(8), scaled(10));
+    Label2 = label("Label2", "Point Size", page);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(Label2, 470, 10, 88, 26);
+    spnLargeSample = new SpinEdit(4, 60, 24, page);
+    spnLargeSample->setObjectName("spnLargeSample");
+    spnLargeSample->setAccessibleName("Point Size");
+    place(spnLargeSample, 564, 10, 49, 26);
+    connect(spnLargeSample, &SpinEdit::changed, this, &TfrmMain::spnLargeSampleChange);
+    chkLargeBold = checkBox("chkLargeBold", "&Bold", page);
+    place(chkLargeBold, 630, 12, 64, 22);
+    chkLargeItalic = checkBox("chkLargeItalic", "&Italic", page);
+    place(chkLargeItalic, 698, 12, 70, 22);
+    connect(chkLargeBold, &QCheckBox::toggled, this, &TfrmMain::chkLargeBoldClick);
+    connect(chkLargeItalic, &QCheckBox::toggled, this, &TfrmMain::chkLargeItalicClick);
+
+    Panel4 = whitePanel("Panel4", page);
+    place(Panel4, 0, 44, 771, 444);
+    memLargeSample = new QTextEdit(Panel4);
     memLargeSample->setObjectName("memLargeSample");
     memLargeSample->setAccessibleName("Large sample");
     memLargeSample->setAcceptRichText(false);
-    place(memLargeSample, 2, 44, 767, 444);
+    memLargeSample->setFrameShape(QFrame::NoFrame);
+    memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memLargeSample->setGeometry(Panel4->contentsRect());
+    QFont memoFont("MS Sans Serif");
+    memoFont.setPixelSize(scaled(40));
+    memLargeSample->setFont(memoFont);
 }
 
 void TfrmMain::CreateFontMapPage()
 {
     QWidget* page = tabFontMap;
-    lblGridHeading = new QLabel("Font Name", page);
-    lblGridHeading->setObjectName("lblGridHeading");
+    lblGridHeading = label("lblGridHeading", "Font Name", page);
+    setBoldPixelFont(lblGridHeading, scaled(20));
     lblGridHeading->setAlignment(Qt::AlignHCenter);
-    place(lblGridHeading, 0, 12, 771, 26);
-    grdFontMap = new QTableWidget(kMapRows, kMapColumns, page);
+    place(lblGridHeading, 0, 10, 771, 28);
+
+    Panel6 = whitePanel("Panel6", page);
+    grdFontMap = new QTableWidget(kMapRows, kMapColumns, Panel6);
     grdFontMap->setObjectName("grdFontMap");
     grdFontMap->setAccessibleName("Font map");
     grdFontMap->horizontalHeader()->hide();
     grdFontMap->verticalHeader()->hide();
+    grdFontMap->horizontalHeader()->setMinimumSectionSize(1);
+    grdFontMap->verticalHeader()->setMinimumSectionSize(1);
     grdFontMap->horizontalHeader()->setDefaultSectionSize(scaled(22));
     grdFontMap->verticalHeader()->setDefaultSectionSize(scaled(30));
     grdFontMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdFontMap->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdFontMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFontMap->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(grdFontMap, 32, 48, 710, 217);
-    pnlCurrChar = new QLabel("A", page);
-    pnlCurrChar->setObjectName("pnlCurrChar");
+    grdFontMap->setTabKeyNavigation(false);
+    grdFontMapGlyphs = new ByteGlyphDelegate(grdFontMap);
+    grdFontMap->setItemDelegate(grdFontMapGlyphs);
+    const int frame = grdFontMap->frameWidth();
+    grdFontMap->setGeometry(scaled(2), scaled(2), kMapColumns * scaled(22) + 2 * frame, scaled(217));
+    Panel6->setGeometry(scaled(32) - scaled(2), scaled(44), grdFontMap->width() + 2 * scaled(2),
+                        grdFontMap->height() + 2 * scaled(2));
+    connect(grdFontMap, &QTableWidget::currentCellChanged, this, &TfrmMain::grdFontMapClick);
+
+    lblCurrChar = label("lblCurrChar", "Current Character", page);
+    setBoldPixelFont(lblCurrChar, scaled(13));
+    lblCurrChar->move(scaled(300), scaled(284));
+    lblCurrChar->adjustSize();
+    pnlCurrChar = label("pnlCurrChar", "A", page);
     pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlCurrChar->setLineWidth(2);
     pnlCurrChar->setAlignment(Qt::AlignCenter);
-    place(pnlCurrChar, 340, 300, 93, 83);
+    QPalette pal = pnlCurrChar->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pnlCurrChar->setPalette(pal);
+    pnlCurrChar->setAutoFillBackground(true);
+    QFont panelFont("MS Sans Serif");
+    panelFont.setPixelSize(scaled(50));
+    pnlCurrChar->setFont(panelFont);
+    place(pnlCurrChar, 300, 306, 93, 83);
+
+    Bevel3 = new QFrame(page);
+    Bevel3->setObjectName("Bevel3");
+    Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    place(Bevel3, 430, 306, 110, 83);
+    chkGridBold = checkBox("chkGridBold", "&Bold", page);
+    place(chkGridBold, 446, 320, 84, 22);
+    chkGridItalic = checkBox("chkGridItalic", "&Italic", page);
+    place(chkGridItalic, 446, 352, 84, 22);
+    connect(chkGridBold, &QCheckBox::toggled, this, &TfrmMain::chkGridBoldClick);
+    connect(chkGridItalic, &QCheckBox::toggled, this, &TfrmMain::chkGridItalicClick);
 }
 
 void TfrmMain::FillFontMap()
@@ -59,27 +177,78 @@ void TfrmMain::FillFontMap()
     grdFontMap->setFont(gridFont);
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < kMapColumns; ++c) {
-            auto* cell = new QTableWidgetItem(QString(Charset::byteToChar(32 + 32 * r + c)));
+            auto* cell = new QTableWidgetItem(QString(Charset::byteToChar(kFirstMapCode + 32 * r + c)));
             cell->setTextAlignment(Qt::AlignCenter);
             grdFontMap->setItem(r, c, cell);
         }
+    // The labels keep their design captions until the page is first visited.
+    const QSignalBlocker quiet(grdFontMap);
+    grdFontMap->setCurrentCell(0, 0);
+}
+
+bool TfrmMain::isSymbolFace(const QString& faceName)
+{
+    bool symbol = false;
+    platform.fonts->enumFontFamilies(faceName, [&symbol](const FaceMetrics& face) {
+        symbol = face.charSet == SYMBOL_CHARSET;
+        return symbol ? 0 : 1;
+    });
+    return symbol;
 }
 
 void TfrmMain::ShowFontMap()
 {
     lblGridHeading->setText(CurrentFontName);
     lblGridHeading->setAlignment(Qt::AlignHCenter);
-    QFont panelFont = pnlCurrChar->font();
-    panelFont.setFamilies({CurrentFontName});
-    panelFont.setBold(false);
-    panelFont.setItalic(false);
-    panelFont.setStyleStrategy(QFont::NoFontMerging);
-    pnlCurrChar->setFont(panelFont);
-    QFont gridFont = grdFontMap->font();
-    gridFont.setFamilies({CurrentFontName});
-    gridFont.setBold(false);
-    gridFont.setItalic(false);
-    gridFont.setStyleStrategy(QFont::NoFontMerging);
-    grdFontMap->setFont(gridFont);
+    chkGridBold->setChecked(false);
+    chkGridItalic->setChecked(false);
+    FontMapSymbolFace = isSymbolFace(CurrentFontName);
+    grdFontMapGlyphs->setSymbolFace(FontMapSymbolFace);
+    setFontFace(pnlCurrChar, CurrentFontName);
+    setFontFace(grdFontMap, CurrentFontName);
+    const bool alreadyOnA = grdFontMap->currentRow() == 1 && grdFontMap->currentColumn() == 1;
+    grdFontMap->setCurrentCell(grdFontMap->currentRow(), 1);
     grdFontMap->setCurrentCell(1, 1);
+    // The panel's glyph depends on the face's character set: show "A" afresh for the
+    // new face even when no move ran the click handler.
+    if (alreadyOnA)
+        grdFontMapClick();
+}
+
+void TfrmMain::grdFontMapClick()
+{
+    QTableWidgetItem* cell = grdFontMap->currentItem();
+    if (!cell)
+        return;
+    // Both labels show their text as it is, so a lone "&" needs no doubling.
+    const QString t = cell->text();
+    const auto code = static_cast<unsigned char>(Charset::toBytes(t).at(0));
+    pnlCurrChar->setText(QString(Charset::byteToChar(code, FontMapSymbolFace)));
+    lblCurrChar->setText("Current Character:  " + QString::number(code) + "  " + t);
+    lblCurrChar->adjustSize();
+}
+
+void TfrmMain::spnLargeSampleChange()
+{
+    const int v = spnLargeSample->value();
+    if (v < spnLargeSample->minValue() || v > spnLargeSample->maxValue())
+        return;
+    QFont f = memLargeSample->font();
+    f.setPointSize(v);
+    memLargeSample->setFont(f);
+}
+
+void TfrmMain::chkLargeBoldClick() { setFontBold(memLargeSample, chkLargeBold->isChecked()); }
+void TfrmMain::chkLargeItalicClick() { setFontItalic(memLargeSample, chkLargeItalic->isChecked()); }
+
+void TfrmMain::chkGridBoldClick()
+{
+    setFontBold(grdFontMap, chkGridBold->isChecked());
+    setFontBold(pnlCurrChar, chkGridBold->isChecked());
+}
+
+void TfrmMain::chkGridItalicClick()
+{
+    setFontItalic(grdFontMap, chkGridItalic->isChecked());
+    setFontItalic(pnlCurrChar, chkGridItalic->isChecked());
 }

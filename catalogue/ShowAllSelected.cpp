@@ -1,18 +1,170 @@
 #include "app/Mainform.h"
+#include "catalogue/FontListLayout.h"
+#include "catalogue/FontPrefetch.h"
+#include "catalogue/PaintBox.h"
+#include "catalogue/ScreenSurface.h"
 #include <QFrame>
+#include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <cmath>
+
+namespace {
+constexpr int kHeadingPoints = 9;
+constexpr int kLeftMargin = 5;
+
+void setWhiteBackground(QWidget* widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+FontStyle styleOf(const QFont& font) { return FontStyle{font.bold(), font.italic()}; }
+}
 
 void TfrmMain::CreateShowAllPage()
 {
     QWidget* page = tabShowAll;
-    auto* panel = new QFrame(page);
-    panel->setObjectName("Panel5");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    place(panel, 0, 44, 771, 444);
-    ScrollBox1 = new QScrollArea(panel);
+    Label4 = new QLabel("Selected Fonts", page);
+    Label4->setObjectName("Label4");
+    QFont titleFont = Label4->font();
+    titleFont.setPixelSize(scaled(20));
+    titleFont.setBold(true);
+    Label4->setFont(titleFont);
+    Label4->move(scaled(8), scaled(10));
+    Label3 = new QLabel("Point Size", page);
+    Label3->setObjectName("Label3");
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(Label3, 600, 10, 88, 26);
+    spnSelected = new SpinEdit(4, 60, 12, page);
+    spnSelected->setObjectName("spnSelected");
+    spnSelected->setAccessibleName("Point Size");
+    place(spnSelected, 694, 10, 49, 26);
+    connect(spnSelected, &SpinEdit::changed, this, &TfrmMain::spnSelectedChange);
+
+    Panel5 = new QFrame(page);
+    Panel5->setObjectName("Panel5");
+    Panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel5->setLineWidth(2);
+    setWhiteBackground(Panel5);
+    place(Panel5, 0, 44, 771, 444);
+    ScrollBox1 = new QScrollArea(Panel5);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Like the classic scroll box it takes no focus: the page keys scroll it through the window.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setGeometry(scaled(4), scaled(4), scaled(763), scaled(436));
+    setWhiteBackground(ScrollBox1->viewport());
+    // The paint box is not the scroll area's widget: its range is ours to set, never
+    // derived from the paint box's size.
+    pbxSelected = new PaintBox(
+        [this](QPainter& painter, const QRect& exposed) {
+            ScreenSurface surface(painter, screenPixelsPerInch());
+            pbxSelectedPaint(surface, exposed);
+        },
+        ScrollBox1->viewport());
+    pbxSelected->setObjectName("pbxSelected");
+    pbxSelected->setGeometry(0, 0, scaled(741), scaled(6000));
+    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,
+            [this](int position) { pbxSelected->move(0, -position); });
+    setScrollBox1Range(scaled(6000));
+    selectedFontsPrefetch = new FontPrefetch(this);
+}
+
+void TfrmMain::setScrollBox1Range(int range)
+{
+    ScrollBox1Range = range;
+    // The scroll area has no frame and no horizontal bar: its height is its client height.
+    const int client = ScrollBox1->height();
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    bar->setPageStep(client);
+    bar->setRange(0, qMax(0, range - client));
+}
+
+int TfrmMain::screenPixelsPerInch() const
+{
+    return int(std::lround(platform.screen->pixelsPerInch()));
+}
+
+QStringList TfrmMain::selectedScreenFonts() const
+{
+    QStringList names;
+    const int count = qMin(FontCount, lstFonts->count());
+    for (int i = 0; i < count; ++i) {
+        const QListWidgetItem* entry = lstFonts->item(i);
+        if (entry->isSelected() && ScreenFonts.contains(entry->text()))
+            names << entry->text();
+    }
+    return names;
+}
+
+int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontListLayout layout(screenPixelsPerInch(), size);
+    const FontStyle sampleStyle = styleOf(memDispFont->font());
+    const QString sampleText = txtSample->text();
+    // Only the rows that can reach the exposed part are drawn: the rest would be
+    // clipped away, and each font drawn costs milliseconds.
+    const auto [first, last] = layout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
+    for (int row = first; row < last; ++row) {
+        surface.setFont(HeadingFontName, kHeadingPoints, FontStyle{true, false});
+        surface.textOut(kLeftMargin, layout.nameTop(row), fonts[row]);
+        surface.setFont(fonts[row], size, sampleStyle);
+        surface.textOut(kLeftMargin, layout.sampleTop(row), sampleText);
+    }
+    return layout.height(int(fonts.size()));
+}
+
+int TfrmMain::selectedFontsHeight(int size) const
+{
+    return FontListLayout(screenPixelsPerInch(), size).height(int(selectedScreenFonts().size()));
+}
+
+void TfrmMain::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)
+{
+    const int v = spnSelected->value();
+    if (v < spnSelected->minValue() || v > spnSelected->maxValue())
+        return;
+    const int h = DrawSelectedFonts(v, surface, exposed);
+    pbxSelected->resize(pbxSelected->width(), h);
+    setScrollBox1Range(h + 1);
+    prefetchNeighbourRows(v);
+}
+
+void TfrmMain::prefetchNeighbourRows(int size)
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontListLayout layout(screenPixelsPerInch(), size);
+    const int rows = int(fonts.size());
+    const int top = -pbxSelected->y();
+    const int bottom = top + ScrollBox1->height();
+    const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, rows);
+    const int pastBelow = layout.rowsMeeting(bottom, bottom + PageScrollStep, rows).second;
+    const int firstAbove = layout.rowsMeeting(top - PageScrollStep, top, rows).first;
+    const FontStyle style = styleOf(memDispFont->font());
+    const int ppi = screenPixelsPerInch();
+    // Nearest first, the page below before the page above.
+    QList<QFont> neighbours;
+    for (int row = visibleLast; row < pastBelow; ++row)
+        neighbours << screenFont(fonts[row], size, style, ppi);
+    for (int row = visibleFirst - 1; row >= firstAbove; --row)
+        neighbours << screenFont(fonts[row], size, style, ppi);
+    selectedFontsPrefetch->schedule(neighbours, txtSample->text());
+}
+
+void TfrmMain::spnSelectedChange()
+{
+    pbxSelected->repaint();
+    const int v = spnSelected->value();
+    if (v < spnSelected->minValue() || v > spnSelected->maxValue())
+        return;
+    // Measured, not drawn again: the refresh above has just drawn the same picture.
+    const int h = selectedFontsHeight(v);
+    pbxSelected->resize(pbxSelected->width(), h);
+    setScrollBox1Range(h * 101 / 100);
 }

@@ -27,12 +27,6 @@ TfrmPrinting::TfrmPrinting(TfrmMain& m)
     main.frmPrinting = this;
 }
 
-TfrmPrinting::~TfrmPrinting()
-{
-    if (main.frmPrinting == this)
-        main.frmPrinting = nullptr;
-}
-
 void TfrmPrinting::cmdCancelClick()
 {
     main.PrintCancelled = true;

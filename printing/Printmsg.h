@@ -6,12 +6,11 @@ class QPushButton;
 class TfrmMain;
 
 // The print progress dialog, shown modeless while a job runs. Creating it makes it
-// the main window's progress dialog.
+// the main window's progress dialog; the window owns it and deletes it with itself.
 class TfrmPrinting : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmPrinting(TfrmMain& main);
-    ~TfrmPrinting() override;
     QLabel* lblSelected = nullptr;
     QLabel* lblPrinted = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -1,0 +1,228 @@
+// Paint times of the Show All Selected page with every installed font selected, and
+// the time to enter the Font Map page, on the real font services, offscreen.
+// Run: QT_QPA_PLATFORM=offscreen bench_showall  (more fonts, e.g. fonts-noto-core and
+// fonts-noto-extra, make the figures meaningful).
+#include "app/Mainform.h"
+#include "catalogue/FontPrefetch.h"
+#include "catalogue/ScreenSurface.h"
+#include "platform/FontconfigFontServices.h"
+#include "platform/HelpWindow.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtScreen.h"
+#include "platform/StorageVolumes.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QImage>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+// Nothing here prints: the canvas only has to exist.
+class UnusedCanvas : public Canvas {
+public:
+    void setFont(const QString&, int, FontStyle) override {}
+    QString fontName() const override { return {}; }
+    int fontSize() const override { return 0; }
+    FontStyle fontStyle() const override { return {}; }
+    int fontPixelsPerInch() const override { return 96; }
+    void setPenWidth(int) override {}
+    void textOut(int, int, const QString&) override {}
+    int textWidth(const QString&) override { return 0; }
+    void moveTo(int, int) override {}
+    void lineTo(int, int) override {}
+    int drawText(const QRect&, const QString&) override { return 0; }
+    int deviceDpiX() const override { return 300; }
+    int deviceDpiY() const override { return 300; }
+};
+
+// A printer that offers every installed family, as the real printers do.
+class InstalledFontsPrinter : public Printer {
+public:
+    explicit InstalledFontsPrinter(FontServices& fonts) : fontServices(fonts) {}
+    QStringList printerNames() override { return {"Bench"}; }
+    int printerIndex() override { return 0; }
+    void setPrinterIndex(int) override {}
+    QStringList fonts() override { return fontServices.installedFamilies(); }
+    void beginDoc() override {}
+    void endDoc() override {}
+    void abort() override {}
+    bool printing() override { return false; }
+    Canvas& canvas() override { return unused; }
+    void executeSetupDialog(QWidget*) override {}
+
+private:
+    FontServices& fontServices;
+    UnusedCanvas unused;
+};
+
+// A settings file kept in memory: it starts missing, so the defaults are written.
+class MemoryProfile : public ProfileFile {
+public:
+    QString readString(const QString& path, const QString& section, const QString& key,
+                       const QString& fallback) override
+    {
+        return values.value(path + "|" + section + "|" + key.toLower(), fallback);
+    }
+    bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override
+    {
+        values.insert(path + "|" + section + "|" + key.toLower(), value);
+        return true;
+    }
+    bool fileExists(const QString& path) override
+    {
+        return std::any_of(values.keyBegin(), values.keyEnd(),
+                           [&](const QString& k) { return k.startsWith(path + "|"); });
+    }
+
+private:
+    QHash<QString, QString> values;
+};
+
+class EmptyRegistry : public Registry {
+public:
+    bool keyExists(RegistryRoot, const QString&) override { return true; }
+    QString readString(RegistryRoot, const QString&, const QString&) override { return {}; }
+    bool valueExists(RegistryRoot, const QString&, const QString&) override { return false; }
+    bool writeString(RegistryRoot, const QString&, const QString&, const QString&) override { return true; }
+};
+
+class NoShell : public Shell {
+public:
+    bool fileOperation(int, const QByteArray&, const QByteArray&, int) override { return false; }
+};
+
+class TempFolders : public SpecialFolders {
+public:
+    QString userFontsFolder() override { return "/tmp"; }
+    QString documentsFolder() override { return "/tmp"; }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+
+// The picture of the whole list at one scroll position, every selected font drawn and
+// clipped to the visible part: the paint without row selection.
+double fullListPaint(TfrmMain& m, int position)
+{
+    QImage image(m.ScrollBox1->viewport()->size(), QImage::Format_RGB32);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.translate(0, -position);
+    painter.setClipRect(QRect(QPoint(0, position), image.size()));
+    ScreenSurface surface(painter, m.screenPixelsPerInch());
+    m.DrawSelectedFonts(m.spnSelected->value(), surface, QRect(0, 0, m.pbxSelected->width(), 1 << 28));
+    painter.end();
+    return milliseconds(timer);
+}
+
+// A user reading the page: the program is idle until the neighbouring fonts are loaded.
+void pause(TfrmMain& m)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do
+        QCoreApplication::processEvents();
+    while (!m.selectedFontsPrefetch->pendingFaces().isEmpty() && timer.elapsed() < 2000);
+}
+
+double scrollTo(TfrmMain& m, int position)
+{
+    QElapsedTimer timer;
+    timer.start();
+    m.ScrollBox1->verticalScrollBar()->setValue(position);
+    QCoreApplication::processEvents();
+    return milliseconds(timer);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FontconfigFontServices fonts;
+    InstalledFontsPrinter printer(fonts);
+    QtDialogs dialogs;
+    QtEventPump pump;
+    MemoryProfile profile;
+    EmptyRegistry registry;
+    TempFolders folders;
+    NoShell shell;
+    HelpWindow help;
+    QtScreen screen;
+    StorageVolumes volumes;
+    Platform platform{&fonts, &printer, &dialogs, &pump, &profile, &registry, &folders, &shell, &help, &screen, &volumes};
+
+    TfrmMain m(platform);
+    m.show();
+    QCoreApplication::processEvents();
+    m.cmdSelectAllClick();
+    std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n", m.SelectedCount,
+                screen.pixelsPerInch(), m.spnSelected->value(), qPrintable(m.txtSample->text()));
+
+    QElapsedTimer timer;
+    timer.start();
+    m.PageControl1->setCurrentWidget(m.tabShowAll);
+    QCoreApplication::processEvents();
+    const double firstPaint = milliseconds(timer);
+    const int step = m.PageScrollStep;
+    std::printf("list height %d, page step %d\n", m.pbxSelected->height(), step);
+
+    const int steps = 20;
+    std::vector<double> scrolls;
+    std::vector<double> pausedScrolls;
+    const int last = qMax(0, m.ScrollBox1->verticalScrollBar()->maximum() - step);
+    const int stride = last / steps;
+    for (int i = 0; i < steps; ++i) {
+        const int position = stride * i;
+        scrollTo(m, position);
+        scrolls.push_back(scrollTo(m, position + step));
+        scrollTo(m, position + stride / 2);
+        pause(m);
+        pausedScrolls.push_back(scrollTo(m, position + stride / 2 + step));
+    }
+    std::printf("rows drawn only where exposed:\n");
+    std::printf("  first paint (entering the page)  %8.1f ms\n", firstPaint);
+    std::printf("  scroll by one page at once, median of %d     %8.1f ms (max %.1f)\n", steps, median(scrolls),
+                *std::max_element(scrolls.begin(), scrolls.end()));
+    std::printf("  scroll by one page after a pause, median of %d %8.1f ms (max %.1f)\n", steps,
+                median(pausedScrolls), *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
+
+    std::printf("every selected font drawn, clipped to the view:\n");
+    std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, 0));
+    const int fullSteps = 5;
+    std::vector<double> fullScrolls;
+    for (int i = 0; i < fullSteps; ++i)
+        fullScrolls.push_back(fullListPaint(m, last * (2 * i + 1) / (2 * fullSteps) + step));
+    std::printf("  one page repainted, median of %d  %8.1f ms\n", fullSteps, median(fullScrolls));
+
+    m.PageControl1->setCurrentWidget(m.tabMain);
+    std::vector<double> entries;
+    for (int i = 0; i < steps; ++i) {
+        m.lstFonts->setCurrentRow(m.FontCount * i / steps);
+        m.lstFontsClick();
+        m.PageControl1->setCurrentWidget(m.tabMain);
+        QCoreApplication::processEvents();
+        timer.restart();
+        m.PageControl1->setCurrentWidget(m.tabFontMap);
+        QCoreApplication::processEvents();
+        entries.push_back(milliseconds(timer));
+    }
+    std::printf("entering the Font Map page, median of %d %8.1f ms (max %.1f)\n", steps, median(entries),
+                *std::max_element(entries.begin(), entries.end()));
+    return 0;
+}

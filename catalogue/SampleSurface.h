@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Canvas.h"
+#include <QString>
+
+// What the Show All Selected list draws on: a font, then text by its top-left corner.
+class SampleSurface {
+public:
+    virtual ~SampleSurface() = default;
+    virtual void setFont(const QString& face, int pointSize, FontStyle style) = 0;
+    virtual void textOut(int x, int y, const QString& text) = 0;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure with its ratio against its reference.
+# Installs the Noto fonts first (about 2,000 faces), so the figures are for a large catalogue.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+if ! dpkg-query -W -f='${Status}' fonts-noto-core 2>/dev/null | grep -q 'install ok installed' ||
+   ! dpkg-query -W -f='${Status}' fonts-noto-extra 2>/dev/null | grep -q 'install ok installed'; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends fonts-noto-core fonts-noto-extra
+fi
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARA_TESTS=OFF -DGLYPHARA_BENCH=ON
+cmake --build build-bench -j "$(nproc)"
+for bench in build-bench/bench/bench_*; do
+  [ -x "$bench" ] || continue
+  echo "== $(basename "$bench")"
+  "$bench"
+done

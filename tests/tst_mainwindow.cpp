@@ -1,0 +1,129 @@
+#include "TestPlatform.h"
+#include "preview/FontData.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+TEST(MainWindow, FrameCaptionPagesAndMenu)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    EXPECT_EQ(w->windowTitle(), "Glyphara");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    QStringList captions;
+    for (int i = 0; i < w->PageControl1->count(); ++i)
+        captions << w->PageControl1->tabText(i);
+    EXPECT_EQ(captions, QStringList({"&Main", "&Large Sample", "F&ont Map", "Show &All Selected",
+                                     "&Edit Sample Text", "Preview/&Install"}));
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
+    EXPECT_EQ(w->File2->title(), "&File");
+    EXPECT_EQ(w->Exit1->text(), "E&xit");
+    EXPECT_EQ(w->Help1->title(), "&Help");
+    QStringList helpItems;
+    for (QAction* a : w->Help1->actions())
+        helpItems << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(helpItems, QStringList({"&Using Glyphara", "-", "&About"}));
+}
+
+TEST(MainWindow, NarrowScreenMovesTheWindowToTheCorner)
+{
+    for (int width : {800, 801}) {
+        TestPlatform p;
+        p.screen.screenWidth = width;
+        TestWindow w(p, false);
+        EXPECT_EQ(w->pos() == QPoint(0, 0), width == 800) << width;
+    }
+}
+
+TEST(MainWindow, FoldersAndFontsKeyFromTheRegistry)
+{
+    TestPlatform p;
+    TestWindow w(p, false);
+    EXPECT_EQ(w->FontsDir, p.folders.fontsFolder + "/");
+    EXPECT_EQ(w->FontsRegistryKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    EXPECT_TRUE(w->AppDir.endsWith("/"));
+
+    TestPlatform bare;
+    bare.registry = FakeRegistry();
+    TestWindow w2(bare, false);
+    EXPECT_EQ(w2->FontsDir, "/");
+    EXPECT_EQ(w2->FontsRegistryKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
+}
+
+TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    EXPECT_EQ(w->SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(w->SampleLines[1].size(), 60);
+    EXPECT_EQ(w->memLargeSample->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
+              "The quick brown fox jumps over the lazy dog.");
+    const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(w->ParaSizes[i].Size, sizes[i]);
+        EXPECT_FALSE(w->ParaSizes[i].Checked);
+        EXPECT_EQ(w->chkParaSizes[i]->isChecked(), i == 4 || i == 6 || i == 8 || i >= 10) << i;
+    }
+    EXPECT_EQ(w->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(w->PageScrollStep, int(0.95 * w->ScrollBox1->height()));
+}
+
+TEST(MainWindow, PageKeysScrollOnlyOnTheShowAllPage)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
+    w->PageScrollStep = 414;
+    bar->setRange(0, 1000);
+    QTest::keyClick(w->lstFonts, Qt::Key_End);
+    EXPECT_EQ(bar->value(), 0);
+    w->PageControl1->setCurrentWidget(w->tabShowAll);
+    QCoreApplication::processEvents();
+    bar->setRange(0, 1000);
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get();
+    struct Step {
+        Qt::Key key;
+        int position;
+    } steps[] = {{Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 414}, {Qt::Key_PageDown, 828},
+                 {Qt::Key_PageDown, 1000}, {Qt::Key_PageUp, 586}, {Qt::Key_Home, 0},
+                 {Qt::Key_End, 1000},   {Qt::Key_A, 1000}};
+    for (const Step& s : steps) {
+        QTest::keyClick(focused, s.key);
+        EXPECT_EQ(bar->value(), s.position) << s.key;
+    }
+}
+
+TEST(MainWindow, ClosingWithdrawsThePreviewFonts)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    p.fonts.addFontResource("/fonts/sample.ttf");
+    w->TempFontFile = "/fonts/sample.ttf";
+    p.fonts.addFontResource("/fonts/a.ttf");
+    w->PreviewFontsDir = "/fonts/";
+    w->PreviewFonts->addItem(previewEntry("A", {"A", "a.ttf"}));
+    const int broadcasts = p.fonts.broadcasts;
+    w->close();
+    EXPECT_EQ(p.fonts.additionCount("/fonts/sample.ttf"), 0);
+    EXPECT_EQ(p.fonts.additionCount("/fonts/a.ttf"), 0);
+    EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
+    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_EQ(w->PreviewFonts->count(), 0);
+    EXPECT_EQ(p.pump.busyDepth, 0);
+}
+
+TEST(MainWindow, HelpOpensTheHelpFileNextToTheProgram)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    w->UsingGlyphara1->trigger();
+    EXPECT_EQ(p.help.opened, QStringList{w->AppDir + "GLYPHARA.HLP"});
+}

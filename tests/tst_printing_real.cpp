@@ -1,0 +1,414 @@
+#include "platform/FontconfigFontServices.h"
+#include "platform/SystemPrinter.h"
+#include "printing/Printmsg.h"
+#include "support/TestPlatform.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QThread>
+#include <cups/cups.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The scripts beside the test data folder, which need not exist itself.
+const QString kCupsScripts = QFileInfo(QStringLiteral(GLYPHARA_TEST_DATA)).path() + "/cups";
+
+// libcups reads CUPS_SERVER once; forgetting the server makes it read it again.
+void pointCupsAt(const QString& server)
+{
+    qputenv("CUPS_SERVER", server.toLocal8Bit());
+    cupsSetServer(nullptr);
+}
+
+// A private CUPS server with one CUPS-PDF queue, started by the test scripts.
+struct CupsServer {
+    QTemporaryDir dir;
+    QString queue = "glyphara-pdf";
+    QString problem;
+
+    CupsServer()
+    {
+        if (!QFile::exists("/usr/sbin/cupsd") || !QFile::exists("/usr/lib/cups/backend/cups-pdf")) {
+            problem = "cupsd or the CUPS-PDF backend is not installed (packages cups, printer-driver-cups-pdf)";
+            return;
+        }
+        if (getuid() != 0) {
+            problem = "the CUPS-PDF backend only runs for a server started as root";
+            return;
+        }
+        QProcess start;
+        start.start("bash", {kCupsScripts + "/start-cups.sh", dir.path(), queue});
+        if (!start.waitForFinished(30000) || start.exitCode() != 0)
+            problem = "the private CUPS server did not start: " + QString::fromLocal8Bit(start.readAllStandardError());
+    }
+    ~CupsServer() { stop(); }
+    void stop()
+    {
+        QProcess::execute("bash", {kCupsScripts + "/stop-cups.sh", dir.path()});
+    }
+    QString socket() const { return dir.filePath("cups.sock"); }
+    QString outFolder() const { return dir.filePath("out"); }
+    QStringList pdfs() const { return QDir(outFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    // Waits until the queue has written this many PDFs, then a little longer for any extra.
+    QStringList waitForPdfs(int count) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (pdfs().size() < count && timer.elapsed() < 60000)
+            QThread::msleep(100);
+        QThread::msleep(2000);
+        return pdfs();
+    }
+};
+
+struct Word {
+    QString text;
+    double xMin, yMin;
+};
+
+// The words of one page as pdftotext places them, in points from the paper's corner.
+QList<Word> wordsOf(const QString& pdf, int page = 1)
+{
+    QProcess run;
+    run.start("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    run.waitForFinished(30000);
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    QList<Word> words;
+    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+std::optional<Word> findWord(const QList<Word>& words, const QString& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return w;
+    return std::nullopt;
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    QProcess run;
+    run.start("pdfinfo", {pdf});
+    run.waitForFinished(30000);
+    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    return pages.match(QString::fromUtf8(run.readAllStandardOutput())).captured(1).toInt();
+}
+
+QString fontsEmbeddedIn(const QString& pdf)
+{
+    QProcess run;
+    run.start("pdffonts", {pdf});
+    run.waitForFinished(30000);
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+// Device pixels at the given resolution, from the printable area's corner, as points
+// from the paper's corner (the PDF printer's margins are a quarter inch).
+double points(int pixels, int dpi, double margin = 18)
+{
+    return margin + pixels * 72.0 / dpi;
+}
+
+class PdfPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pointCupsAt(noServer.filePath("none.sock"));
+        folders.documents = documents.path();
+        printer = std::make_unique<SystemPrinter>(fonts, folders);
+    }
+    void TearDown() override { qunsetenv("CUPS_SERVER"); }
+    QTemporaryDir noServer;
+    QTemporaryDir documents;
+    FakeSpecialFolders folders;
+    FontconfigFontServices fonts;
+    std::unique_ptr<SystemPrinter> printer;
+    QStringList files() const
+    {
+        return QDir(printer->pdfFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(PdfPrinter, IsTheDefaultWithoutQueuesAndOffersTheInstalledFamilies)
+{
+    EXPECT_EQ(printer->printerNames(), QStringList{SystemPrinter::pdfPrinterName});
+    EXPECT_EQ(printer->printerIndex(), 0);
+    EXPECT_EQ(printer->fonts(), fonts.installedFamilies());
+    EXPECT_EQ(printer->pdfFolder(), QDir(documents.path()).filePath("Glyphara"));
+}
+
+TEST_F(PdfPrinter, EachDocumentIsANumberedFileAndAnAbortedOneLeavesNothing)
+{
+    printer->beginDoc();
+    EXPECT_TRUE(printer->printing());
+    EXPECT_THROW(printer->beginDoc(), PlatformError);
+    printer->abort();
+    EXPECT_FALSE(printer->printing());
+    EXPECT_TRUE(files().isEmpty());
+
+    for (int i = 0; i < 2; ++i) {
+        printer->beginDoc();
+        printer->canvas().setFont("DejaVu Sans", 12, FontStyle{});
+        printer->canvas().textOut(600, 1200, QString("Page%1").arg(i + 1));
+        printer->endDoc();
+    }
+    EXPECT_EQ(files(), (QStringList{"print-0001.pdf", "print-0002.pdf"}));
+    EXPECT_THROW(printer->endDoc(), PlatformError);
+}
+
+TEST_F(PdfPrinter, TextSitsByItsCellsTopLeftCornerAtTheFontsSize)
+{
+    printer->beginDoc();
+    Canvas& canvas = printer->canvas();
+    EXPECT_EQ(canvas.deviceDpiX(), 600);
+    EXPECT_EQ(canvas.deviceDpiY(), 600);
+    EXPECT_EQ(canvas.fontPixelsPerInch(), 600);
+    canvas.setFont("DejaVu Sans", 12, FontStyle{});
+    const int width = canvas.textWidth("Specimen");
+    // 12 points of DejaVu Sans: "Specimen" is about 58 points wide.
+    EXPECT_NEAR(width * 72.0 / 600, 58.0, 3.0);
+    canvas.textOut(600, 1200, "Specimen");
+    canvas.textOut(600 + width, 1800, "After");
+    printer->endDoc();
+
+    const QList<Word> words = wordsOf(QDir(printer->pdfFolder()).filePath("print-0001.pdf"));
+    const std::optional<Word> specimen = findWord(words, "Specimen");
+    const std::optional<Word> after = findWord(words, "After");
+    ASSERT_TRUE(specimen && after);
+    EXPECT_NEAR(specimen->xMin, points(600, 600), 1.0);
+    EXPECT_NEAR(specimen->yMin, points(1200, 600), 1.5);
+    EXPECT_NEAR(after->xMin, points(600 + width, 600), 1.0);
+    EXPECT_NEAR(after->yMin, points(1800, 600), 1.5);
+}
+
+// The main window over the real printer and fonts; the other services are fakes.
+struct RealPrintWindow {
+    TestPlatform p;
+    FontconfigFontServices fonts;
+    Platform services;
+    std::unique_ptr<TfrmMain> window;
+
+    explicit RealPrintWindow(Printer& printer)
+    {
+        services = p.bundle();
+        services.fonts = &fonts;
+        services.printer = &printer;
+        window = std::make_unique<TfrmMain>(services);
+        new TfrmPrinting(*window);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    TfrmMain* operator->() const { return window.get(); }
+    void select(const QStringList& names)
+    {
+        {
+            const QSignalBlocker quiet(window->lstFonts);
+            window->lstFonts->clearSelection();
+            for (const QString& name : names) {
+                const QList<QListWidgetItem*> found = window->lstFonts->findItems(name, Qt::MatchExactly);
+                ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+                found.first()->setSelected(true);
+            }
+        }
+        window->lstFontsClick();
+    }
+    void clickPrint()
+    {
+        window->chkSample->setChecked(true);
+        QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+    }
+};
+
+TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
+{
+    RealPrintWindow w(*printer);
+    w.select({"DejaVu Sans", "DejaVu Serif", "Liberation Mono"});
+    w->HeadingFontName = "DejaVu Sans";
+    w->txtTitle->setText("Specimens");
+    w.clickPrint();
+    ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+    ASSERT_EQ(files(), QStringList{"print-0001.pdf"});
+    const QString pdf = QDir(printer->pdfFolder()).filePath("print-0001.pdf");
+    const QList<Word> words = wordsOf(pdf);
+
+    const std::optional<Word> title = findWord(words, "Specimens");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->xMin, points(360, 600), 1.0);
+    EXPECT_NEAR(title->yMin, points(270, 600), 1.5);
+    // Blocks of 102 + 3 x 121 + 60 pixels from y = 480: name lines, then the alphabet.
+    const char* const names[] = {"Serif", "Mono"};
+    int top = 480 + 525;
+    for (const char* name : names) {
+        const std::optional<Word> found = findWord(words, name);
+        ASSERT_TRUE(found) << name;
+        EXPECT_NEAR(found->yMin, points(top, 600), 1.5) << name;
+        top += 525;
+    }
+    int alphabets = 0;
+    for (const Word& word : words)
+        if (word.text == "ABCDEFGHIJKLMNOPQRSTUVWXYZ") {
+            EXPECT_NEAR(word.xMin, points(360, 600), 1.0);
+            EXPECT_NEAR(word.yMin, points(480 + 102 + 525 * alphabets, 600), 1.5);
+            ++alphabets;
+        }
+    EXPECT_EQ(alphabets, 3);
+    // Each sample in its own face.
+    const QString embedded = fontsEmbeddedIn(pdf);
+    for (const char* face : {"DejaVuSans", "DejaVuSerif", "LiberationMono"})
+        EXPECT_TRUE(embedded.contains(face)) << face;
+}
+
+class CupsQueue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new CupsServer; }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+        qunsetenv("CUPS_SERVER");
+    }
+    void SetUp() override
+    {
+        if (!server->problem.isEmpty())
+            GTEST_SKIP() << server->problem.toStdString();
+        pointCupsAt(server->socket());
+        folders.documents = documents.path();
+        printer = std::make_unique<SystemPrinter>(fonts, folders);
+    }
+    static CupsServer* server;
+    QTemporaryDir documents;
+    FakeSpecialFolders folders;
+    FontconfigFontServices fonts;
+    std::unique_ptr<SystemPrinter> printer;
+};
+CupsServer* CupsQueue::server = nullptr;
+
+TEST_F(CupsQueue, IsListedAndChosenWithItsResidentFonts)
+{
+    EXPECT_EQ(printer->printerNames(), (QStringList{server->queue, SystemPrinter::pdfPrinterName}));
+    EXPECT_EQ(printer->printerIndex(), 0);
+    const QStringList list = printer->fonts();
+    for (const char* resident : {"Courier", "Helvetica", "Times-Roman", "Symbol", "ZapfDingbats"})
+        EXPECT_TRUE(list.contains(resident)) << resident;
+    EXPECT_EQ(list.size(), fonts.installedFamilies().size() + 35);
+
+    RealPrintWindow w(*printer);
+    ASSERT_FALSE(w->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).isEmpty());
+    w->lstFonts->setCurrentItem(w->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).first());
+    w->lstFontsClick();
+    EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
+}
+
+// Answers the printer setup dialog, once it is up, by choosing the row and pressing OK.
+void chooseInSetupDialog(int row)
+{
+    QTimer::singleShot(0, [row] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QListWidget*>("lstPrinters");
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(row);
+        dialog->accept();
+    });
+}
+
+TEST_F(CupsQueue, PrintSetupToThePdfPrinterDropsTheResidentFonts)
+{
+    RealPrintWindow w(*printer);
+    ASSERT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
+    chooseInSetupDialog(1);
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(printer->printerIndex(), 1);
+    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size());
+    EXPECT_TRUE(w->lstFonts->findItems("Helvetica", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(w->SelectedCount, 1);
+
+    chooseInSetupDialog(0);
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(printer->printerIndex(), 0);
+    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
+}
+
+TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)
+{
+    RealPrintWindow w(*printer);
+    QStringList fourteen = {"Helvetica", "Times-Roman"};
+    for (const QString& family : fonts.installedFamilies())
+        if (fourteen.size() < 14 && !family.startsWith("Noto"))
+            fourteen << family;
+    ASSERT_EQ(fourteen.size(), 14);
+    w.select(fourteen.mid(0, 12));
+    w.clickPrint();
+    ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+    const QStringList arrived = server->waitForPdfs(2);
+    ASSERT_EQ(arrived.size(), 2);
+    // The queue's filter renders the text as glyph drawings, so pages are told apart by size.
+    for (const QString& pdf : arrived)
+        EXPECT_EQ(pdfPageCount(QDir(server->outFolder()).filePath(pdf)), 1) << pdf.toStdString();
+
+    // Cancelled as the twelfth of fourteen fonts is reached, on the second page: only the
+    // first page comes out.
+    w.select(fourteen);
+    int twelfthRow = -1;
+    for (int row = 0, selected = 0; row < w->lstFonts->count() && selected < 12; ++row)
+        if (w->lstFonts->item(row)->isSelected() && ++selected == 12)
+            twelfthRow = row;
+    w.p.pump.pumps = 0;
+    w.p.pump.actions[twelfthRow + 1] = [&] { w->frmPrinting->cmdCancel->click(); };
+    w.clickPrint();
+    EXPECT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 12");
+    EXPECT_EQ(server->waitForPdfs(3).size(), 3);
+    EXPECT_FALSE(printer->printing());
+}
+
+TEST_F(CupsQueue, RefusedJobAndVanishedServerAreReported)
+{
+    RealPrintWindow w(*printer);
+    w.select({"DejaVu Sans"});
+    const int before = int(server->pdfs().size());
+    ASSERT_EQ(QProcess::execute("cupsreject", {"-h", server->socket(), server->queue}), 0);
+    w.clickPrint();
+    QProcess::execute("cupsaccept", {"-h", server->socket(), server->queue});
+    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
+    EXPECT_TRUE(w.p.dialogs.shown[0].text.contains(server->queue)) << w.p.dialogs.shown[0].text.toStdString();
+    EXPECT_FALSE(printer->printing());
+    EXPECT_TRUE(w->frmPrinting->isHidden());
+
+    w.clickPrint();
+    EXPECT_EQ(w.p.dialogs.shown.size(), 1);
+    EXPECT_EQ(server->waitForPdfs(before + 1).size(), before + 1);
+
+    server->stop();
+    w.clickPrint();
+    ASSERT_EQ(w.p.dialogs.shown.size(), 2);
+    EXPECT_TRUE(w.p.dialogs.shown[1].text.startsWith("The printer " + server->queue + " is not available"))
+        << w.p.dialogs.shown[1].text.toStdString();
+    EXPECT_FALSE(printer->printing());
+    EXPECT_TRUE(w->frmPrinting->isHidden());
+    // The next job, on the PDF printer, works.
+    printer->setPrinterIndex(int(printer->printerNames().indexOf(SystemPrinter::pdfPrinterName)));
+    w.clickPrint();
+    EXPECT_EQ(w.p.dialogs.shown.size(), 2);
+    EXPECT_EQ(QDir(printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+}
+
+}

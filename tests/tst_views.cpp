@@ -1,0 +1,619 @@
+#include "support/TestPlatform.h"
+#include "catalogue/FontListLayout.h"
+#include "catalogue/FontPrefetch.h"
+#include "catalogue/SampleSurface.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every line drawn, with the font it was drawn in.
+struct RecordingSurface : SampleSurface {
+    struct Line {
+        QString face;
+        int size = 0;
+        FontStyle style;
+        int x = 0;
+        int y = 0;
+        QString text;
+    };
+    QList<Line> lines;
+    QString face;
+    int size = 0;
+    FontStyle style;
+    void setFont(const QString& f, int s, FontStyle st) override
+    {
+        face = f;
+        size = s;
+        style = st;
+    }
+    void textOut(int x, int y, const QString& text) override { lines.push_back({face, size, style, x, y, text}); }
+    QList<int> tops() const
+    {
+        QList<int> ys;
+        for (const Line& l : lines)
+            ys << l.y;
+        return ys;
+    }
+    QStringList names() const
+    {
+        QStringList n;
+        for (qsizetype i = 0; i < lines.size(); i += 2)
+            n << lines[i].text;
+        return n;
+    }
+};
+
+QString numbered(int i) { return QString("Font %1").arg(i, 3, 10, QChar('0')); }
+
+class ViewsTest : public ::testing::Test {
+protected:
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+
+    void useFonts(const QStringList& families)
+    {
+        p.fonts.faces.clear();
+        for (const QString& family : families)
+            p.fonts.addFace(family, "Regular");
+    }
+    void open(double ppi = 120)
+    {
+        p.screen.ppi = ppi;
+        p.usePrinterFontsOfFaces();
+        w = std::make_unique<TestWindow>(p);
+    }
+    TfrmMain& m() { return *w->window; }
+    void enter(QWidget* page) { m().PageControl1->setCurrentWidget(page); }
+    void selectRows(std::initializer_list<int> rows)
+    {
+        m().lstFonts->clearSelection();
+        for (int r : rows)
+            m().lstFonts->item(r)->setSelected(true);
+    }
+    void pickFont(int row)
+    {
+        m().lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        m().lstFontsClick();
+    }
+    RecordingSurface paintAll()
+    {
+        RecordingSurface surface;
+        m().pbxSelectedPaint(surface, QRect(0, 0, m().pbxSelected->width(), 100000));
+        return surface;
+    }
+    // A key as the window's keyboard preview sees it.
+    void pressKey(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w->window.get();
+        QTest::keyClick(target, key);
+    }
+    void clickCell(int row, int column)
+    {
+        QTableWidget* grid = m().grdFontMap;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    }
+};
+
+// --- The list's arithmetic ---
+
+struct StepCase {
+    int ppi;
+    int size;
+    int nameStep;
+    int sampleStep;
+};
+
+class LayoutSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(LayoutSteps, NameAndSampleStepsFollowTheResolution)
+{
+    const StepCase c = GetParam();
+    const FontListLayout layout(c.ppi, c.size);
+    EXPECT_EQ(layout.nameStep(), c.nameStep);
+    EXPECT_EQ(layout.sampleStep(), c.sampleStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, LayoutSteps,
+                         ::testing::Values(StepCase{96, 12, 14, 21}, StepCase{96, 13, 14, 23},
+                                           StepCase{120, 12, 18, 26}, StepCase{96, 60, 14, 104},
+                                           StepCase{96, 4, 14, 7},
+                                           // Exact halves go to the even neighbour.
+                                           StepCase{120, 9, 18, 20}, StepCase{120, 15, 18, 32}));
+
+TEST(FontListLayout, HeightIsMarginRowsAndOneBlankNameLine)
+{
+    const FontListLayout layout(96, 12);
+    EXPECT_EQ(layout.height(0), 19);
+    EXPECT_EQ(layout.height(1), 54);
+    EXPECT_EQ(layout.height(100), 3519);
+    EXPECT_EQ(layout.nameTop(2), 75);
+    EXPECT_EQ(layout.sampleTop(2), 89);
+}
+
+TEST(FontListLayout, RowsMeetingCoverEveryRowInTheBandAndFewMore)
+{
+    const FontListLayout layout(96, 12);
+    const int rows = 100;
+    for (int top : {0, 1, 34, 35, 1000, 3100, 3400}) {
+        const int bottom = top + 349;
+        const auto [first, last] = layout.rowsMeeting(top, bottom, rows);
+        for (int r = 0; r < rows; ++r) {
+            const bool inBand = layout.nameTop(r) < bottom && layout.nameTop(r + 1) > top;
+            if (inBand)
+                EXPECT_TRUE(r >= first && r < last) << "row " << r << " band at " << top;
+        }
+        EXPECT_LE(last - first, 349 / 35 + 6) << "band at " << top;
+        EXPECT_LE(last, rows);
+    }
+    const auto [first, last] = layout.rowsMeeting(5000, 5349, rows);
+    EXPECT_EQ(first, last);
+    const auto [none, noneEnd] = layout.rowsMeeting(0, 349, 0);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(noneEnd, 0);
+}
+
+// --- Large Sample page ---
+
+TEST_F(ViewsTest, EnteringLargeSampleAppliesCurrentFontAndSize)
+{
+    open();
+    pickFont(1);
+    enter(m().tabLargeSample);
+    EXPECT_EQ(m().lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(m().memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(m().memLargeSample->font().pointSize(), 24);
+    EXPECT_EQ(m().memLargeSample->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+}
+
+TEST_F(ViewsTest, TypedSizesOutsideTheRangeLeaveTheSampleSize)
+{
+    open();
+    enter(m().tabLargeSample);
+    const struct {
+        QString typed;
+        int size;
+    } cases[] = {{"36", 36}, {"61", 36}, {"3", 36}, {"", 4}, {"60", 60}, {"abc", 4}};
+    for (const auto& c : cases) {
+        m().spnLargeSample->setText(c.typed);
+        EXPECT_EQ(m().memLargeSample->font().pointSize(), c.size) << c.typed.toStdString();
+    }
+}
+
+TEST_F(ViewsTest, LargeBoldSurvivesOtherPagesAndAnotherFont)
+{
+    open();
+    enter(m().tabLargeSample);
+    m().chkLargeBold->click();
+    m().chkLargeItalic->click();
+    m().chkLargeItalic->click();
+    EXPECT_TRUE(m().memLargeSample->font().bold());
+    EXPECT_FALSE(m().memLargeSample->font().italic());
+    enter(m().tabMain);
+    pickFont(2);
+    enter(m().tabLargeSample);
+    EXPECT_TRUE(m().chkLargeBold->isChecked());
+    EXPECT_TRUE(m().memLargeSample->font().bold());
+    EXPECT_EQ(m().memLargeSample->font().family(), "Times New Roman");
+}
+
+TEST_F(ViewsTest, LargeSampleEditsAreKeptAcrossVisits)
+{
+    open();
+    enter(m().tabLargeSample);
+    m().memLargeSample->setPlainText("edited");
+    enter(m().tabMain);
+    enter(m().tabLargeSample);
+    EXPECT_EQ(m().memLargeSample->toPlainText(), "edited");
+}
+
+// --- Font Map page ---
+
+TEST_F(ViewsTest, FontMapShowsDesignCaptionsUntilFirstVisit)
+{
+    open();
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character");
+    EXPECT_EQ(m().pnlCurrChar->text(), "A");
+    enter(m().tabFontMap);
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_EQ(m().lblGridHeading->text(), "Arial");
+    EXPECT_EQ(m().grdFontMap->currentRow(), 1);
+    EXPECT_EQ(m().grdFontMap->currentColumn(), 1);
+}
+
+TEST_F(ViewsTest, GridCellsHoldCodes32To255)
+{
+    open();
+    QTableWidget* grid = m().grdFontMap;
+    ASSERT_EQ(grid->rowCount(), 7);
+    ASSERT_EQ(grid->columnCount(), 32);
+    EXPECT_EQ(grid->item(0, 0)->text(), " ");
+    EXPECT_EQ(grid->item(1, 1)->text(), "A");
+    EXPECT_EQ(grid->item(3, 0)->text(), QString(QChar(0x20AC)));
+    EXPECT_EQ(grid->item(6, 31)->text(), QString(QChar(0xFF)));
+}
+
+struct CellCase {
+    int row;
+    int column;
+    QString label;
+    QString panel;
+};
+
+TEST_F(ViewsTest, ClickingACellShowsItsCodeAndCharacter)
+{
+    open();
+    enter(m().tabFontMap);
+    const CellCase cases[] = {
+        {0, 6, "Current Character:  38  &", "&"},
+        {0, 0, "Current Character:  32   ", " "},
+        {6, 31, "Current Character:  255  " + QString(QChar(0xFF)), QString(QChar(0xFF))},
+        {3, 0, "Current Character:  128  " + QString(QChar(0x20AC)), QString(QChar(0x20AC))},
+        {0, 28, "Current Character:  60  <", "<"},
+    };
+    for (const CellCase& c : cases) {
+        clickCell(c.row, c.column);
+        EXPECT_EQ(m().lblCurrChar->text(), c.label);
+        EXPECT_EQ(m().pnlCurrChar->text(), c.panel);
+    }
+    // Shown as written: one ampersand on screen, no accelerator.
+    EXPECT_EQ(m().lblCurrChar->textFormat(), Qt::PlainText);
+    EXPECT_EQ(m().pnlCurrChar->textFormat(), Qt::PlainText);
+    EXPECT_EQ(m().pnlCurrChar->buddy(), nullptr);
+}
+
+TEST_F(ViewsTest, ArrowKeysMoveTheCurrentCharacter)
+{
+    open();
+    enter(m().tabFontMap);
+    m().grdFontMap->setFocus();
+    QTest::keyClick(m().grdFontMap, Qt::Key_Right);
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  66  B");
+    QTest::keyClick(m().grdFontMap, Qt::Key_Down);
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  98  b");
+    EXPECT_EQ(m().pnlCurrChar->text(), "b");
+    QTest::keyClick(m().grdFontMap, Qt::Key_Left);
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  97  a");
+}
+
+TEST_F(ViewsTest, DraggingEndsOnTheCellUnderTheRelease)
+{
+    open();
+    enter(m().tabFontMap);
+    QTableWidget* grid = m().grdFontMap;
+    QWidget* view = grid->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
+    QTest::mouseMove(view, grid->visualItemRect(grid->item(2, 4)).center());
+    QTest::mouseRelease(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 4)).center());
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  100  d");
+}
+
+TEST_F(ViewsTest, GridBoldActsOnGridAndPanelAndKeepsItalic)
+{
+    open();
+    enter(m().tabFontMap);
+    m().chkGridItalic->click();
+    m().chkGridBold->click();
+    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+        EXPECT_TRUE(shown->font().bold()) << shown->objectName().toStdString();
+        EXPECT_TRUE(shown->font().italic()) << shown->objectName().toStdString();
+    }
+    m().chkGridBold->click();
+    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+        EXPECT_FALSE(shown->font().bold()) << shown->objectName().toStdString();
+        EXPECT_TRUE(shown->font().italic()) << shown->objectName().toStdString();
+    }
+}
+
+TEST_F(ViewsTest, EveryVisitResetsTheMap)
+{
+    open();
+    enter(m().tabFontMap);
+    clickCell(4, 7);
+    m().chkGridBold->click();
+    m().chkGridItalic->click();
+    enter(m().tabMain);
+    pickFont(1);
+    enter(m().tabFontMap);
+    EXPECT_EQ(m().lblGridHeading->text(), "Courier New");
+    EXPECT_EQ(m().pnlCurrChar->text(), "A");
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_FALSE(m().chkGridBold->isChecked());
+    EXPECT_FALSE(m().chkGridItalic->isChecked());
+    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+        EXPECT_FALSE(shown->font().bold());
+        EXPECT_FALSE(shown->font().italic());
+        EXPECT_EQ(shown->font().family(), "Courier New");
+        EXPECT_EQ(shown->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+    }
+    EXPECT_EQ(m().grdFontMap->currentRow(), 1);
+    EXPECT_EQ(m().grdFontMap->currentColumn(), 1);
+}
+
+TEST_F(ViewsTest, SymbolFaceShowsItsOwnGlyphs)
+{
+    p.fonts.addFace("Symbolic", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    open();
+    auto shownAs = [this](int row, int column) {
+        auto* delegate = static_cast<QStyledItemDelegate*>(m().grdFontMap->itemDelegate());
+        return delegate->displayText(m().grdFontMap->item(row, column)->text(), QLocale());
+    };
+    enter(m().tabFontMap);
+    EXPECT_EQ(shownAs(3, 0), QString(QChar(0x20AC)));
+    enter(m().tabMain);
+    pickFont(m().lstFonts->row(m().lstFonts->findItems("Symbolic", Qt::MatchExactly).first()));
+    enter(m().tabFontMap);
+    EXPECT_EQ(m().pnlCurrChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_EQ(shownAs(1, 1), QString(QChar(0xF041)));
+    EXPECT_EQ(shownAs(3, 0), QString(QChar(0xF080)));
+    clickCell(0, 6);
+    EXPECT_EQ(m().pnlCurrChar->text(), QString(QChar(0xF026)));
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  38  &");
+}
+
+// --- Show All Selected page ---
+
+TEST_F(ViewsTest, SelectedFontWithoutScreenFaceTakesNoRoom)
+{
+    useFonts({"Alpha", "Beta", "Gamma", "Delta"});
+    p.fonts.screenNames = {"Default", "Alpha", "Delta", "Gamma"};
+    open(96);
+    selectRows({0, 1, 2, 3}); // Alpha, Beta, Delta, Gamma
+    const RecordingSurface drawn = paintAll();
+    EXPECT_EQ(drawn.names(), (QStringList{"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(drawn.tops(), (QList<int>{5, 19, 40, 54, 75, 89}));
+    EXPECT_EQ(m().pbxSelected->height(), 5 + 3 * 35 + 14);
+    EXPECT_EQ(m().ScrollBox1Range, 5 + 3 * 35 + 14 + 1);
+}
+
+TEST_F(ViewsTest, UnselectedFontsNeverAppear)
+{
+    useFonts({"Alpha", "Beta", "Gamma", "Delta"});
+    open(96);
+    selectRows({1, 3}); // Beta, Gamma
+    EXPECT_EQ(paintAll().names(), (QStringList{"Beta", "Gamma"}));
+    selectRows({0});
+    EXPECT_EQ(paintAll().names(), (QStringList{"Alpha"}));
+}
+
+TEST_F(ViewsTest, NothingDrawableGivesOneNameStepBelowTheMargin)
+{
+    useFonts({"Alpha", "Beta"});
+    p.fonts.screenNames = {"Default", "Beta"};
+    open(96);
+    selectRows({0});
+    EXPECT_TRUE(paintAll().lines.isEmpty());
+    EXPECT_EQ(m().pbxSelected->height(), 19);
+    EXPECT_EQ(m().ScrollBox1Range, 20);
+}
+
+TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
+{
+    useFonts({"Alpha", "Beta"});
+    open(96);
+    m().HeadingFontName = "Heading Face";
+    m().txtSample->setText("Pack my box");
+    m().chkSampleBold->click();
+    selectRows({0, 1});
+    const RecordingSurface drawn = paintAll();
+    ASSERT_EQ(drawn.lines.size(), 4);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(drawn.lines[i].face, "Heading Face");
+        EXPECT_EQ(drawn.lines[i].size, 9);
+        EXPECT_EQ(drawn.lines[i].style, (FontStyle{true, false}));
+    }
+    EXPECT_EQ(drawn.lines[1].face, "Alpha");
+    EXPECT_EQ(drawn.lines[3].face, "Beta");
+    for (int i : {1, 3}) {
+        EXPECT_EQ(drawn.lines[i].size, 12);
+        EXPECT_EQ(drawn.lines[i].style, (FontStyle{true, false}));
+        EXPECT_EQ(drawn.lines[i].text, "Pack my box");
+    }
+    for (const auto& line : drawn.lines)
+        EXPECT_EQ(line.x, 5);
+}
+
+class HundredFonts : public ViewsTest {
+protected:
+    void SetUp() override
+    {
+        QStringList names;
+        for (int i = 1; i <= 100; ++i)
+            names << numbered(i);
+        useFonts(names);
+    }
+    void openAllSelected(double ppi)
+    {
+        open(ppi);
+        m().lstFonts->selectAll();
+        enter(m().tabShowAll);
+    }
+};
+
+TEST_F(HundredFonts, SizeChangeGivesOnePercentMoreRangeAndAPaintOnePixel)
+{
+    openAllSelected(96);
+    m().spnSelectedChange();
+    EXPECT_EQ(m().pbxSelected->height(), 3519);
+    EXPECT_EQ(m().ScrollBox1Range, 3554);
+    m().pbxSelected->repaint();
+    EXPECT_EQ(m().pbxSelected->height(), 3519);
+    EXPECT_EQ(m().ScrollBox1Range, 3520);
+    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 3520 - m().ScrollBox1->height());
+}
+
+TEST_F(HundredFonts, UpArrowFrom12To13RelaysTheList)
+{
+    openAllSelected(96);
+    m().spnSelected->setFocus();
+    QTest::keyClick(m().spnSelected->editor(), Qt::Key_Up);
+    EXPECT_EQ(m().spnSelected->value(), 13);
+    EXPECT_EQ(m().pbxSelected->height(), 5 + 100 * (14 + 23) + 14);
+    EXPECT_EQ(m().ScrollBox1Range, (5 + 100 * 37 + 14) * 101 / 100);
+    const RecordingSurface drawn = paintAll();
+    EXPECT_EQ(drawn.lines[1].y, 19);
+    EXPECT_EQ(drawn.lines[3].y, 19 + 23 + 14);
+}
+
+TEST_F(HundredFonts, OutOfRangeSizeDrawsNothingAndKeepsHeight)
+{
+    openAllSelected(96);
+    m().pbxSelected->repaint();
+    const int height = m().pbxSelected->height();
+    const int range = m().ScrollBox1Range;
+    m().spnSelected->setText("61");
+    EXPECT_TRUE(paintAll().lines.isEmpty());
+    EXPECT_EQ(m().pbxSelected->height(), height);
+    EXPECT_EQ(m().ScrollBox1Range, range);
+    m().spnSelected->setText("");
+    EXPECT_EQ(paintAll().lines[1].size, 4);
+}
+
+TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
+{
+    openAllSelected(96);
+    RecordingSurface drawn;
+    const QRect exposed(0, 1750, 741, 349);
+    EXPECT_EQ(m().DrawSelectedFonts(12, drawn, exposed), 3519);
+    const QStringList names = drawn.names();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_LE(names.size(), 349 / 35 + 6);
+    const FontListLayout layout(96, 12);
+    for (int row = 0; row < 100; ++row) {
+        const bool meets = layout.nameTop(row) <= exposed.bottom() && layout.nameTop(row + 1) > exposed.top();
+        if (meets)
+            EXPECT_TRUE(names.contains(numbered(row + 1))) << row;
+    }
+    // Each drawn row sits where the full list puts it.
+    for (qsizetype i = 0; i < drawn.lines.size(); i += 2) {
+        const int row = drawn.lines[i].text.mid(5).toInt() - 1;
+        EXPECT_EQ(drawn.lines[i].y, layout.nameTop(row));
+        EXPECT_EQ(drawn.lines[i + 1].y, layout.sampleTop(row));
+    }
+}
+
+TEST_F(HundredFonts, PageKeysScrollWithinTheRange)
+{
+    openAllSelected(120);
+    m().pbxSelected->repaint();
+    const int range = 5 + 100 * (18 + 26) + 18 + 1;
+    ASSERT_EQ(m().ScrollBox1Range, range);
+    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
+    const int end = range - m().ScrollBox1->height();
+    ASSERT_EQ(m().PageScrollStep, 414);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 414);
+    EXPECT_EQ(m().pbxSelected->y(), -414);
+    bar->setValue(end - 100);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), end);
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), end - 414);
+    pressKey(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+    pressKey(Qt::Key_End);
+    EXPECT_EQ(bar->value(), end);
+    enter(m().tabMain);
+    enter(m().tabShowAll);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(HundredFonts, IdleTimeLoadsThePagesNextToTheVisibleOne)
+{
+    openAllSelected(96);
+    const FontListLayout layout(96, 12);
+    m().ScrollBox1->verticalScrollBar()->setValue(layout.nameTop(40));
+    m().pbxSelected->repaint();
+    const int top = layout.nameTop(40);
+    const int bottom = top + m().ScrollBox1->height();
+    const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, 100);
+    const QStringList pending = m().selectedFontsPrefetch->pendingFaces();
+    ASSERT_FALSE(pending.isEmpty());
+    // Nearest first: the rows after the visible ones, then those before them.
+    EXPECT_EQ(pending.first(), numbered(visibleLast + 1));
+    EXPECT_TRUE(pending.contains(numbered(visibleFirst)));
+    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + m().PageScrollStep, 100).second)));
+    for (int row = visibleFirst; row < visibleLast; ++row)
+        EXPECT_FALSE(pending.contains(numbered(row + 1))) << row;
+    EXPECT_LT(pending.indexOf(numbered(visibleLast + 1)), pending.indexOf(numbered(visibleFirst)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
+}
+
+TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
+{
+    useFonts({"DejaVu Sans", "DejaVu Serif"});
+    open(96);
+    m().lstFonts->selectAll();
+    enter(m().tabShowAll);
+    const QImage before = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    m().txtSample->setText("Sphinx of black quartz, judge my vow");
+    const QImage after = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
+}
+
+// --- How the pages look ---
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+TEST_F(ViewsTest, PagesRenderTheirFonts)
+{
+    useFonts({"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Liberation Serif", "Nimbus Roman"});
+    // Reported with an ordinary character set, as fontconfig reports this Type 1 face:
+    // its symbols sit at the byte codes themselves.
+    p.fonts.addFace("Standard Symbols PS", "Regular", TMPF_VECTOR, ANSI_CHARSET);
+    open(120);
+    const QString folder = QCoreApplication::applicationDirPath() + "/views-screenshots";
+    QDir().mkpath(folder);
+    pickFont(1); // DejaVu Serif
+    m().lstFonts->selectAll();
+
+    enter(m().tabLargeSample);
+    const QImage large = m().Panel4->grab().toImage();
+    large.save(folder + "/large-sample.png");
+    EXPECT_GT(inkedPixels(large), 2000);
+
+    enter(m().tabShowAll);
+    const QImage all = m().ScrollBox1->grab().toImage();
+    all.save(folder + "/show-all.png");
+    EXPECT_GT(inkedPixels(all), 2000);
+
+    enter(m().tabMain);
+    pickFont(m().lstFonts->row(m().lstFonts->findItems("Standard Symbols PS", Qt::MatchExactly).first()));
+    enter(m().tabFontMap);
+    const QImage symbolMap = m().tabFontMap->grab().toImage();
+    symbolMap.save(folder + "/font-map-symbol.png");
+    EXPECT_GT(inkedPixels(symbolMap), 2000);
+    enter(m().tabMain);
+    pickFont(1);
+    enter(m().tabFontMap);
+    const QImage map = m().tabFontMap->grab().toImage();
+    map.save(folder + "/font-map.png");
+    EXPECT_GT(inkedPixels(map), 2000);
+    EXPECT_NE(map, symbolMap);
+}
+
+}
