@@ -5,7 +5,6 @@
 #include "platform/SystemPrinter.h"
 #include "printing/CharacterChartPrintout.h"
 #include "printing/FullPageSamplePrintout.h"
-#include "printing/SymbolFace.h"
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,7 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -179,6 +177,17 @@ QStringList addBenchFonts(FontServices& fonts, const QString& folder)
     return families;
 }
 
+// As the main window decides it: a face of the family with a symbol character set.
+bool isSymbolFace(FontServices& fonts, const QString& family)
+{
+    bool symbol = false;
+    fonts.enumFontFamilies(family, [&symbol](const FaceMetrics& face) {
+        symbol = face.charSet == SYMBOL_CHARSET;
+        return symbol ? 0 : 1;
+    });
+    return symbol;
+}
+
 using PageDrawer = std::function<void(Canvas&, const QString& face, bool symbol)>;
 
 void drawChart(Canvas& canvas, const QString& face, bool symbol)
@@ -195,11 +204,24 @@ void drawFullPage(Canvas& canvas, const QString& face, bool symbol)
     drawFullPageSample(canvas, page);
 }
 
-long peakKilobytes()
+// The process's peak resident size since the last reset (VmHWM).
+double peakMegabytesSoFar()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Lets the peak start again from the present size, so that it shows what printing adds.
+void resetPeak()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 void removePages(const QString& folder)
@@ -260,8 +282,8 @@ PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& dr
     return {own / 1e6 / faces.size(), fallback / 1e6 / faces.size()};
 }
 
-// The peak of a fresh process that adds every bench font and prints both reports for
-// the first count of them.
+// The peak of a fresh process that adds every bench font and then prints both reports
+// for the first count of them, counted from the moment the fonts are added.
 double peakMegabytes(const QString& fontFolder, const QString& path, int count)
 {
     QProcess child;
@@ -295,10 +317,11 @@ int main(int argc, char** argv)
     const QStringList faces = addBenchFonts(fonts, fontFolder).mid(0, fontCount);
 
     if (peakRun) {
+        resetPeak();
         for (const QString& face : faces)
             for (const PageDrawer& draw : {PageDrawer(drawChart), PageDrawer(drawFullPage)})
                 args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
-        std::printf("%.1f\n", peakKilobytes() / 1024.0);
+        std::printf("%.1f\n", peakMegabytesSoFar());
         return 0;
     }
 

@@ -4,7 +4,6 @@
 #include "printing/FontPageWalk.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"
-#include "printing/SymbolFace.h"
 #include <QCheckBox>
 
 namespace {
@@ -49,7 +48,7 @@ void TfrmMain::PrintCharacterChart(Canvas& canvas)
 {
     printPagePerSelectedFont(*this, "Character Charts Printed: ", [&](const QString& face) {
         PrintReportHeading(canvas, face + StyleSuffix);
-        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(*platform.fonts, face),
+        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face),
                                     [this] { return FontStyle{chkBold->isChecked(), chkItalic->isChecked()}; }});
     });
 }

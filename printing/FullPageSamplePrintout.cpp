@@ -4,7 +4,6 @@
 #include "printing/FontPageWalk.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"
-#include "printing/SymbolFace.h"
 #include <QLineEdit>
 
 namespace {
@@ -82,7 +81,7 @@ void TfrmMain::PrintFullPageSample(Canvas& canvas)
                                                   txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
     printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
         PrintReportHeading(canvas, face + StyleSuffix);
-        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(*platform.fonts, face), {},
+        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), {},
                                 SampleLines};
         for (size_t row = 0; row < sizeBoxes.size(); ++row)
             page.sizeLines[row] = sizeBoxes[row]->text();
