@@ -1,6 +1,12 @@
 // Character Chart and Full Page Sample pages for many fonts on the PDF printer at
 // 600 dpi: time per page and peak memory, beside Qt's default text path (other fonts
 // filling in for missing glyphs) drawing the same pages in the same run.
+//
+//   bench_print_reports [fonts]     300 fonts unless told
+//
+// The fonts are copies of the system's TrueType files, each with a family name of its
+// own, so that every page meets a face it has not met before. Peak memory is measured
+// in fresh processes, from the moment the fonts have been added.
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/CharacterChartPrintout.h"
@@ -8,8 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
