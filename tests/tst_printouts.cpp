@@ -158,6 +158,56 @@ TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
         EXPECT_EQ(op.style, FontStyle{});
 }
 
+// Passes every call on, and runs an action once the chart's face has been set a given
+// number of times, as a user's click between rows would.
+class FontSetHook : public Canvas {
+public:
+    FontSetHook(Canvas& target, QString face, int after, std::function<void()> action)
+        : target(target), face(std::move(face)), after(after), action(std::move(action))
+    {
+    }
+    void setFont(const QString& name, int size, FontStyle style) override
+    {
+        target.setFont(name, size, style);
+        if (name == face && ++sets == after)
+            action();
+    }
+    QString fontName() const override { return target.fontName(); }
+    int fontSize() const override { return target.fontSize(); }
+    FontStyle fontStyle() const override { return target.fontStyle(); }
+    int fontPixelsPerInch() const override { return target.fontPixelsPerInch(); }
+    void setPenWidth(int width) override { target.setPenWidth(width); }
+    void textOut(int x, int y, const QString& text) override { target.textOut(x, y, text); }
+    int textWidth(const QString& text) override { return target.textWidth(text); }
+    void moveTo(int x, int y) override { target.moveTo(x, y); }
+    void lineTo(int x, int y) override { target.lineTo(x, y); }
+    int drawText(const QRect& rect, const QString& text) override { return target.drawText(rect, text); }
+    int deviceDpiX() const override { return target.deviceDpiX(); }
+    int deviceDpiY() const override { return target.deviceDpiY(); }
+
+private:
+    Canvas& target;
+    QString face;
+    int after;
+    std::function<void()> action;
+    int sets = 0;
+};
+
+TEST(CharacterChart, BoldAndItalicAreReadForEveryRow)
+{
+    PrintRun run;
+    run.select({0});
+    run.w()->PrinterDpiX = 300;
+    run.w()->PrinterDpiY = 300;
+    FontSetHook canvas(run.p.printer.canvasImpl, "Arial", 8, [&] { run.w()->chkItalic->setChecked(true); });
+    run.w()->PrintCharacterChart(canvas);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    ASSERT_EQ(characters.size(), 223);
+    for (int i = 0; i < 223; ++i)
+        EXPECT_EQ(characters[i].style.italic, i / 14 >= 8) << "code " << 33 + i;
+}
+
 TEST(CharacterChart, SymbolFaceChartsItsSymbolCodes)
 {
     PrintRun run(300, 300, {"Arial", "Wingbats"});
