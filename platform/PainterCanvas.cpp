@@ -1,4 +1,5 @@
 #include "platform/PainterCanvas.h"
+#include "platform/RectText.h"
 #include <QPainter>
 #include <cmath>
 
@@ -83,7 +84,9 @@ int PainterCanvas::drawText(const QRect& rect, const QString& text)
 {
     if (!painter)
         return 0;
-    QRect bounds;
-    painter->drawText(rect, Qt::TextWordWrap | Qt::TextShowMnemonic, text, &bounds);
-    return bounds.height();
+    // Qt's own rectangle text puts the font's leading between lines; ours steps by the
+    // font's height, so paragraphs take the room the page layout counts on.
+    const RectTextLayout layout = layoutRectText(font, painter->device(), rect.width(), text);
+    drawRectText(*painter, rect, layout);
+    return layout.height();
 }

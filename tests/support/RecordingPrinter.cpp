@@ -79,6 +79,8 @@ int RecordingCanvas::drawText(const QRect& rect, const QString& text)
     o.text = text;
     if (sink)
         sink->append(o);
+    if (heightOf)
+        return heightOf(rect, text, *this);
     const int lines = int(text.count("\r\n")) + 1;
     return lines * emPixels();
 }

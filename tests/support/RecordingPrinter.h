@@ -37,6 +37,8 @@ public:
     int penX = 0, penY = 0;
     QList<CanvasOp>* sink = nullptr;
     std::function<int(const QString& text, const RecordingCanvas&)> widthOf;
+    // The height drawText answers; by default the em height times the CR LF lines.
+    std::function<int(const QRect& rect, const QString& text, const RecordingCanvas&)> heightOf;
 
     // The em height of the current font in device pixels.
     int emPixels() const;

@@ -1,0 +1,7 @@
+#include "platform/Locale.h"
+#include <QLocale>
+
+QString Locale::decimalSeparator()
+{
+    return QLocale::system().decimalPoint();
+}

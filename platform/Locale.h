@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+// The user's locale settings, as far as the printouts use them.
+namespace Locale {
+QString decimalSeparator();
+}

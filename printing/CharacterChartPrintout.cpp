@@ -1,0 +1,54 @@
+#include "printing/CharacterChartPrintout.h"
+#include "app/Mainform.h"
+#include "platform/Charset.h"
+#include "printing/FontPageWalk.h"
+#include "printing/PrintFontSize.h"
+#include "printing/Rounding.h"
+#include <QCheckBox>
+
+namespace {
+constexpr int kFirstCode = 33;
+constexpr int kLastCode = 255;
+constexpr int kRows = 16;
+constexpr int kColumns = 14;
+}
+
+QString characterChartLabel(int code)
+{
+    if (code <= 126)
+        return QString::number(code) + ' ' + QChar(char16_t(code));
+    return QString::number(code);
+}
+
+void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
+{
+    const int columnStep = R(0.5 * page.dpiX);
+    int y = R(0.6 * page.dpiY);
+    for (int row = 0; row < kRows; ++row) {
+        const int firstCode = kFirstCode + kColumns * row;
+        const int lastCode = std::min(firstCode + kColumns - 1, kLastCode);
+        y += R(0.4 * page.dpiY);
+        canvas.setFont(page.labelFace, printFontSize(page.dpiY, canvas, 7), FontStyle{});
+        int x = R(0.25 * page.dpiX);
+        for (int code = firstCode; code <= lastCode; ++code) {
+            x += columnStep;
+            canvas.textOut(x, y, characterChartLabel(code));
+        }
+        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, 16), page.characterStyle());
+        y += R(0.15 * page.dpiY);
+        x = R(0.28 * page.dpiX);
+        for (int code = firstCode; code <= lastCode; ++code) {
+            x += columnStep;
+            canvas.textOut(x, y, QString(Charset::byteToChar(static_cast<unsigned char>(code), page.symbolFace)));
+        }
+    }
+}
+
+void TfrmMain::PrintCharacterChart(Canvas& canvas)
+{
+    printPagePerSelectedFont(*this, "Character Charts Printed: ", [&](const QString& face) {
+        PrintReportHeading(canvas, face + StyleSuffix);
+        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face),
+                                    [this] { return FontStyle{chkBold->isChecked(), chkItalic->isChecked()}; }});
+    });
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Canvas.h"
+#include <functional>
+
+// The chart below the report heading: codes 33 to 255 in 16 rows of 14, each cell a
+// label in the heading face over the character in the charted face.
+struct CharacterChartPage {
+    int dpiX = 0;
+    int dpiY = 0;
+    QString labelFace;
+    QString face;
+    bool symbolFace = false;
+    // Asked once per row, so a change of the print options shows from the next row.
+    std::function<FontStyle()> characterStyle;
+};
+
+QString characterChartLabel(int code);
+void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page);

@@ -1,0 +1,90 @@
+#include "printing/FullPageSamplePrintout.h"
+#include "app/Mainform.h"
+#include "platform/Charset.h"
+#include "printing/FontPageWalk.h"
+#include "printing/PrintFontSize.h"
+#include "printing/Rounding.h"
+#include <QLineEdit>
+
+namespace {
+
+struct SizeRow {
+    int points;
+    double inches; // from the top of the printable area, each on its own
+};
+constexpr std::array<SizeRow, 12> kSizeRows = {{{8, 0.70}, {9, 0.87}, {10, 1.05}, {11, 1.25}, {12, 1.47}, {14, 1.70},
+                                                {16, 1.95}, {18, 2.25}, {24, 2.57}, {36, 3.00}, {48, 3.60}, {60, 4.40}}};
+
+struct StyleBlock {
+    const char* label;
+    FontStyle style;
+};
+constexpr std::array<StyleBlock, 4> kStyleBlocks = {{{"Normal", {false, false}},
+                                                     {"Bold", {true, false}},
+                                                     {"Italic", {false, true}},
+                                                     {"Bold Italic", {true, true}}}};
+
+struct CodeRange {
+    int first;
+    int last;
+};
+constexpr std::array<CodeRange, 4> kExtendedLines = {{{127, 158}, {159, 190}, {191, 222}, {223, 255}}};
+
+}
+
+QString extendedCharacterLine(int first, int last, bool symbolFace)
+{
+    QString line;
+    for (int code = first; code <= last; ++code) {
+        line += Charset::byteToChar(static_cast<unsigned char>(code), symbolFace);
+        line += Charset::byteToChar(' ', symbolFace);
+    }
+    return line;
+}
+
+void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
+{
+    const int left = R(page.dpiX * 0.6);
+    const int labelSize = printFontSize(page.dpiY, canvas, 11);
+    const int sampleSize = printFontSize(page.dpiY, canvas, 12);
+    for (size_t row = 0; row < kSizeRows.size(); ++row) {
+        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, kSizeRows[row].points), FontStyle{});
+        canvas.textOut(left, R(page.dpiY * kSizeRows[row].inches), page.sizeLines[row]);
+    }
+    int y = R(page.dpiY * 5.5);
+    for (const StyleBlock& block : kStyleBlocks) {
+        canvas.setFont(page.labelFace, labelSize, FontStyle{});
+        canvas.textOut(left, y, block.label);
+        y += R(page.dpiY * 0.17);
+        canvas.setFont(page.face, sampleSize, block.style);
+        for (const QString& line : page.sampleLines) {
+            canvas.textOut(left, y, line);
+            y += R(page.dpiY * 0.2);
+        }
+        y += R(page.dpiY * 0.1);
+    }
+    canvas.setFont(page.labelFace, labelSize, FontStyle{});
+    canvas.textOut(left, y, "Extended Characters");
+    canvas.setFont(page.face, sampleSize, FontStyle{});
+    y += R(page.dpiY * 0.2);
+    for (size_t i = 0; i < kExtendedLines.size(); ++i) {
+        if (i > 0)
+            y += R(page.dpiY * 0.23);
+        canvas.textOut(left, y, extendedCharacterLine(kExtendedLines[i].first, kExtendedLines[i].last, page.symbolFace));
+    }
+}
+
+void TfrmMain::PrintFullPageSample(Canvas& canvas)
+{
+    SampleLines[2] = txtSample->text();
+    const std::array<QLineEdit*, 12> sizeBoxes = {txt8Pt,  txt9Pt,  txt10Pt, txt11Pt, txt12Pt, txt14Pt,
+                                                  txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
+    printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
+        PrintReportHeading(canvas, face + StyleSuffix);
+        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), {},
+                                SampleLines};
+        for (size_t row = 0; row < sizeBoxes.size(); ++row)
+            page.sizeLines[row] = sizeBoxes[row]->text();
+        drawFullPageSample(canvas, page);
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Canvas.h"
+#include <array>
+
+// A font's page below the report heading: twelve sizes, the sample lines in four
+// styles and the codes 127 to 255.
+struct FullPageSamplePage {
+    int dpiX = 0;
+    int dpiY = 0;
+    QString labelFace;
+    QString face;
+    bool symbolFace = false;
+    std::array<QString, 12> sizeLines; // 8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60 points
+    std::array<QString, 3> sampleLines;
+};
+
+// Codes first to last, each followed by a blank, as the face's own characters.
+QString extendedCharacterLine(int first, int last, bool symbolFace);
+void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page);

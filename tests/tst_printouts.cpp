@@ -1,0 +1,730 @@
+#include "platform/Charset.h"
+#include "platform/Locale.h"
+#include "platform/RectText.h"
+#include "platform/SystemPrinter.h"
+#include "printing/FullPageSamplePrintout.h"
+#include "printing/Printmsg.h"
+#include "printing/TextParagraphsPrintout.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHeading = "Heading Face";
+
+// A main window over the recording printer at the given resolution, the printer
+// offering the given faces, the heading face set apart from them.
+struct PrintRun {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window;
+
+    explicit PrintRun(int dpiX = 300, int dpiY = 300, QStringList faces = {"Arial", "Courier New", "Times New Roman"})
+    {
+        p.printer.canvasImpl.dpiX = dpiX;
+        p.printer.canvasImpl.dpiY = dpiY;
+        p.printer.fontLists = {faces};
+        window = std::make_unique<TestWindow>(p);
+        w()->HeadingFontName = kHeading;
+    }
+    TfrmMain* w() const { return window->window.get(); }
+
+    void select(const QList<int>& rows)
+    {
+        w()->lstFonts->clearSelection();
+        for (int row : rows)
+            w()->lstFonts->item(row)->setSelected(true);
+        w()->lstFontsClick();
+    }
+    void print(QCheckBox* report)
+    {
+        report->setChecked(true);
+        w()->cmdPrintClick();
+    }
+    QList<RecordedDocument> ended() const { return p.printer.ended(); }
+};
+
+QList<CanvasOp> textsInFont(const RecordedDocument& document, const QString& font)
+{
+    QList<CanvasOp> list;
+    for (const CanvasOp& op : document.texts())
+        if (op.fontName == font)
+            list << op;
+    return list;
+}
+
+QList<CanvasOp> rectsOf(const RecordedDocument& document)
+{
+    QList<CanvasOp> list;
+    for (const CanvasOp& op : document.ops)
+        if (op.kind == CanvasOp::Rect)
+            list << op;
+    return list;
+}
+
+// Parameterised cases are named by their resolution, "600x300".
+template <typename Geometry>
+std::string resolutionName(const ::testing::TestParamInfo<Geometry>& info)
+{
+    return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
+}
+
+// ---- Character Chart ----
+
+struct ChartGeometry {
+    int dpiX, dpiY;
+    int labelX0, charX0, columnStep; // x of column c = x0 + c * columnStep
+    int labelY0, charY0, rowStep;    // y of row r = y0 + r * rowStep
+};
+
+class CharacterChartPositions : public ::testing::TestWithParam<ChartGeometry> {};
+
+TEST_P(CharacterChartPositions, LabelsAndCharactersStandInTheirCells)
+{
+    const ChartGeometry g = GetParam();
+    PrintRun run(g.dpiX, g.dpiY);
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1); // after the heading
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    ASSERT_EQ(labels.size(), 223);
+    ASSERT_EQ(characters.size(), 223);
+    for (int code = 33; code <= 255; ++code) {
+        const int row = (code - 33) / 14;
+        const int column = (code - 33) % 14 + 1;
+        const CanvasOp& label = labels[code - 33];
+        const CanvasOp& character = characters[code - 33];
+        EXPECT_EQ(label.x, g.labelX0 + column * g.columnStep) << code;
+        EXPECT_EQ(label.y, g.labelY0 + row * g.rowStep) << code;
+        EXPECT_EQ(character.x, g.charX0 + column * g.columnStep) << code;
+        EXPECT_EQ(character.y, g.charY0 + row * g.rowStep) << code;
+        EXPECT_EQ(label.fontSize, 7);
+        EXPECT_EQ(label.style, FontStyle{});
+        EXPECT_EQ(character.fontSize, 16);
+        EXPECT_EQ(character.text, QString(Charset::byteToChar(code))) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, CharacterChartPositions,
+                         ::testing::Values(ChartGeometry{300, 300, 75, 84, 150, 300, 345, 165},
+                                           ChartGeometry{600, 600, 150, 168, 300, 600, 690, 330},
+                                           ChartGeometry{600, 300, 150, 168, 300, 300, 345, 165}),
+                         resolutionName<CharacterChartPositions::ParamType>);
+
+TEST(CharacterChart, LabelTextsAndTheLastCells)
+{
+    PrintRun run;
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    EXPECT_EQ(labels[38 - 33].text, "38 &");
+    EXPECT_EQ(labels[65 - 33].text, "65 A");
+    EXPECT_EQ(labels[126 - 33].text, "126 ~");
+    EXPECT_EQ(labels[127 - 33].text, "127");
+    EXPECT_EQ(labels[200 - 33].text, "200");
+    EXPECT_EQ(labels.first().text, "33 !");
+    EXPECT_EQ(labels.last().text, "255");
+    EXPECT_EQ(characters.last().y, 2820);
+    EXPECT_EQ(characters.last().x, 84 + 13 * 150); // the last row has 13 cells
+    EXPECT_EQ(characters[128 - 33].text, QString(QChar(0x20AC)));
+}
+
+TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
+{
+    PrintRun run;
+    run.w()->chkBold->setChecked(true);
+    run.select({0});
+    run.print(run.w()->chkCharChart);
+    const RecordedDocument page = run.ended()[0];
+    EXPECT_EQ(page.texts()[0].text, "Arial - Bold");
+    for (const CanvasOp& op : textsInFont(page, "Arial"))
+        EXPECT_EQ(op.style, (FontStyle{true, false}));
+    for (const CanvasOp& op : textsInFont(page, kHeading))
+        EXPECT_EQ(op.style, FontStyle{});
+}
+
+// Passes every call on, and runs an action once the chart's face has been set a given
+// number of times, as a user's click between rows would.
+class FontSetHook : public Canvas {
+public:
+    FontSetHook(Canvas& target, QString face, int after, std::function<void()> action)
+        : target(target), face(std::move(face)), after(after), action(std::move(action))
+    {
+    }
+    void setFont(const QString& name, int size, FontStyle style) override
+    {
+        target.setFont(name, size, style);
+        if (name == face && ++sets == after)
+            action();
+    }
+    QString fontName() const override { return target.fontName(); }
+    int fontSize() const override { return target.fontSize(); }
+    FontStyle fontStyle() const override { return target.fontStyle(); }
+    int fontPixelsPerInch() const override { return target.fontPixelsPerInch(); }
+    void setPenWidth(int width) override { target.setPenWidth(width); }
+    void textOut(int x, int y, const QString& text) override { target.textOut(x, y, text); }
+    int textWidth(const QString& text) override { return target.textWidth(text); }
+    void moveTo(int x, int y) override { target.moveTo(x, y); }
+    void lineTo(int x, int y) override { target.lineTo(x, y); }
+    int drawText(const QRect& rect, const QString& text) override { return target.drawText(rect, text); }
+    int deviceDpiX() const override { return target.deviceDpiX(); }
+    int deviceDpiY() const override { return target.deviceDpiY(); }
+
+private:
+    Canvas& target;
+    QString face;
+    int after;
+    std::function<void()> action;
+    int sets = 0;
+};
+
+TEST(CharacterChart, BoldAndItalicAreReadForEveryRow)
+{
+    PrintRun run;
+    run.select({0});
+    run.w()->PrinterDpiX = 300;
+    run.w()->PrinterDpiY = 300;
+    FontSetHook canvas(run.p.printer.canvasImpl, "Arial", 8, [&] { run.w()->chkItalic->setChecked(true); });
+    run.w()->PrintCharacterChart(canvas);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+    ASSERT_EQ(characters.size(), 223);
+    for (int i = 0; i < 223; ++i)
+        EXPECT_EQ(characters[i].style.italic, i / 14 >= 8) << "code " << 33 + i;
+}
+
+TEST(CharacterChart, SymbolFaceChartsItsSymbolCodes)
+{
+    PrintRun run(300, 300, {"Arial", "Wingbats"});
+    run.p.fonts.addFace("Wingbats", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    run.select({1});
+    run.print(run.w()->chkCharChart);
+    const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Wingbats");
+    ASSERT_EQ(characters.size(), 223);
+    EXPECT_EQ(characters[65 - 33].text, QString(QChar(0xF041)));
+    EXPECT_EQ(characters[128 - 33].text, QString(QChar(0xF080)));
+    EXPECT_EQ(textsInFont(run.ended()[0], kHeading)[1 + 65 - 33].text, "65 A");
+}
+
+TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
+{
+    PrintRun run;
+    run.select({0, 2});
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Character Charts Printed: 2");
+
+    PrintRun none;
+    none.select({});
+    none.print(none.w()->chkCharChart);
+    ASSERT_EQ(none.p.printer.documents.size(), 1);
+    EXPECT_TRUE(none.p.printer.documents[0].ops.isEmpty());
+    EXPECT_EQ(none.p.printer.documents[0].state, RecordedDocument::Ended);
+}
+
+TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
+{
+    PrintRun run;
+    run.select({0, 1, 2});
+    run.w()->chkFullPage->setChecked(true);
+    run.p.pump.actions[2] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
+    run.print(run.w()->chkCharChart);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Courier New");
+    EXPECT_EQ(run.ended()[1].texts().size(), 1 + 2 * 223);
+    EXPECT_TRUE(run.w()->PrintCancelled);
+}
+
+// ---- Full Page Sample ----
+
+struct FullPageGeometry {
+    int dpiX, dpiY;
+    int left;
+    std::array<int, 12> rows;
+    std::array<int, 4> blockLabels;
+    std::array<int, 12> blockLines;
+    int extendedLabel;
+    std::array<int, 4> extendedLines;
+};
+
+class FullPagePositions : public ::testing::TestWithParam<FullPageGeometry> {};
+
+TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
+{
+    const FullPageGeometry g = GetParam();
+    PrintRun run(g.dpiX, g.dpiY);
+    const std::array<QLineEdit*, 12> boxes = {run.w()->txt8Pt,  run.w()->txt9Pt,  run.w()->txt10Pt, run.w()->txt11Pt,
+                                              run.w()->txt12Pt, run.w()->txt14Pt, run.w()->txt16Pt, run.w()->txt18pt,
+                                              run.w()->txt24Pt, run.w()->txt36pt, run.w()->txt48Pt, run.w()->txt60pt};
+    const std::array<int, 12> points = {8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(QString("row %1 unsaved").arg(i));
+    run.w()->txtSample->setText("current sample");
+    run.w()->chkBold->setChecked(true);
+    run.w()->chkItalic->setChecked(true);
+    run.select({1});
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> texts = run.ended()[0].texts();
+    ASSERT_EQ(texts.size(), 1 + 12 + 4 * 4 + 1 + 4);
+    EXPECT_EQ(texts[0].text, "Courier New - Bold Italic");
+    for (int i = 0; i < 12; ++i) {
+        const CanvasOp& row = texts[1 + i];
+        EXPECT_EQ(row.text, boxes[i]->text());
+        EXPECT_EQ(row.x, g.left);
+        EXPECT_EQ(row.y, g.rows[i]) << i;
+        EXPECT_EQ(row.fontName, "Courier New");
+        EXPECT_EQ(row.fontSize, points[i]);
+        EXPECT_EQ(row.style, FontStyle{});
+    }
+    const QStringList blockLabels = {"Normal", "Bold", "Italic", "Bold Italic"};
+    const std::array<FontStyle, 4> styles = {FontStyle{false, false}, FontStyle{true, false}, FontStyle{false, true},
+                                             FontStyle{true, true}};
+    const QStringList sampleLines = {run.w()->SampleLines[0], run.w()->SampleLines[1], "current sample"};
+    for (int b = 0; b < 4; ++b) {
+        const CanvasOp& label = texts[13 + 4 * b];
+        EXPECT_EQ(label.text, blockLabels[b]);
+        EXPECT_EQ(label.y, g.blockLabels[b]);
+        EXPECT_EQ(label.x, g.left);
+        EXPECT_EQ(label.fontName, kHeading);
+        EXPECT_EQ(label.fontSize, 11);
+        EXPECT_EQ(label.style, FontStyle{});
+        for (int l = 0; l < 3; ++l) {
+            const CanvasOp& line = texts[13 + 4 * b + 1 + l];
+            EXPECT_EQ(line.text, sampleLines[l]);
+            EXPECT_EQ(line.y, g.blockLines[3 * b + l]) << b << " " << l;
+            EXPECT_EQ(line.fontName, "Courier New");
+            EXPECT_EQ(line.fontSize, 12);
+            EXPECT_EQ(line.style, styles[b]);
+        }
+    }
+    EXPECT_EQ(texts[29].text, "Extended Characters");
+    EXPECT_EQ(texts[29].y, g.extendedLabel);
+    for (int l = 0; l < 4; ++l) {
+        const CanvasOp& line = texts[30 + l];
+        EXPECT_EQ(line.y, g.extendedLines[l]);
+        EXPECT_EQ(line.x, g.left);
+        EXPECT_EQ(line.fontSize, 12);
+        EXPECT_EQ(line.style, FontStyle{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, FullPagePositions,
+    ::testing::Values(
+        FullPageGeometry{300, 300, 180, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                         {1650, 1911, 2172, 2433},
+                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
+                         {2754, 2823, 2892, 2961}},
+        FullPageGeometry{600, 300, 360, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                         {1650, 1911, 2172, 2433},
+                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
+                         {2754, 2823, 2892, 2961}},
+        FullPageGeometry{600, 600, 360, {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
+                         {3300, 3822, 4344, 4866},
+                         {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208}, 5388,
+                         {5508, 5646, 5784, 5922}}),
+                         resolutionName<FullPagePositions::ParamType>);
+
+TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank)
+{
+    PrintRun run;
+    run.select({0});
+    run.print(run.w()->chkFullPage);
+    const QList<CanvasOp> texts = run.ended()[0].texts();
+    QString all;
+    for (int l = 0; l < 4; ++l) {
+        EXPECT_TRUE(texts[30 + l].text.endsWith(' '));
+        all += texts[30 + l].text;
+    }
+    EXPECT_EQ(texts[30].text.size(), 64);
+    EXPECT_EQ(texts[33].text.size(), 66);
+    ASSERT_EQ(all.size(), 2 * 129);
+    for (int code = 127; code <= 255; ++code) {
+        EXPECT_EQ(all[2 * (code - 127)], Charset::byteToChar(code)) << code;
+        EXPECT_EQ(all[2 * (code - 127) + 1], ' ');
+    }
+    EXPECT_EQ(extendedCharacterLine(223, 224, true), QStringLiteral(u"\uF0DF\uF020\uF0E0\uF020"));
+}
+
+TEST(FullPageSample, TwoFontsGiveTwoOnePageDocuments)
+{
+    PrintRun run;
+    run.select({0, 2});
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
+    EXPECT_EQ(run.ended()[1].texts()[0].text, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Full Pages Printed: 2");
+}
+
+TEST(FullPageSample, CancelBeforeTheFirstSelectedFontDiscardsTheEmptyDocument)
+{
+    PrintRun run;
+    run.select({2});
+    run.p.pump.actions[1] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
+    run.print(run.w()->chkFullPage);
+    ASSERT_EQ(run.p.printer.documents.size(), 1);
+    EXPECT_EQ(run.p.printer.documents[0].state, RecordedDocument::Aborted);
+    EXPECT_TRUE(run.p.printer.documents[0].ops.isEmpty());
+}
+
+// ---- Text Paragraphs ----
+
+// Labels answer 40 and paragraphs 300, so every top follows from the rectangle rules.
+void fixedHeights(PrintRun& run, int labelHeight = 40, int paragraphHeight = 300)
+{
+    run.p.printer.canvasImpl.heightOf = [=](const QRect&, const QString&, const RecordingCanvas& canvas) {
+        return canvas.name == kHeading ? labelHeight : paragraphHeight;
+    };
+}
+
+void tickOnly(PrintRun& run, const QList<int>& entries)
+{
+    for (QCheckBox* box : run.w()->chkParaSizes)
+        box->setChecked(false);
+    for (int e : entries)
+        run.w()->chkParaSizes[e]->setChecked(true);
+}
+
+struct ParagraphGeometry {
+    int dpiX, dpiY;
+    int left, top, right, bottom, gap;
+};
+
+class ParagraphRectangles : public ::testing::TestWithParam<ParagraphGeometry> {};
+
+TEST_P(ParagraphRectangles, LabelAndParagraphFollowEachOtherWithTheGap)
+{
+    const ParagraphGeometry g = GetParam();
+    PrintRun run(g.dpiX, g.dpiY);
+    fixedHeights(run);
+    tickOnly(run, {0, 12});
+    run.select({0});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.ended().size(), 1);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    ASSERT_EQ(rects.size(), 4);
+    const int tops[4] = {g.top, g.top + 40, g.top + 40 + 300 + g.gap, g.top + 40 + 300 + g.gap + 40};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rects[i].x, g.left);
+        EXPECT_EQ(rects[i].x2, g.right);
+        EXPECT_EQ(rects[i].y, tops[i]) << i;
+        EXPECT_EQ(rects[i].y2, g.bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ParagraphRectangles,
+                         ::testing::Values(ParagraphGeometry{300, 300, 180, 240, 2250, 3150, 50},
+                                           ParagraphGeometry{600, 600, 360, 480, 4500, 6300, 100},
+                                           ParagraphGeometry{600, 300, 360, 240, 4500, 3150, 50},
+                                           ParagraphGeometry{400, 400, 240, 320, 3000, 4200, 66}),
+                         resolutionName<ParagraphRectangles::ParamType>);
+
+TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
+{
+    PrintRun run;
+    fixedHeights(run);
+    tickOnly(run, {12, 7, 3, 0, 1});
+    run.w()->txtPara->setPlainText("First line\nsecond line");
+    run.w()->chkBold->setChecked(true);
+    run.select({0});
+    run.print(run.w()->chkPara);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    const QString dot = Locale::decimalSeparator();
+    struct Expected {
+        QString label;
+        int size;
+    };
+    const Expected expected[] = {{"7" + dot + "0 point", 7}, {"7" + dot + "5 point", 8}, {"8" + dot + "5 point", 8},
+                                 {"10" + dot + "5 point", 10}, {"14" + dot + "0 point", 14}};
+    ASSERT_EQ(rects.size(), 10);
+    for (int i = 0; i < 5; ++i) {
+        const CanvasOp& label = rects[2 * i];
+        const CanvasOp& paragraph = rects[2 * i + 1];
+        EXPECT_EQ(label.text, expected[i].label);
+        EXPECT_EQ(label.fontName, kHeading);
+        EXPECT_EQ(label.fontSize, 11);
+        EXPECT_EQ(paragraph.text, "First line\r\nsecond line");
+        EXPECT_EQ(paragraph.fontName, "Arial");
+        EXPECT_EQ(paragraph.fontSize, expected[i].size) << i;
+        EXPECT_EQ(paragraph.style, FontStyle{});
+    }
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial - Bold");
+}
+
+TEST(TextParagraphs, LabelsCarryOneDecimalWithTheLocaleSeparator)
+{
+    EXPECT_EQ(paragraphSizeLabel(7.0f, "."), "7.0 point");
+    EXPECT_EQ(paragraphSizeLabel(8.5f, ","), "8,5 point");
+    EXPECT_EQ(paragraphSizeLabel(12.0f, ","), "12,0 point");
+    EXPECT_EQ(paragraphSizeLabel(10.5f, "."), "10.5 point");
+}
+
+TEST(TextParagraphs, AmpersandsReachTheRectangleTextUntouched)
+{
+    PrintRun run;
+    tickOnly(run, {4});
+    run.w()->txtPara->setPlainText("Fish && Chips &now");
+    run.select({0});
+    run.print(run.w()->chkPara);
+    EXPECT_EQ(rectsOf(run.ended()[0])[1].text, "Fish && Chips &now");
+}
+
+TEST(TextParagraphs, OverflowKeepsGrowingTheTopOnOnePage)
+{
+    PrintRun run;
+    fixedHeights(run, 46, 2000);
+    tickOnly(run, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    run.select({0});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.p.printer.documents.size(), 1);
+    const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
+    ASSERT_EQ(rects.size(), 26);
+    EXPECT_EQ(rects[2].y, 240 + 46 + 2000 + 50);
+    EXPECT_EQ(rects[4].y, 240 + 2 * (46 + 2000 + 50));
+    EXPECT_GT(rects[4].y, 3150);
+    EXPECT_EQ(rects.last().y, 240 + 12 * (46 + 2000 + 50) + 46);
+    for (const CanvasOp& r : rects)
+        EXPECT_EQ(r.y2, 3150);
+}
+
+TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
+{
+    PrintRun run;
+    tickOnly(run, {6});
+    run.select({1, 2});
+    run.print(run.w()->chkPara);
+    ASSERT_EQ(run.p.printer.documents.size(), 2);
+    ASSERT_EQ(run.ended().size(), 2);
+    EXPECT_EQ(run.ended()[0].texts()[0].text, "Courier New");
+    EXPECT_EQ(rectsOf(run.ended()[1])[1].fontName, "Times New Roman");
+    EXPECT_EQ(run.w()->frmPrinting->lblPrinted->text(), "Text Paragraphs Printed: 2");
+}
+
+}
+
+// ---- Printed to PDF and read back ----
+
+namespace pdf {
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax; // points from the page's top-left corner
+};
+
+QList<Word> wordsOf(const QString& pdfFile)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", pdfFile, "-"});
+    if (!tool.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    QList<Word> words;
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+        words << Word{text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()};
+    }
+    return words;
+}
+
+// The PDF printer's page keeps an 18-point margin; its device pixels are 1/600 inch.
+constexpr double kMargin = 18;
+constexpr double kPointsPerPixel = 72.0 / 600;
+
+// Whether a word with this text starts at the device position, its box top within a
+// couple of points of the text cell's top.
+bool wordAt(const QList<Word>& words, const QString& text, int x, int y)
+{
+    const double px = kMargin + x * kPointsPerPixel;
+    const double py = kMargin + y * kPointsPerPixel;
+    for (const Word& w : words)
+        if (w.text == text && std::abs(w.xMin - px) < 1.5 && std::abs(w.yMin - py) < 2.5)
+            return true;
+    return false;
+}
+
+// A window over the PDF printer; the fake font service names real faces.
+struct PdfRun {
+    QTemporaryDir documents;
+    TestPlatform p;
+    SystemPrinter printer{p.fonts, p.folders};
+    Platform services;
+    std::unique_ptr<TfrmMain> w;
+
+    explicit PdfRun(const QStringList& faces)
+    {
+        p.fonts.faces.clear();
+        for (const QString& face : faces)
+            p.fonts.addFace(face, "Regular");
+        p.folders.documents = documents.path();
+        printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
+        services = p.bundle();
+        services.printer = &printer;
+        w = std::make_unique<TfrmMain>(services);
+        new TfrmPrinting(*w);
+        w->show();
+        QCoreApplication::processEvents();
+        w->HeadingFontName = "DejaVu Sans";
+    }
+    QStringList files() const
+    {
+        QDir folder(printer.pdfFolder());
+        QStringList list;
+        for (const QString& name : folder.entryList({"print-*.pdf"}, QDir::Files, QDir::Name))
+            list << folder.filePath(name);
+        return list;
+    }
+};
+
+// What the recording printer draws for the same request, heights as the PDF canvas
+// answers them.
+QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare, QCheckBox* TfrmMain::*report)
+{
+    PrintRun run(600, 600, {face});
+    QBuffer nowhere;
+    QPdfWriter device(&nowhere);
+    device.setResolution(600);
+    run.p.printer.canvasImpl.heightOf = [&device](const QRect& rect, const QString& text, const RecordingCanvas& canvas) {
+        QFont font(canvas.name);
+        font.setFamilies({canvas.name});
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(int(std::lround(canvas.size * 600 / 72.0)));
+        return layoutRectText(font, &device, rect.width(), text).height();
+    };
+    run.w()->HeadingFontName = "DejaVu Sans";
+    prepare(*run.w());
+    run.select({0});
+    run.print(run.w()->*report);
+    return run.ended().value(0).ops;
+}
+
+}
+
+TEST(PrintedPdf, ChartTextLiesWhereTheRecordingPrinterPutsIt)
+{
+    pdf::PdfRun run({"Liberation Serif"});
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkCharChart->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    const QList<CanvasOp> ops = pdf::recordedOps("Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
+    QList<CanvasOp> labels, characters;
+    for (const CanvasOp& op : ops.mid(2))
+        (op.fontName == "DejaVu Sans" ? labels : characters) << op;
+    ASSERT_EQ(labels.size(), 223);
+    ASSERT_EQ(characters.size(), 223);
+    const QList<int> codes = {33, 38, 65, 126, 127, 200, 255};
+    for (int code : codes) {
+        const CanvasOp& label = labels[code - 33];
+        EXPECT_TRUE(pdf::wordAt(words, QString::number(code), label.x, label.y)) << "label " << code;
+    }
+    for (int code : {65, 90, 122, 200}) {
+        const CanvasOp& character = characters[code - 33];
+        EXPECT_TRUE(pdf::wordAt(words, character.text, character.x, character.y)) << "character " << code;
+    }
+}
+
+TEST(PrintedPdf, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBottom)
+{
+    pdf::PdfRun run({"Liberation Serif"});
+    auto prepare = [](TfrmMain& w) {
+        for (QCheckBox* box : w.chkParaSizes)
+            box->setChecked(false);
+        w.chkPara9->setChecked(true);
+        w.chkPara12->setChecked(true);
+        w.chkPara14->setChecked(true);
+        QString text = "Fish && Chips &now\nsecond line\n";
+        while (text.size() < 590)
+            text += "filler row\n";
+        w.txtPara->setPlainText(text);
+    };
+    prepare(*run.w);
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkPara->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    QList<CanvasOp> rects;
+    for (const CanvasOp& op : pdf::recordedOps("Liberation Serif", prepare, &TfrmMain::chkPara))
+        if (op.kind == CanvasOp::Rect)
+            rects << op;
+    ASSERT_EQ(rects.size(), 6);
+    EXPECT_TRUE(pdf::wordAt(words, "9" + Locale::decimalSeparator() + "0", rects[0].x, rects[0].y));
+    EXPECT_TRUE(pdf::wordAt(words, "Fish", rects[1].x, rects[1].y));
+    EXPECT_TRUE(pdf::wordAt(words, "12" + Locale::decimalSeparator() + "0", rects[2].x, rects[2].y));
+    EXPECT_TRUE(pdf::wordAt(words, "Fish", rects[3].x, rects[3].y));
+    EXPECT_GT(rects[4].y, rects[4].y2) << "the 14-point label starts below the rectangle";
+    int ampersands = 0, nows = 0, below = 0;
+    const double bottom = pdf::kMargin + rects[1].y2 * pdf::kPointsPerPixel;
+    for (const pdf::Word& w : words) {
+        ampersands += w.text == "&";
+        nows += w.text == "now";
+        below += w.yMin > bottom;
+        EXPECT_FALSE(w.text.contains("&&") || w.text == "&now") << w.text.toStdString();
+    }
+    EXPECT_EQ(ampersands, 2);
+    EXPECT_EQ(nows, 2);
+    EXPECT_EQ(below, 0) << "text below the rectangle";
+    EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const pdf::Word& w) { return w.text.startsWith("14"); }));
+}
+
+TEST(PrintedPdf, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
+{
+    pdf::PdfRun run({"DejaVu Serif"});
+    auto prepare = [](TfrmMain& w) {
+        const std::array<QLineEdit*, 12> boxes = {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,
+                                                  w.txt16Pt, w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt};
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(QString("Row%1 sample").arg(i));
+    };
+    prepare(*run.w);
+    run.w->lstFonts->item(0)->setSelected(true);
+    run.w->lstFontsClick();
+    run.w->chkFullPage->setChecked(true);
+    run.w->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
+    QList<CanvasOp> texts;
+    for (const CanvasOp& op : pdf::recordedOps("DejaVu Serif", prepare, &TfrmMain::chkFullPage))
+        if (op.kind == CanvasOp::Text)
+            texts << op;
+    ASSERT_EQ(texts.size(), 34);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << "row " << i;
+    for (int i : {13, 17, 21, 25, 29})
+        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << texts[i].text.toStdString();
+    EXPECT_TRUE(pdf::wordAt(words, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts[14].x, texts[14].y));
+    EXPECT_TRUE(pdf::wordAt(words, QString(QChar(0xBF)), texts[32].x, texts[32].y)) << "the line from code 191";
+}
