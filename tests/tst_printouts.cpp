@@ -728,3 +728,26 @@ TEST(PrintedPdf, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
     EXPECT_TRUE(pdf::wordAt(words, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts[14].x, texts[14].y));
     EXPECT_TRUE(pdf::wordAt(words, QString(QChar(0xBF)), texts[32].x, texts[32].y)) << "the line from code 191";
 }
+
+TEST(PrintJobReports, AllFourReportsFollowEachOtherOnTheirOwnPages)
+{
+    PrintRun run;
+    run.select({0, 2});
+    run.w()->chkSample->setChecked(true);
+    run.w()->chkCharChart->setChecked(true);
+    run.w()->chkFullPage->setChecked(true);
+    run.print(run.w()->chkPara);
+    // One Sample Text page, then a page per font for each of the three other reports.
+    const QList<RecordedDocument> pages = run.ended();
+    ASSERT_EQ(pages.size(), 7);
+    for (const RecordedDocument& page : run.p.printer.documents)
+        EXPECT_NE(page.state, RecordedDocument::Open);
+    EXPECT_EQ(textsInFont(pages[0], "Arial").size(), 3);
+    EXPECT_EQ(textsInFont(pages[0], "Times New Roman").size(), 3);
+    EXPECT_EQ(textsInFont(pages[1], "Arial").size(), 223);
+    EXPECT_EQ(textsInFont(pages[2], "Times New Roman").size(), 223);
+    EXPECT_TRUE(textsInFont(pages[4], "Arial").isEmpty());
+    EXPECT_FALSE(textsInFont(pages[4], "Times New Roman").isEmpty());
+    EXPECT_EQ(rectsOf(pages[5]).size(), 2 * 6);
+    EXPECT_FALSE(run.p.printer.printing());
+}
