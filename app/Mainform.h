@@ -253,8 +253,9 @@ public:
 
     // Printouts (printing/<Name>Printout.cpp)
     void PrintSampleText(Canvas& canvas);
-    // Sets x and y to the left edge and top of the page's first block.
-    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size);
+    // Sets x and y to the left edge and top of the page's first block; styleWords go
+    // before the size text.
+    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size, const QString& styleWords);
     void PrintCharacterChart(Canvas& canvas);
     void PrintFullPageSample(Canvas& canvas);
     void PrintTextParagraphs(Canvas& canvas);
