@@ -332,6 +332,13 @@ public:
 
     // Preview printout (printing/PreviewPrintout.cpp)
     QPushButton* cmdPreviewPrint = nullptr;
+    // True while a print job of either page runs (printing/PrintJobRun.cpp).
+    bool PrintJobRunning = false;
+    void cmdPreviewPrintClick();
+    // Steps of the preview print command from the first document on; errors escape to it.
+    void RunPreviewPrintout();
+    // The style a preview entry's samples print in, from the faces its full name names.
+    FontStyle PreviewPrintStyle(const QString& fullName);
 
 
 protected:
