@@ -253,8 +253,9 @@ public:
 
     // Printouts (printing/<Name>Printout.cpp)
     void PrintSampleText(Canvas& canvas);
-    // Sets x and y to the left edge and top of the page's first block.
-    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size);
+    // Sets x and y to the left edge and top of the page's first block; styleWords go
+    // before the size text.
+    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size, const QString& styleWords);
     void PrintCharacterChart(Canvas& canvas);
     void PrintFullPageSample(Canvas& canvas);
     void PrintTextParagraphs(Canvas& canvas);
@@ -331,6 +332,13 @@ public:
 
     // Preview printout (printing/PreviewPrintout.cpp)
     QPushButton* cmdPreviewPrint = nullptr;
+    // True while a print job of either page runs (printing/PrintJobRun.cpp).
+    bool PrintJobRunning = false;
+    void cmdPreviewPrintClick();
+    // Steps of the preview print command from the first document on; errors escape to it.
+    void RunPreviewPrintout();
+    // The style a preview entry's samples print in, from the faces its full name names.
+    FontStyle PreviewPrintStyle(const QString& fullName);
 
 
 protected:

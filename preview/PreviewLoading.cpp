@@ -104,6 +104,7 @@ void TfrmMain::CreateInstallPage()
     connect(cmdInstall, &QPushButton::clicked, this, &TfrmMain::cmdInstallClick);
     cmdPreviewPrint = button("cmdPreviewPrint", "&Print", false, page);
     place(cmdPreviewPrint, 664, 416, 97, 33);
+    connect(cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
 }
 
 void TfrmMain::setDir1Folder(const QString& folder)

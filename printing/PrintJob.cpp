@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "printing/PrintFontSize.h"
+#include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
 #include "printing/Rounding.h"
 #include <QCheckBox>
@@ -19,26 +20,6 @@ QString styleSuffixOf(bool bold, bool italic)
         return " - Italic";
     return QString();
 }
-
-// A job must not be started twice, nor its printer changed, while its loops let events
-// through: the commands are off until the job ends, however it ends.
-class PrintCommandsOff {
-public:
-    explicit PrintCommandsOff(QList<QPushButton*> buttons) : buttons(std::move(buttons))
-    {
-        for (QPushButton* b : this->buttons)
-            b->setEnabled(false);
-    }
-    ~PrintCommandsOff()
-    {
-        for (QPushButton* b : buttons)
-            b->setEnabled(true);
-    }
-
-private:
-    QList<QPushButton*> buttons;
-};
-
 }
 
 void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
@@ -101,22 +82,10 @@ void TfrmMain::cmdPrintClick()
         platform.dialogs->messageDlg("You have not selected any print options.", MsgType::Error, MsgButtons::Ok);
         return;
     }
-    const PrintCommandsOff off({cmdPrint, cmdPrintSetup});
-    frmPrinting->lblSelected->setText("Fonts Selected: " + QString::number(SelectedCount));
-    if (frmPrinting->isHidden())
-        frmPrinting->show();
-    PrintCancelled = false;
-    StyleSuffix = styleSuffixOf(chkBold->isChecked(), chkItalic->isChecked());
-    try {
+    runPrintJob(*this, SelectedCount, [this] {
+        StyleSuffix = styleSuffixOf(chkBold->isChecked(), chkItalic->isChecked());
         RunPrintReports();
-    } catch (const PlatformError& error) {
-        // No page of a failed job stays open, so the next job starts clean.
-        platform.printer->abort();
-        frmPrinting->hide();
-        showError(error.text);
-        return;
-    }
-    frmPrinting->hide();
+    });
 }
 
 void TfrmMain::RunPrintReports()

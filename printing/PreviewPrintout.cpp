@@ -1,0 +1,72 @@
+#include "app/Mainform.h"
+#include "preview/FontData.h"
+#include "printing/PrintJobRun.h"
+#include "printing/Printmsg.h"
+#include "printing/SampleBlockPages.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+void TfrmMain::cmdPreviewPrintClick()
+{
+    runPrintJob(*this, lstSelected->count(), [this] { RunPreviewPrintout(); });
+}
+
+void TfrmMain::RunPreviewPrintout()
+{
+    Printer& printer = *platform.printer;
+    const int count = lstSelected->count();
+    frmPrinting->lblPrinted->setText("Samples Printed: 0");
+    printer.beginDoc();
+    Canvas& canvas = printer.canvas();
+    PrinterDpiX = canvas.deviceDpiX();
+    PrinterDpiY = canvas.deviceDpiY();
+    const float size = float(std::clamp(spnPreviewPrintSize->value(), spnPreviewPrintSize->minValue(),
+                                        spnPreviewPrintSize->maxValue()));
+    SampleLines[2] = txtSample->text();
+    // The style words of the heading describe the last Main-page job, not these fonts.
+    SampleBlockPages pages(*this, canvas, size, QString());
+    UnloadPreviewFonts();
+    for (int i = 0; i < count; ++i)
+        PreviewFonts->addItem(lstSelected->item(i)->clone());
+    PreviewFontsDir = PreviewDir;
+    for (int i = 0; i < count; ++i) {
+        platform.pump->processMessages();
+        // Leaving the page withdraws these fonts and empties the list; the walk ends with it.
+        if (i >= PreviewFonts->count())
+            break;
+        const QListWidgetItem* entry = PreviewFonts->item(i);
+        const TFontData data = fontDataOf(entry);
+        platform.fonts->addFontResource(PreviewFontsDir + data.FileName);
+        platform.fonts->broadcastFontChange();
+        frmPrinting->lblPrinted->setText("Samples Printed: " + QString::number(i + 1));
+        pages.printBlock(entry->text(), data.FamilyName, PreviewPrintStyle(entry->text().trimmed()));
+        if (i + 1 == count)
+            break;
+        if (PrintCancelled) {
+            if (printer.printing())
+                printer.abort();
+            break;
+        }
+    }
+    pages.finish();
+}
+
+FontStyle TfrmMain::PreviewPrintStyle(const QString& fullName)
+{
+    bool enumerated = false;
+    platform.fonts->enumFontFamilies(fullName, [this, &enumerated](const FaceMetrics& face) {
+        enumerated = true;
+        return StyleEnumProc(face);
+    });
+    // Where no face goes by the full name (names too long for a face name, or a system
+    // that names faces by family and style), the style of the face whose full name it
+    // is counts; never the style an earlier entry left behind.
+    if (!enumerated) {
+        EnumBold = false;
+        EnumItalic = false;
+        if (const auto face = platform.fonts->faceOfFullName(fullName))
+            StyleEnumProc(FaceMetrics{face->style.toLatin1(), 0, 0});
+    }
+    return FontStyle{EnumBold, EnumItalic};
+}

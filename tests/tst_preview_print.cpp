@@ -1,0 +1,396 @@
+#include "platform/FontconfigFontServices.h"
+#include "platform/SystemPrinter.h"
+#include "preview/DirectoryList.h"
+#include "preview/FontData.h"
+#include "printing/Printmsg.h"
+#include "support/PreviewFixtures.h"
+#include "support/TestPlatform.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+using namespace PreviewFixtures;
+
+namespace {
+
+// Fonts "Font A" … in files a.ttf …, family "Family A" …, loaded into the
+// Preview/Install page and all moved to the selected list.
+struct PreviewPrintWindow {
+    QTemporaryDir dir;
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window = std::make_unique<TestWindow>(p);
+    TfrmMain* w = window->window.get();
+
+    PreviewPrintWindow() { w->HeadingFontName = "Arial"; }
+    QString path(const QString& fileName) const { return QDir(dir.path()).filePath(fileName); }
+    static QString letter(int i) { return QString(QChar('A' + i)); }
+    void selectFonts(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            writeFont(dir.path(), letter(i).toLower() + ".ttf", "Family " + letter(i), "Font " + letter(i));
+        loadFolder(w, dir.path());
+        w->cmdAddAll->click();
+        // The page's sample font is no business of the printout's.
+        w->RemoveTempFont();
+    }
+    void print() { w->cmdPreviewPrint->click(); }
+
+    // The name lines of a page: the heading font at 10 points below the heading's two texts.
+    QStringList blockNames(const RecordedDocument& doc) const
+    {
+        QStringList names;
+        const QList<CanvasOp> texts = doc.texts();
+        for (qsizetype i = 2; i < texts.size(); ++i)
+            if (texts[i].fontName == w->HeadingFontName && texts[i].fontSize == 10)
+                names << texts[i].text;
+        return names;
+    }
+    // The texts drawn in a face other than the heading font: the sample lines.
+    static QList<CanvasOp> sampleLines(const RecordedDocument& doc, const QString& face)
+    {
+        QList<CanvasOp> lines;
+        for (const CanvasOp& op : doc.texts())
+            if (op.fontName == face)
+                lines << op;
+        return lines;
+    }
+};
+
+struct PreviewPrint : ::testing::Test, PreviewPrintWindow {};
+
+TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHeading)
+{
+    selectFonts(3);
+    w->txtTitle->setText("Preview specimens");
+    w->txtSample->setText("Unsaved words");
+    w->StyleSuffix = " - Bold"; // left by an earlier Main-page job
+    ASSERT_TRUE(w->cmdPreviewPrint->isEnabled());
+    print();
+
+    ASSERT_EQ(p.printer.documents.size(), 1);
+    ASSERT_EQ(p.printer.ended().size(), 1);
+    const RecordedDocument page = p.printer.ended()[0];
+    const QList<CanvasOp> texts = page.texts();
+    EXPECT_EQ(texts[0].text, "Preview specimens");
+    EXPECT_EQ(texts[1].text, "   Size: 11 points");
+    EXPECT_EQ(blockNames(page), (QStringList{"Font A", "Font B", "Font C"}));
+    for (int i = 0; i < 3; ++i) {
+        const QList<CanvasOp> lines = sampleLines(page, "Family " + letter(i));
+        ASSERT_EQ(lines.size(), 3) << i;
+        EXPECT_EQ(lines[0].fontSize, 11);
+        EXPECT_EQ(lines[2].text, "Unsaved words");
+        EXPECT_EQ(lines[0].style, FontStyle{});
+    }
+    EXPECT_EQ(w->frmPrinting->lblSelected->text(), "Fonts Selected: 3");
+    EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 3");
+    EXPECT_TRUE(w->frmPrinting->isHidden());
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());
+    EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+    EXPECT_TRUE(w->cmdPrint->isEnabled());
+    EXPECT_FALSE(w->PrintJobRunning);
+}
+
+TEST_F(PreviewPrint, FontsStayAddedAndListedAfterThePrintout)
+{
+    selectFonts(3);
+    print();
+    EXPECT_EQ(w->PreviewFontsDir, dir.path() + "/");
+    EXPECT_EQ(texts(w->PreviewFonts), (QStringList{"Font A", "Font B", "Font C"}));
+    EXPECT_EQ(fontDataOf(w->PreviewFonts->item(1)), (TFontData{"Family B", "b.ttf"}));
+    for (const char* file : {"a.ttf", "b.ttf", "c.ttf"})
+        EXPECT_EQ(p.fonts.additionCount(path(file)), 1) << file;
+}
+
+TEST(PreviewPrintPages, FullPagesBreakAndAPageOfOnlyTheHeadingNeverPrints)
+{
+    const struct {
+        int fonts;
+        QList<int> blocksPerPage;
+        int discarded;
+    } cases[] = {
+        {12, {11, 1}, 0},
+        {11, {11}, 1}, // the last block fills the page: the page begun after it is dropped
+    };
+    for (const auto& c : cases) {
+        PreviewPrintWindow t;
+        t.selectFonts(c.fonts);
+        t.print();
+        QList<int> blocks;
+        for (const RecordedDocument& page : t.p.printer.ended())
+            blocks << int(t.blockNames(page).size());
+        EXPECT_EQ(blocks, c.blocksPerPage) << c.fonts;
+        int aborted = 0;
+        for (const RecordedDocument& doc : t.p.printer.documents)
+            aborted += doc.state == RecordedDocument::Aborted;
+        EXPECT_EQ(aborted, c.discarded) << c.fonts;
+        EXPECT_FALSE(t.p.printer.printing());
+    }
+}
+
+TEST_F(PreviewPrint, SecondPrintoutWithdrawsTheFirstOnesFontsBeforeAddingItsOwn)
+{
+    selectFonts(3);
+    const auto pick = [](ListBox* list, int row) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    };
+    pick(w->lstSelected, 2); // Font C goes back
+    w->cmdRemove->click();
+    print();
+    ASSERT_EQ(texts(w->lstSelected), (QStringList{"Font A", "Font B"}));
+    w->cmdRemoveAll->click();
+    pick(w->lstPreview, 2);
+    w->cmdAdd->click();
+    ASSERT_EQ(texts(w->lstSelected), QStringList{"Font C"});
+    p.fonts.addLog.clear();
+    print();
+
+    const std::string addedOrWithdrawn = p.fonts.addLog.join(" ").toStdString();
+    const QStringList expected = {"-" + path("a.ttf"), "-" + path("b.ttf"), "+" + path("c.ttf")};
+    EXPECT_EQ(addedOrWithdrawn, expected.join(" ").toStdString());
+    EXPECT_EQ(texts(w->PreviewFonts), QStringList{"Font C"});
+}
+
+TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
+{
+    const QString longName = "Gamma Extra Condensed Light Italic"; // 34 characters
+    writeFont(dir.path(), "a.ttf", "Alpha", "Alpha Bold Italic");
+    writeFont(dir.path(), "b.ttf", "Beta", "Beta Italic");
+    writeFont(dir.path(), "c.ttf", "Gamma", longName);
+    writeFont(dir.path(), "d.ttf", "Delta", "Delta Something");
+    // Alpha's face goes by its full name; Beta's and Gamma's are known by family and
+    // style; nothing at all is known of Delta's.
+    p.fonts.facesOfFile[path("a.ttf")] = {{"Alpha Bold Italic", {"Bold Italic", TMPF_TRUETYPE, ANSI_CHARSET}}};
+    p.fonts.fullNames["Beta Italic"] = {path("b.ttf"), {"Beta", "Italic"}};
+    p.fonts.fullNames[longName] = {path("c.ttf"), {"Gamma", "Extra Condensed Light Italic"}};
+    loadFolder(w, dir.path());
+    w->cmdAddAll->click();
+    print();
+
+    ASSERT_EQ(p.printer.ended().size(), 1);
+    const RecordedDocument page = p.printer.ended()[0];
+    const struct {
+        const char* family;
+        FontStyle style;
+    } expected[] = {
+        {"Alpha", {true, true}},
+        {"Beta", {false, true}},
+        {"Delta", {false, false}}, // not the style the entry before it left
+        {"Gamma", {false, true}},
+    };
+    for (const auto& e : expected) {
+        const QList<CanvasOp> lines = sampleLines(page, e.family);
+        ASSERT_EQ(lines.size(), 3) << e.family;
+        for (const CanvasOp& line : lines)
+            EXPECT_EQ(line.style, e.style) << e.family;
+    }
+    EXPECT_EQ(blockNames(page), (QStringList{"Alpha Bold Italic", "Beta Italic", "Delta Something", longName}));
+}
+
+TEST_F(PreviewPrint, SizeBoxThatIsNoNumberPrintsAtFour)
+{
+    selectFonts(1);
+    w->spnPreviewPrintSize->setText("abc");
+    print();
+    ASSERT_EQ(p.printer.ended().size(), 1);
+    const RecordedDocument page = p.printer.ended()[0];
+    EXPECT_EQ(page.texts()[1].text, "   Size: 4 points");
+    const QList<CanvasOp> lines = sampleLines(page, "Family A");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].fontSize, 4);
+    // Lines step by the size plus 3.5 points at 300 dpi: R(7.5 / 72 * 300) = 31.
+    EXPECT_EQ(lines[1].y - lines[0].y, 31);
+}
+
+TEST_F(PreviewPrint, CancelOnTheFirstPagePrintsNothingAndKeepsTheFontsAdded)
+{
+    selectFonts(4);
+    // Pressed while the second font is being reached.
+    p.pump.actions[p.pump.pumps + 2] = [this] { w->frmPrinting->cmdCancel->click(); };
+    print();
+
+    EXPECT_TRUE(p.printer.ended().isEmpty());
+    ASSERT_EQ(p.printer.documents.size(), 1);
+    EXPECT_EQ(p.printer.documents[0].state, RecordedDocument::Aborted);
+    EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 1);
+    EXPECT_EQ(p.fonts.additionCount(path("b.ttf")), 1);
+    EXPECT_EQ(p.fonts.additionCount(path("c.ttf")), 0);
+    EXPECT_EQ(texts(w->PreviewFonts).size(), 4);
+    EXPECT_TRUE(w->frmPrinting->isHidden());
+
+    w->UnloadPreviewFonts();
+    EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 0);
+    EXPECT_EQ(p.fonts.additionCount(path("b.ttf")), 0);
+}
+
+TEST_F(PreviewPrint, WithdrawingTheFontsDuringThePrintoutEndsItsWalk)
+{
+    selectFonts(4);
+    p.pump.actions[p.pump.pumps + 2] = [this] { w->UnloadPreviewFonts(); };
+    print();
+    ASSERT_EQ(p.printer.ended().size(), 1);
+    EXPECT_EQ(blockNames(p.printer.ended()[0]), QStringList{"Font A"});
+    for (const char* file : {"a.ttf", "b.ttf", "c.ttf", "d.ttf"})
+        EXPECT_EQ(p.fonts.additionCount(path(file)), 0) << file;
+}
+
+TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
+{
+    selectFonts(2);
+    p.printer.fontLists = {QStringList{"Arial"}};
+    w->setActivePageQuietly(w->tabMain);
+    w->LoadFontList();
+    w->lstFonts->item(0)->setSelected(true);
+    w->lstFontsClick();
+    w->chkSample->setChecked(true);
+
+    // A preview printout asked for inside the Main page's job, and the other way round.
+    bool buttonsOff = false;
+    p.pump.actions[p.pump.pumps + 1] = [&] {
+        buttonsOff = !w->cmdPrint->isEnabled() && !w->cmdPrintSetup->isEnabled() && !w->cmdPreviewPrint->isEnabled();
+        w->cmdPreviewPrintClick();
+    };
+    w->cmdPrintClick();
+    EXPECT_TRUE(buttonsOff);
+    EXPECT_EQ(p.printer.documents.size(), 1);
+    EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 0);
+
+    p.printer.documents.clear();
+    buttonsOff = false;
+    p.pump.actions[p.pump.pumps + 1] = [&] {
+        buttonsOff = !w->cmdPrint->isEnabled() && !w->cmdPrintSetup->isEnabled() && !w->cmdPreviewPrint->isEnabled();
+        w->cmdPrintClick();
+    };
+    w->cmdPreviewPrintClick();
+    EXPECT_TRUE(buttonsOff);
+    ASSERT_EQ(p.printer.ended().size(), 1);
+    EXPECT_EQ(blockNames(p.printer.ended()[0]), (QStringList{"Font A", "Font B"}));
+    EXPECT_EQ(p.printer.documents.size(), 1);
+    EXPECT_TRUE(w->cmdPrint->isEnabled());
+    EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+}
+
+TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
+{
+    const struct {
+        const char* beginError;
+        const char* endError;
+    } cases[] = {
+        {"The printer is not available.", ""},
+        {"", "The printer went away."},
+    };
+    selectFonts(2);
+    for (const auto& c : cases) {
+        p.dialogs.shown.clear();
+        p.printer.beginError = c.beginError;
+        p.printer.endError = c.endError;
+        print();
+        const QString expected = *c.beginError ? c.beginError : c.endError;
+        ASSERT_EQ(p.dialogs.shown.size(), 1) << expected.toStdString();
+        EXPECT_EQ(p.dialogs.shown[0].text, expected);
+        EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Error);
+        EXPECT_FALSE(p.printer.printing());
+        EXPECT_TRUE(w->frmPrinting->isHidden());
+        EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+        EXPECT_FALSE(w->PrintJobRunning);
+    }
+}
+
+TEST_F(PreviewPrint, PrintButtonAfterTheJobFollowsTheSelectedList)
+{
+    selectFonts(2);
+    p.pump.actions[p.pump.pumps + 1] = [this] { w->cmdRemoveAll->click(); };
+    print();
+    EXPECT_EQ(w->lstSelected->count(), 0);
+    EXPECT_FALSE(w->cmdPreviewPrint->isEnabled());
+    EXPECT_EQ(p.printer.ended().size(), 1); // the walk went on over the fonts it listed
+}
+
+// The fonts a PDF embeds, by their names without a subset tag, as pdffonts lists them.
+QStringList embeddedFonts(const QString& pdf)
+{
+    QProcess run;
+    run.start("pdffonts", {pdf});
+    run.waitForFinished(30000);
+    QStringList names;
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(' ', Qt::SkipEmptyParts);
+        // The last five columns: emb, sub, uni, object number and generation.
+        if (columns.size() >= 6 && columns[columns.size() - 5] == "yes")
+            names << columns.first().section('+', -1);
+    }
+    return names;
+}
+
+// The real fonts and PDF printer: uninstalled copies of system font files print in
+// their own faces, which the PDF embeds.
+TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
+{
+    // Debian keeps the Liberation fonts in one of two folders, by version.
+    const auto systemFont = [](const QString& fileName) {
+        for (const char* folder : {"dejavu", "liberation", "liberation2"}) {
+            const QString path = QString("/usr/share/fonts/truetype/%1/%2").arg(folder, fileName);
+            if (QFile::exists(path))
+                return path;
+        }
+        return QString();
+    };
+    QStringList sources;
+    for (const char* fileName : {"DejaVuSans-Bold.ttf", "LiberationSerif-Italic.ttf", "DejaVuSerif.ttf"}) {
+        sources << systemFont(fileName);
+        if (sources.last().isEmpty())
+            GTEST_SKIP() << fileName << " is not installed";
+    }
+    QTemporaryDir fontsDir;
+    for (const QString& source : sources)
+        ASSERT_TRUE(QFile::copy(source, QDir(fontsDir.path()).filePath(QFileInfo(source).fileName())));
+
+    QTemporaryDir noServer;
+    qputenv("CUPS_SERVER", noServer.filePath("none.sock").toLocal8Bit());
+    cupsSetServer(nullptr);
+    QTemporaryDir documents;
+    TestPlatform p;
+    p.folders.documents = documents.path();
+    FontconfigFontServices fonts;
+    SystemPrinter printer(fonts, p.folders);
+    Platform services = p.bundle();
+    services.fonts = &fonts;
+    services.printer = &printer;
+    TfrmMain w(services);
+    new TfrmPrinting(w);
+    w.show();
+    QCoreApplication::processEvents();
+    w.HeadingFontName = "DejaVu Sans Mono";
+
+    loadFolder(&w, fontsDir.path());
+    ASSERT_EQ(texts(w.lstPreview), (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Liberation Serif Italic"}));
+    for (const QString& name : {QString("DejaVu Sans Bold"), QString("Liberation Serif Italic")}) {
+        w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());
+        w.cmdAdd->click();
+    }
+    ASSERT_EQ(texts(w.lstSelected), (QStringList{"DejaVu Sans Bold", "Liberation Serif Italic"}));
+    w.cmdPreviewPrint->click();
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+
+    ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
+    const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs, QStringList{"print-0001.pdf"});
+    const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
+    EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
+    EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();
+    // Neither sample fell back to its family's regular face, and the file left in the
+    // available list did not print.
+    for (const char* absent : {"DejaVuSans", "LiberationSerif", "DejaVuSerif"})
+        EXPECT_FALSE(embedded.contains(absent)) << absent;
+}
+
+}
