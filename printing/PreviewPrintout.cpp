@@ -1,5 +1,5 @@
 #include "app/Mainform.h"
-#include "preview/FontData.h"
+#include "preview/PreviewItem.h"
 #include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
 #include "printing/SampleBlockPages.h"
