@@ -5,6 +5,9 @@
 struct FontStyle {
     bool bold = false;
     bool italic = false;
+    // A face named by its style ("ExtraLight", "Condensed Bold") where bold and italic
+    // alone cannot pick it; empty otherwise.
+    QString styleName;
     bool operator==(const FontStyle&) const = default;
 };
 

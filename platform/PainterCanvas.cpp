@@ -36,6 +36,8 @@ void PainterCanvas::applyFont()
     font.setPixelSize(qMax(1, int(std::lround(double(size) * pixelsPerInch / 72.0))));
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    if (!style.styleName.isEmpty())
+        font.setStyleName(style.styleName);
     fontMetrics.reset();
     if (painter)
         painter->setFont(font);

@@ -19,7 +19,7 @@ struct StyleBlock {
     const char* label;
     FontStyle style;
 };
-constexpr std::array<StyleBlock, 4> kStyleBlocks = {{{"Normal", {false, false}},
+const std::array<StyleBlock, 4> kStyleBlocks = {{{"Normal", {false, false}},
                                                      {"Bold", {true, false}},
                                                      {"Italic", {false, true}},
                                                      {"Bold Italic", {true, true}}}};

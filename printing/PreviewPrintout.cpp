@@ -65,8 +65,11 @@ FontStyle TfrmMain::PreviewPrintStyle(const QString& fullName)
     if (!enumerated) {
         EnumBold = false;
         EnumItalic = false;
-        if (const auto face = platform.fonts->faceOfFullName(fullName))
+        if (const auto face = platform.fonts->faceOfFullName(fullName)) {
             StyleEnumProc(FaceMetrics{face->style.toLatin1(), 0, 0});
+            // Light, condensed and other faces are found only by their style name.
+            return FontStyle{EnumBold, EnumItalic, face->style};
+        }
     }
     return FontStyle{EnumBold, EnumItalic};
 }

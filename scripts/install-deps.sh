@@ -5,7 +5,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev libcups2-dev
   libgtest-dev libbenchmark-dev clang
-  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils fontconfig
   cups printer-driver-cups-pdf
 )

@@ -181,9 +181,9 @@ TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
         FontStyle style;
     } expected[] = {
         {"Alpha", {true, true}},
-        {"Beta", {false, true}},
+        {"Beta", {false, true, "Italic"}},
         {"Delta", {false, false}}, // not the style the entry before it left
-        {"Gamma", {false, true}},
+        {"Gamma", {false, true, "Extra Condensed Light Italic"}},
     };
     for (const auto& e : expected) {
         const QList<CanvasOp> lines = sampleLines(page, e.family);
@@ -344,7 +344,8 @@ TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
         return QString();
     };
     QStringList sources;
-    for (const char* fileName : {"DejaVuSans-Bold.ttf", "LiberationSerif-Italic.ttf", "DejaVuSerif.ttf"}) {
+    for (const char* fileName :
+         {"DejaVuSans-Bold.ttf", "LiberationSerif-Italic.ttf", "DejaVuSerif.ttf", "DejaVuSans-ExtraLight.ttf"}) {
         sources << systemFont(fileName);
         if (sources.last().isEmpty())
             GTEST_SKIP() << fileName << " is not installed";
@@ -371,12 +372,15 @@ TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
     w.HeadingFontName = "DejaVu Sans Mono";
 
     loadFolder(&w, fontsDir.path());
-    ASSERT_EQ(texts(w.lstPreview), (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Liberation Serif Italic"}));
-    for (const QString& name : {QString("DejaVu Sans Bold"), QString("Liberation Serif Italic")}) {
+    ASSERT_EQ(texts(w.lstPreview), (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif",
+                                                "Liberation Serif Italic"}));
+    for (const QString& name :
+         {QString("DejaVu Sans Bold"), QString("DejaVu Sans ExtraLight"), QString("Liberation Serif Italic")}) {
         w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());
         w.cmdAdd->click();
     }
-    ASSERT_EQ(texts(w.lstSelected), (QStringList{"DejaVu Sans Bold", "Liberation Serif Italic"}));
+    ASSERT_EQ(texts(w.lstSelected),
+              (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "Liberation Serif Italic"}));
     w.cmdPreviewPrint->click();
     qunsetenv("CUPS_SERVER");
     cupsSetServer(nullptr);
@@ -387,6 +391,7 @@ TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
     const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
     EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();
+    EXPECT_TRUE(embedded.contains("DejaVuSans-ExtraLight")) << embedded.join(" ").toStdString();
     // Neither sample fell back to its family's regular face, and the file left in the
     // available list did not print.
     for (const char* absent : {"DejaVuSans", "LiberationSerif", "DejaVuSerif"})
