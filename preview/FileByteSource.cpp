@@ -5,21 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-bool isRegularFile(const QByteArray& nativePath)
-{
-    struct stat info {};
-    return ::stat(nativePath.constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-}
-
 FileByteSource::FileByteSource(const QString& path)
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    if (!isRegularFile(nativePath))
-        return;
-    // O_NONBLOCK: should the path turn into a FIFO after the check, opening it must
-    // still not wait for a writer; fstat then refuses it.
+    // O_NONBLOCK: a FIFO opens without waiting for a writer, and fstat then refuses
+    // everything that is not a regular file, so nothing but a file is ever read.
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
