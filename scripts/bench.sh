@@ -12,10 +12,10 @@ if ! dpkg-query -W -f='${Status}' fonts-noto-core 2>/dev/null | grep -q 'install
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends fonts-noto-core fonts-noto-extra
 fi
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARA_TESTS=OFF -DGLYPHARA_BENCH=ON
-cmake --build build-bench -j "$(nproc)"
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARA_TESTS=ON -DGLYPHARA_BENCH=ON
+cmake --build build-bench -j "$(nproc)" --target $(cd bench && ls *.cpp | sed 's/^/bench_/; s/\.cpp$//')
 for bench in build-bench/bench/bench_*; do
-  [ -x "$bench" ] || continue
+  [ -f "$bench" ] && [ -x "$bench" ] || continue
   echo "== $(basename "$bench")"
   "$bench"
 done
