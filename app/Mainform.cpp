@@ -104,8 +104,8 @@ void TfrmMain::CreatePages()
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);
     PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(scaled(128) - 6));
-    struct PageSpec { QWidget** page; const char* name; const char* caption; };
-    const PageSpec pages[] = {
+    struct PageDesign { QWidget** page; const char* name; const char* caption; };
+    const PageDesign pages[] = {
         {&tabMain, "tabMain", "&Main"},
         {&tabLargeSample, "tabLargeSample", "&Large Sample"},
         {&tabFontMap, "tabFontMap", "F&ont Map"},
@@ -113,11 +113,11 @@ void TfrmMain::CreatePages()
         {&tabEdit, "tabEdit", "&Edit Sample Text"},
         {&tabInstall, "tabInstall", "Preview/&Install"},
     };
-    for (const PageSpec& spec : pages) {
-        *spec.page = new QWidget;
-        (*spec.page)->setObjectName(spec.name);
-        (*spec.page)->setAutoFillBackground(true);
-        PageControl1->addTab(*spec.page, spec.caption);
+    for (const PageDesign& design : pages) {
+        *design.page = new QWidget;
+        (*design.page)->setObjectName(design.name);
+        (*design.page)->setAutoFillBackground(true);
+        PageControl1->addTab(*design.page, design.caption);
     }
     CreateMainPage();
     CreateLargeSamplePage();
