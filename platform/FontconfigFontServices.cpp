@@ -97,9 +97,16 @@ void FontconfigFontServices::indexFace(const Face& face)
 
 void FontconfigFontServices::ensureLoaded()
 {
-    if (loaded)
-        return;
-    loaded = true;
+    if (!installedListed)
+        listInstalledFaces();
+    if (!indexed)
+        indexFaces();
+}
+
+void FontconfigFontServices::listInstalledFaces()
+{
+    installedListed = true;
+    indexed = false;
     installedFaces.clear();
     FcPattern* all = FcPatternCreate();
     FcObjectSet* objects = faceObjects();
@@ -114,13 +121,6 @@ void FontconfigFontServices::ensureLoaded()
     std::sort(installedFaces.begin(), installedFaces.end(), [](const Face& a, const Face& b) {
         return a.file != b.file ? a.file < b.file : a.index < b.index;
     });
-    allFaces.clear();
-    facesByFamily.clear();
-    for (const Face& face : installedFaces)
-        indexFace(face);
-    for (const auto& faces : std::as_const(addedFaces))
-        for (const Face& face : faces)
-            indexFace(face);
 
     QStringList names;
     for (const Face& face : installedFaces)
@@ -133,6 +133,19 @@ void FontconfigFontServices::ensureLoaded()
                             }),
                 names.end());
     families = names;
+}
+
+// Adding or withdrawing a file changes only the index: the installed faces stay listed.
+void FontconfigFontServices::indexFaces()
+{
+    indexed = true;
+    allFaces.clear();
+    facesByFamily.clear();
+    for (const Face& face : installedFaces)
+        indexFace(face);
+    for (const auto& faces : std::as_const(addedFaces))
+        for (const Face& face : faces)
+            indexFace(face);
 }
 
 QStringList FontconfigFontServices::installedFamilies()
@@ -181,8 +194,6 @@ std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fu
         for (const Face& face : faces)
             if (named(face))
                 return faceName(face);
-    // The installed faces are listed again after every addition; the added file
-    // usually answers before that is needed.
     ensureLoaded();
     for (const Face& face : installedFaces)
         if (named(face))
@@ -198,7 +209,7 @@ int FontconfigFontServices::addFontResource(const QString& path)
     applicationFontIds[path].append(id);
     if (!addedFaces.contains(path)) {
         addedFaces.insert(path, facesOfFile(path));
-        loaded = false;
+        indexed = false;
     }
     return int(QFontDatabase::applicationFontFamilies(id).size());
 }
@@ -213,7 +224,7 @@ int FontconfigFontServices::removeFontResource(const QString& path)
     if (it->isEmpty()) {
         applicationFontIds.erase(it);
         addedFaces.remove(path);
-        loaded = false;
+        indexed = false;
     }
     return 1;
 }
@@ -242,5 +253,5 @@ void FontconfigFontServices::refresh()
         if (id >= 0)
             QFontDatabase::removeApplicationFont(id);
     }
-    loaded = false;
+    installedListed = false;
 }

@@ -30,12 +30,15 @@ public:
 
 private:
     void ensureLoaded();
+    void listInstalledFaces();
+    void indexFaces();
     void indexFace(const Face& face);
     std::vector<Face> installedFaces;
     QHash<QString, QList<int>> facesByFamily; // lower-case family -> indexes into allFaces
     std::vector<Face> allFaces;
     QStringList families;
-    bool loaded = false;
+    bool installedListed = false;
+    bool indexed = false;
     QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
     QHash<QString, std::vector<Face>> addedFaces;   // path -> faces of that file
 };

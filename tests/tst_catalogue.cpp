@@ -1,9 +1,11 @@
 #include "TestPlatform.h"
 #include "platform/FontconfigFontServices.h"
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -277,4 +279,24 @@ TEST(CatalogueReal, AddedFontsAreCountedPerPath)
     EXPECT_EQ(fonts.removeFontResource(path), 0);
     EXPECT_EQ(fonts.addFontResource("/nonexistent/font.ttf"), 0);
     EXPECT_EQ(fonts.additionCount("/nonexistent/font.ttf"), 0);
+}
+
+TEST(CatalogueReal, AddedFilesJoinTheirFamilyUntilWithdrawn)
+{
+    FontconfigFontServices fonts;
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.ttf");
+    ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", copy));
+    auto faceCount = [&] {
+        int count = 0;
+        fonts.enumFontFamilies("DejaVu Sans", [&](const FaceMetrics&) { return ++count, 1; });
+        return count;
+    };
+    const int installed = faceCount();
+    const QStringList families = fonts.installedFamilies();
+    ASSERT_GT(fonts.addFontResource(copy), 0);
+    EXPECT_EQ(faceCount(), installed + 1);
+    EXPECT_EQ(fonts.installedFamilies(), families);
+    fonts.removeFontResource(copy);
+    EXPECT_EQ(faceCount(), installed);
 }
