@@ -84,47 +84,67 @@ std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
 }
 }
 
-void FontconfigFontServices::indexFace(const Face& face)
+// Faces in a fixed order: by file, then by index within the file.
+std::vector<FontconfigFontServices::Face> FontconfigFontServices::listFaces(FcPattern* pattern)
 {
-    const int position = int(allFaces.size());
-    allFaces.push_back(face);
-    for (const QString& family : face.families) {
-        QList<int>& list = facesByFamily[family.toLower()];
-        if (!list.contains(position))
-            list.append(position);
-    }
-}
-
-void FontconfigFontServices::ensureLoaded()
-{
-    if (!installedListed)
-        listInstalledFaces();
-    if (!indexed)
-        indexFaces();
-}
-
-void FontconfigFontServices::listInstalledFaces()
-{
-    installedListed = true;
-    indexed = false;
-    installedFaces.clear();
-    FcPattern* all = FcPatternCreate();
+    std::vector<Face> faces;
     FcObjectSet* objects = faceObjects();
-    FcFontSet* set = FcFontList(nullptr, all, objects);
-    if (set) {
+    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
         for (int i = 0; i < set->nfont; ++i)
-            installedFaces.push_back(faceOf(set->fonts[i]));
+            faces.push_back(faceOf(set->fonts[i]));
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+        return a.file != b.file ? a.file < b.file : a.index < b.index;
+    });
+    return faces;
+}
+
+// A family's faces are listed the first time it is asked for: the start needs only
+// the family names, which fontconfig lists far faster than every face's details.
+const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::installedFacesOf(const QString& family)
+{
+    const QString key = family.toLower();
+    auto it = facesByFamily.find(key);
+    if (it == facesByFamily.end()) {
+        FcPattern* pattern = FcPatternCreate();
+        const QByteArray name = family.toUtf8();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+        std::vector<Face> faces = listFaces(pattern);
+        FcPatternDestroy(pattern);
+        // fontconfig also matches names that differ in blanks; only the family itself counts.
+        std::erase_if(faces, [&](const Face& face) { return !face.families.contains(family, Qt::CaseInsensitive); });
+        it = facesByFamily.insert(key, std::move(faces));
+    }
+    return *it;
+}
+
+const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::allInstalledFaces()
+{
+    if (!installedListed) {
+        installedListed = true;
+        FcPattern* all = FcPatternCreate();
+        installedFaces = listFaces(all);
+        FcPatternDestroy(all);
+    }
+    return installedFaces;
+}
+
+QStringList FontconfigFontServices::installedFamilies()
+{
+    if (!families.isEmpty())
+        return families;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    QStringList names;
+    if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
+        for (int i = 0; i < set->nfont; ++i)
+            names << stringValues(set->fonts[i], FC_FAMILY);
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(objects);
     FcPatternDestroy(all);
-    std::sort(installedFaces.begin(), installedFaces.end(), [](const Face& a, const Face& b) {
-        return a.file != b.file ? a.file < b.file : a.index < b.index;
-    });
-
-    QStringList names;
-    for (const Face& face : installedFaces)
-        names << face.families;
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     names.erase(std::unique(names.begin(), names.end(),
@@ -133,32 +153,13 @@ void FontconfigFontServices::listInstalledFaces()
                             }),
                 names.end());
     families = names;
-}
-
-// Adding or withdrawing a file changes only the index: the installed faces stay listed.
-void FontconfigFontServices::indexFaces()
-{
-    indexed = true;
-    allFaces.clear();
-    facesByFamily.clear();
-    for (const Face& face : installedFaces)
-        indexFace(face);
-    for (const auto& faces : std::as_const(addedFaces))
-        for (const Face& face : faces)
-            indexFace(face);
-}
-
-QStringList FontconfigFontServices::installedFamilies()
-{
-    ensureLoaded();
     return families;
 }
 
 QStringList FontconfigFontServices::screenFontNames()
 {
-    ensureLoaded();
     QStringList names{"Default"};
-    for (const QString& family : families)
+    for (const QString& family : installedFamilies())
         if (QString::compare(family, names.last(), Qt::CaseInsensitive) != 0)
             names << family;
     return names;
@@ -166,20 +167,24 @@ QStringList FontconfigFontServices::screenFontNames()
 
 void FontconfigFontServices::enumFontFamilies(const QString& family, const FaceCallback& callback)
 {
-    ensureLoaded();
-    const QList<int> faces = facesByFamily.value(family.toLower());
-    for (int position : faces) {
-        const Face& face = allFaces[position];
-        const qsizetype familyIndex = std::find_if(face.families.cbegin(), face.families.cend(),
-                                                   [&](const QString& f) {
-                                                       return QString::compare(f, family, Qt::CaseInsensitive) == 0;
-                                                   }) -
-                                      face.families.cbegin();
+    const auto report = [&](const Face& face) {
+        const qsizetype familyIndex =
+            std::find_if(face.families.cbegin(), face.families.cend(),
+                         [&](const QString& f) { return QString::compare(f, family, Qt::CaseInsensitive) == 0; }) -
+            face.families.cbegin();
+        if (familyIndex == face.families.size())
+            return true;
         FaceMetrics metrics = face.metrics;
         metrics.styleName = styleFor(face, familyIndex);
-        if (callback(metrics) == 0)
+        return callback(metrics) != 0;
+    };
+    for (const Face& face : installedFacesOf(family))
+        if (!report(face))
             return;
-    }
+    for (const auto& faces : std::as_const(addedFaces))
+        for (const Face& face : faces)
+            if (!report(face))
+                return;
 }
 
 std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fullName)
@@ -194,8 +199,7 @@ std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fu
         for (const Face& face : faces)
             if (named(face))
                 return faceName(face);
-    ensureLoaded();
-    for (const Face& face : installedFaces)
+    for (const Face& face : allInstalledFaces())
         if (named(face))
             return faceName(face);
     return std::nullopt;
@@ -209,7 +213,6 @@ int FontconfigFontServices::addFontResource(const QString& path)
     applicationFontIds[path].append(id);
     if (!addedFaces.contains(path)) {
         addedFaces.insert(path, facesOfFile(path));
-        indexed = false;
     }
     return int(QFontDatabase::applicationFontFamilies(id).size());
 }
@@ -224,7 +227,6 @@ int FontconfigFontServices::removeFontResource(const QString& path)
     if (it->isEmpty()) {
         applicationFontIds.erase(it);
         addedFaces.remove(path);
-        indexed = false;
     }
     return 1;
 }
@@ -245,13 +247,19 @@ void FontconfigFontServices::broadcastFontChange()
 void FontconfigFontServices::refresh()
 {
     FcInitReinitialize();
+    families.clear();
+    facesByFamily.clear();
+    installedFaces.clear();
+    installedListed = false;
     // Qt rebuilds its font list when the set of application fonts changes, so adding
     // and withdrawing any installed file makes it read fontconfig's new state.
-    ensureLoaded();
-    if (!installedFaces.empty()) {
-        const int id = QFontDatabase::addApplicationFont(installedFaces.front().file);
-        if (id >= 0)
-            QFontDatabase::removeApplicationFont(id);
+    const QStringList names = installedFamilies();
+    if (!names.isEmpty()) {
+        const std::vector<Face>& faces = installedFacesOf(names.first());
+        if (!faces.empty()) {
+            const int id = QFontDatabase::addApplicationFont(faces.front().file);
+            if (id >= 0)
+                QFontDatabase::removeApplicationFont(id);
+        }
     }
-    installedListed = false;
 }

@@ -4,6 +4,9 @@
 #include <QList>
 #include <vector>
 
+struct _FcPattern;
+using FcPattern = _FcPattern;
+
 // The installed fonts as fontconfig reports them, and fonts added for this process
 // through Qt's application fonts.
 class FontconfigFontServices : public FontServices {
@@ -29,16 +32,13 @@ public:
     };
 
 private:
-    void ensureLoaded();
-    void listInstalledFaces();
-    void indexFaces();
-    void indexFace(const Face& face);
-    std::vector<Face> installedFaces;
-    QHash<QString, QList<int>> facesByFamily; // lower-case family -> indexes into allFaces
-    std::vector<Face> allFaces;
-    QStringList families;
+    std::vector<Face> listFaces(FcPattern* pattern);
+    const std::vector<Face>& installedFacesOf(const QString& family);
+    const std::vector<Face>& allInstalledFaces();
+    QStringList families;                               // sorted, empty until first asked
+    QHash<QString, std::vector<Face>> facesByFamily;   // lower-case family -> its installed faces
+    std::vector<Face> installedFaces;                   // every installed face, listed when needed
     bool installedListed = false;
-    bool indexed = false;
     QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
     QHash<QString, std::vector<Face>> addedFaces;   // path -> faces of that file
 };
