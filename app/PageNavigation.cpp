@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "app/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,11 +48,8 @@ void TfrmMain::PageControl1Change()
     } else if (page == tabLargeSample) {
         lblLargeSample->setText(CurrentFontName);
         lblLargeSample->adjustSize();
-        QFont f = memLargeSample->font();
-        f.setFamilies({CurrentFontName});
-        f.setStyleStrategy(QFont::NoFontMerging);
-        f.setPointSize(qMax(1, spnLargeSample->value()));
-        memLargeSample->setFont(f);
+        setFontFace(memLargeSample, CurrentFontName);
+        setFontPointSize(memLargeSample, spnLargeSample->value());
     } else if (page == tabFontMap) {
         ShowFontMap();
     } else if (page == tabShowAll) {

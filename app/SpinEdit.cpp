@@ -30,6 +30,17 @@ int SpinEdit::value() const
     return ok ? v : min;
 }
 
+bool SpinEdit::valueInRange() const
+{
+    const int v = value();
+    return v >= min && v <= max;
+}
+
+int SpinEdit::clampedValue() const
+{
+    return qBound(min, value(), max);
+}
+
 void SpinEdit::setValue(int v) { edit->setText(QString::number(v)); }
 QString SpinEdit::text() const { return edit->text(); }
 void SpinEdit::setText(const QString& text) { edit->setText(text); }

@@ -14,6 +14,9 @@ public:
     int maxValue() const { return max; }
     // The text as a whole number; a text that is not one reads as the minimum.
     int value() const;
+    bool valueInRange() const;
+    // The value, corrected to the nearer limit when it lies outside them.
+    int clampedValue() const;
     void setValue(int value);
     QString text() const;
     void setText(const QString& text);

@@ -8,6 +8,7 @@
 #include "preview/TrueTypeNames.h"
 #include <QApplication>
 #include <QDir>
+#include "ProcessMemory.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -76,24 +77,6 @@ unsigned referenceRead(const QByteArray& path)
     }
     ::close(fd);
     return sum;
-}
-
-qint64 residentKiB(const char* field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-void resetPeakResident()
-{
-    QFile refs("/proc/self/clear_refs");
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
 }
 
 // Real copies of the machine's DejaVu and Liberation files, then hard links to them
@@ -171,14 +154,14 @@ int main(int argc, char** argv)
         window.Dir1->setDirectory(empty);
         window.Dir1->setDirectory(folder);
         QCoreApplication::processEvents();
-        idle = residentKiB("VmRSS:");
+        idle = processStatusKiB("VmRSS:");
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
         window.cmdPreview->click();
         QCoreApplication::processEvents();
         const double pageMs = timer.nsecsElapsed() / 1e6;
-        peak = std::max(peak, residentKiB("VmHWM:") - idle);
+        peak = std::max(peak, processStatusKiB("VmHWM:") - idle);
         entries = window.lstPreview->count();
 
         timer.start();

@@ -6,8 +6,8 @@
 //
 // The fonts are copies of DejaVu Sans with family names of their own, so that every
 // font is a face the printer has not met before.
+#include "FakeSpecialFolders.h"
 #include "platform/FontconfigFontServices.h"
-#include "platform/SpecialFolders.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Rounding.h"
 #include <QCoreApplication>
@@ -32,16 +32,6 @@ const QStringList kSampleLines = {
 };
 constexpr int kDpi = 600;
 constexpr double kSize = 11;
-
-class BenchFolders : public SpecialFolders {
-public:
-    explicit BenchFolders(QString documents) : documents(std::move(documents)) {}
-    QString userFontsFolder() override { return documents; }
-    QString documentsFolder() override { return documents; }
-
-private:
-    QString documents;
-};
 
 // Same-length replacements keep the naming table's offsets valid.
 QByteArray renamed(QByteArray font, int number)
@@ -97,7 +87,8 @@ struct Layout {
 // The program's path: the printer's canvas, one document per page.
 int printOurs(const QStringList& families, const QString& folder, FontServices& fonts)
 {
-    BenchFolders folders(folder);
+    FakeSpecialFolders folders;
+    folders.documents = folder;
     SystemPrinter printer(fonts, folders);
     const Layout l;
     int pages = 0;

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include "FakeSpecialFolders.h"
+#include "ProcessMemory.h"
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -26,16 +28,6 @@
 #include <functional>
 
 namespace {
-
-class BenchFolders : public SpecialFolders {
-public:
-    explicit BenchFolders(QString documents) : documents(std::move(documents)) {}
-    QString userFontsFolder() override { return documents; }
-    QString documentsFolder() override { return documents; }
-
-private:
-    QString documents;
-};
 
 // Qt's ordinary text drawing: fonts as Qt matches them, with fallback fonts on.
 class FallbackCanvas : public Canvas {
@@ -210,26 +202,6 @@ void drawFullPage(Canvas& canvas, const QString& face, bool symbol)
     drawFullPageSample(canvas, page);
 }
 
-// The process's peak resident size since the last reset (VmHWM).
-double peakMegabytesSoFar()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Lets the peak start again from the present size, so that it shows what printing adds.
-void resetPeak()
-{
-    QFile clearRefs("/proc/self/clear_refs");
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
 void removePages(const QString& folder)
 {
     QDir dir(folder);
@@ -309,7 +281,8 @@ int main(int argc, char** argv)
     const bool peakRun = args.value(0) == "--peak";
     const int fontCount = peakRun ? args.value(2).toInt() : std::max(10, args.value(0, "300").toInt());
     QTemporaryDir documents;
-    BenchFolders folders(documents.path());
+    FakeSpecialFolders folders;
+    folders.documents = documents.path();
     FontconfigFontServices fonts;
     SystemPrinter printer(fonts, folders);
     printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
@@ -323,11 +296,11 @@ int main(int argc, char** argv)
     const QStringList faces = addBenchFonts(fonts, fontFolder).mid(0, fontCount);
 
     if (peakRun) {
-        resetPeak();
+        resetPeakResident();
         for (const QString& face : faces)
             for (const PageDrawer& draw : {PageDrawer(drawChart), PageDrawer(drawFullPage)})
                 args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
-        std::printf("%.1f\n", peakMegabytesSoFar());
+        std::printf("%.1f\n", (processStatusKiB("VmHWM:") / 1024.0));
         return 0;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/LinuxPlatform.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
+#include "ProcessMemory.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,21 +31,10 @@ double monotonicMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-long peakKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // Child: reports the moment it is ready and its peak memory, then leaves at once.
 [[noreturn]] void reportReady()
 {
-    std::printf("%.3f %ld\n", monotonicMs(), peakKiB());
+    std::printf("%.3f %ld\n", monotonicMs(), long(processStatusKiB("VmHWM:")));
     std::fflush(stdout);
     _exit(0);
 }

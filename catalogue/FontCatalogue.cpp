@@ -1,6 +1,7 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
 #include "app/MemoText.h"
+#include "app/WidgetFont.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,16 +153,11 @@ void TfrmMain::lstFontsClick()
         memDispFont->clear();
     } else if (!ScreenFonts.contains(CurrentFontName)) {
         NoScreenFont = true;
-        QFont f = memDispFont->font();
-        f.setFamilies({"System"});
-        memDispFont->setFont(f);
+        setFontFace(memDispFont, "System");
         setMemoText(memDispFont, "This font does not have an equivalent screen font\r\nand cannot be displayed.");
     } else {
         NoScreenFont = false;
-        QFont f = memDispFont->font();
-        f.setFamilies({CurrentFontName});
-        f.setStyleStrategy(QFont::NoFontMerging);
-        memDispFont->setFont(f);
+        setFontFace(memDispFont, CurrentFontName);
         setMemoText(memDispFont, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
                                      txtSample->text());
     }
@@ -203,34 +199,24 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
         FontTypeName = "Adobe Type 1";
     else if (face.charSet == OEM_CHARSET)
         FontTypeName = "Raster";
-    QFont panelFont = pnlCurrChar->font();
-    panelFont.setPointSize(face.charSet == SYMBOL_CHARSET ? 20 : 30);
-    pnlCurrChar->setFont(panelFont);
+    setFontPointSize(pnlCurrChar, face.charSet == SYMBOL_CHARSET ? 20 : 30);
     return 1;
 }
 
 void TfrmMain::chkSampleBoldClick()
 {
-    QFont f = memDispFont->font();
-    f.setBold(chkSampleBold->isChecked());
-    memDispFont->setFont(f);
+    setFontBold(memDispFont, chkSampleBold->isChecked());
 }
 
 void TfrmMain::chkSampleItalicClick()
 {
-    QFont f = memDispFont->font();
-    f.setItalic(chkSampleItalic->isChecked());
-    memDispFont->setFont(f);
+    setFontItalic(memDispFont, chkSampleItalic->isChecked());
 }
 
 void TfrmMain::spnPointSizeChange()
 {
-    const int size = spnPointSize->value();
-    if (size < spnPointSize->minValue() || size > spnPointSize->maxValue())
-        return;
-    QFont f = memDispFont->font();
-    f.setPointSize(size);
-    memDispFont->setFont(f);
+    if (spnPointSize->valueInRange())
+        setFontPointSize(memDispFont, spnPointSize->value());
 }
 
 void TfrmMain::cmdSelectAllClick()

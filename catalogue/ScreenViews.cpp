@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "app/WidgetFont.h"
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
 #include <QCheckBox>
@@ -49,28 +50,8 @@ QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
     return box;
 }
 
-void setFontFace(QWidget* widget, const QString& face)
-{
-    QFont f = widget->font();
-    f.setFamilies({face});
-    // The face's own glyphs only: a missing glyph shows as missing, not borrowed.
-    f.setStyleStrategy(QFont::NoFontMerging);
-    widget->setFont(f);
-}
 
-void setFontBold(QWidget* widget, bool bold)
-{
-    QFont f = widget->font();
-    f.setBold(bold);
-    widget->setFont(f);
-}
 
-void setFontItalic(QWidget* widget, bool italic)
-{
-    QFont f = widget->font();
-    f.setItalic(italic);
-    widget->setFont(f);
-}
 }
 
 void TfrmMain::CreateLargeSamplePage()
@@ -230,12 +211,10 @@ void TfrmMain::grdFontMapClick()
 
 void TfrmMain::spnLargeSampleChange()
 {
-    const int v = spnLargeSample->value();
-    if (v < spnLargeSample->minValue() || v > spnLargeSample->maxValue())
+    if (!spnLargeSample->valueInRange())
         return;
-    QFont f = memLargeSample->font();
-    f.setPointSize(v);
-    memLargeSample->setFont(f);
+    const int v = spnLargeSample->value();
+    setFontPointSize(memLargeSample, v);
 }
 
 void TfrmMain::chkLargeBoldClick() { setFontBold(memLargeSample, chkLargeBold->isChecked()); }

@@ -127,9 +127,9 @@ int TfrmMain::selectedFontsHeight(int size) const
 
 void TfrmMain::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)
 {
-    const int v = spnSelected->value();
-    if (v < spnSelected->minValue() || v > spnSelected->maxValue())
+    if (!spnSelected->valueInRange())
         return;
+    const int v = spnSelected->value();
     const int h = DrawSelectedFonts(v, surface, exposed);
     pbxSelected->resize(pbxSelected->width(), h);
     setScrollBox1Range(h + 1);
@@ -160,9 +160,9 @@ void TfrmMain::prefetchNeighbourRows(int size)
 void TfrmMain::spnSelectedChange()
 {
     pbxSelected->repaint();
-    const int v = spnSelected->value();
-    if (v < spnSelected->minValue() || v > spnSelected->maxValue())
+    if (!spnSelected->valueInRange())
         return;
+    const int v = spnSelected->value();
     // Measured, not drawn again: the refresh above has just drawn the same picture.
     const int h = selectedFontsHeight(v);
     pbxSelected->resize(pbxSelected->width(), h);

@@ -1,5 +1,6 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
+#include "app/WidgetFont.h"
 #include "preview/PreviewItem.h"
 #include "preview/PreviewEntries.h"
 #include <QLabel>
@@ -159,12 +160,8 @@ int TfrmMain::StyleEnumProc(const FaceMetrics& face)
 
 void TfrmMain::spnPreviewSizeChange()
 {
-    const int size = spnPreviewSize->value();
-    if (size < spnPreviewSize->minValue() || size > spnPreviewSize->maxValue())
-        return;
-    QFont sample = memDispPreview->font();
-    sample.setPointSize(size);
-    memDispPreview->setFont(sample);
+    if (spnPreviewSize->valueInRange())
+        setFontPointSize(memDispPreview, spnPreviewSize->value());
 }
 
 int TfrmMain::FirstSelectedIndex(const ListBox* List) const

@@ -21,8 +21,7 @@ void TfrmMain::RunPreviewPrintout()
     Canvas& canvas = printer.canvas();
     PrinterDpiX = canvas.deviceDpiX();
     PrinterDpiY = canvas.deviceDpiY();
-    const float size = float(std::clamp(spnPreviewPrintSize->value(), spnPreviewPrintSize->minValue(),
-                                        spnPreviewPrintSize->maxValue()));
+    const float size = float(spnPreviewPrintSize->clampedValue());
     SampleLines[2] = txtSample->text();
     // The style words of the heading describe the last Main-page job, not these fonts.
     SampleBlockPages pages(*this, canvas, size, QString());

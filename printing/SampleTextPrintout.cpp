@@ -27,7 +27,7 @@ void TfrmMain::PrintSampleText(Canvas& canvas)
 {
     Printer& printer = *platform.printer;
     frmPrinting->lblPrinted->setText("Samples Printed: 0");
-    const float size = float(std::clamp(spnSampleSize->value(), spnSampleSize->minValue(), spnSampleSize->maxValue()));
+    const float size = float(spnSampleSize->clampedValue());
     SampleLines[2] = txtSample->text();
     SampleBlockPages pages(*this, canvas, size, StyleSuffix.mid(3, 12));
     int count = 0;
