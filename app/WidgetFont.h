@@ -28,6 +28,15 @@ inline void setFontItalic(QWidget* widget, bool italic)
     widget->setFont(f);
 }
 
+// A title's font: bold, at a height in pixels.
+inline void setBoldPixelFont(QWidget* widget, int pixels)
+{
+    QFont f = widget->font();
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    widget->setFont(f);
+}
+
 inline void setFontPointSize(QWidget* widget, int points)
 {
     QFont f = widget->font();

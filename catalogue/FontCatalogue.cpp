@@ -14,9 +14,7 @@ QLabel* boldLabel(const char* name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    setFontBold(label, true);
     return label;
 }
 
@@ -116,9 +114,7 @@ void TfrmMain::CreateMainPage()
     auto button = [this](const char* name, const QString& caption, int top) {
         auto* b = new QPushButton(caption, GroupBox5);
         b->setObjectName(name);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
+        setFontBold(b, true);
         place(b, 12, top, 117, 33);
         return b;
     };

@@ -35,14 +35,6 @@ QLabel* label(const char* name, const QString& caption, QWidget* parent)
     return l;
 }
 
-void setBoldPixelFont(QWidget* widget, int pixels)
-{
-    QFont f = widget->font();
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    widget->setFont(f);
-}
-
 QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);

@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "app/WidgetFont.h"
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/PaintBox.h"
@@ -30,10 +31,7 @@ void TfrmMain::CreateShowAllPage()
     QWidget* page = tabShowAll;
     Label4 = new QLabel("Selected Fonts", page);
     Label4->setObjectName("Label4");
-    QFont titleFont = Label4->font();
-    titleFont.setPixelSize(scaled(20));
-    titleFont.setBold(true);
-    Label4->setFont(titleFont);
+    setBoldPixelFont(Label4, scaled(20));
     Label4->move(scaled(8), scaled(10));
     Label3 = new QLabel("Point Size", page);
     Label3->setObjectName("Label3");
