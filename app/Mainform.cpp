@@ -4,10 +4,10 @@
 #include "app/Splash.h"
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -22,8 +22,7 @@
 namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
 const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
-const QString kShellFolders =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
 constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
 }
 
@@ -32,8 +31,8 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), 
     setObjectName("frmMain");
     useDesignFontSubstitutes();
     setWindowTitle("Glyphara");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
@@ -104,7 +103,11 @@ void TfrmMain::CreatePages()
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);
     PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(scaled(128) - 6));
-    struct PageDesign { QWidget** page; const char* name; const char* caption; };
+    struct PageDesign {
+        QWidget** page;
+        const char* name;
+        const char* caption;
+    };
     const PageDesign pages[] = {
         {&tabMain, "tabMain", "&Main"},
         {&tabLargeSample, "tabLargeSample", "&Large Sample"},
@@ -195,8 +198,8 @@ void TfrmMain::FormShow()
     else
         ShowDefaultSettings();
     memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
-    setMemoText(memDispPreview, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
-                                    txtSample->text());
+    setMemoText(memDispPreview,
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     setPreviewSampleVisible(false);
     SampleLines[2] = txtSample->text();
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));

@@ -218,7 +218,6 @@ public:
     void prefetchNeighbourRows(int size);
     void spnSelectedChange();
 
-
     // Print job, heading and options (printing/PrintJob.cpp)
     QFrame* Panel3 = nullptr;
     QCheckBox* chkBold = nullptr;
@@ -287,7 +286,6 @@ public:
     // Counts the loadings and changes of folder, so a loading knows when it is stale.
     int previewLoadRun = 0;
 
-
     // Preview lists (preview/PreviewLists.cpp)
     ListBox* lstPreview = nullptr;
     ListBox* lstSelected = nullptr;
@@ -321,14 +319,12 @@ public:
     void FocusListItem(ListBox* List, int Index);
     void UpdatePreviewButtons();
 
-
     // Font installation (preview/FontInstallation.cpp)
     QPushButton* cmdInstall = nullptr;
     bool InstallCancelled = false;
     void cmdInstallClick();
     bool IsFontInstalled(const QString& Name);
     bool InstallFontFile(const QString& Name, const QString& FileName);
-
 
     // Preview printout (printing/PreviewPrintout.cpp)
     QPushButton* cmdPreviewPrint = nullptr;
@@ -339,7 +335,6 @@ public:
     void RunPreviewPrintout();
     // The style a preview entry's samples print in, from the faces its full name names.
     FontStyle PreviewPrintStyle(const QString& fullName);
-
 
 protected:
     void showEvent(QShowEvent* event) override;

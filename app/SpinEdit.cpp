@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
-    : QWidget(parent), min(minimum), max(maximum), edit(new QLineEdit(this)),
-      up(new QToolButton(this)), down(new QToolButton(this))
+    : QWidget(parent), min(minimum), max(maximum), edit(new QLineEdit(this)), up(new QToolButton(this)),
+      down(new QToolButton(this))
 {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9+-]*"), edit));
     edit->setText(QString::number(value));
@@ -41,9 +41,18 @@ int SpinEdit::clampedValue() const
     return qBound(min, value(), max);
 }
 
-void SpinEdit::setValue(int v) { edit->setText(QString::number(v)); }
-QString SpinEdit::text() const { return edit->text(); }
-void SpinEdit::setText(const QString& text) { edit->setText(text); }
+void SpinEdit::setValue(int v)
+{
+    edit->setText(QString::number(v));
+}
+QString SpinEdit::text() const
+{
+    return edit->text();
+}
+void SpinEdit::setText(const QString& text)
+{
+    edit->setText(text);
+}
 
 void SpinEdit::step(int delta)
 {

@@ -19,8 +19,9 @@ bool hasDisplay()
 int main(int argc, char** argv)
 {
     if (!hasDisplay()) {
-        std::fprintf(stderr, "Glyphara needs a display and found none (DISPLAY is not set); "
-                             "to run it without one, start it as: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "Glyphara needs a display and found none (DISPLAY is not set); "
+                     "to run it without one, start it as: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }

@@ -1,14 +1,14 @@
 // Loading a folder of 10,000 real TrueType files on the Preview/Install page, from the
 // click on "Preview Fonts" to the sorted list on screen, against a minimal reader that
 // only reads each naming table and against fc-scan on the same folder.
-#include "support/TestPlatform.h"
+#include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
 #include "preview/TrueTypeNames.h"
+#include "support/TestPlatform.h"
 #include <QApplication>
 #include <QDir>
-#include "ProcessMemory.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -96,9 +96,10 @@ QString makeFolder(const QTemporaryDir& temp)
         return {};
     for (int i = 0; i < kFiles; ++i) {
         const QString& source = sources[i % sources.size()];
-        const QString link = QDir(folder).filePath(QString("%1-%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
-        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()) != 0
-            && !QFile::copy(source, link))
+        const QString link =
+            QDir(folder).filePath(QString("%1-%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
+        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()) != 0 &&
+            !QFile::copy(source, link))
             return {};
     }
     return folder;

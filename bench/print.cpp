@@ -146,8 +146,8 @@ int printQtDefault(const QStringList& families, const QString& folder)
     auto begin = [&] {
         writer = std::make_unique<QPdfWriter>(QDir(folder).filePath(QString("qt-%1.pdf").arg(pages + 1)));
         writer->setResolution(kDpi);
-        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                                          QPageLayout::Point));
         painter.begin(writer.get());
         const QFont name = defaultFont("DejaVu Sans", R(10.0 * kDpi / 72));
         painter.setFont(name);

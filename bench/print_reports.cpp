@@ -7,6 +7,8 @@
 // The fonts are copies of the system's TrueType files, each with a family name of its
 // own, so that every page meets a face it has not met before. Peak memory is measured
 // in fresh processes, from the moment the fonts have been added.
+#include "FakeSpecialFolders.h"
+#include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/CharacterChartPrintout.h"
@@ -17,8 +19,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include "FakeSpecialFolders.h"
-#include "ProcessMemory.h"
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -54,7 +54,10 @@ public:
     FontStyle fontStyle() const override { return style; }
     int fontPixelsPerInch() const override { return dpi; }
     void setPenWidth(int width) override { painter->setPen(QPen(Qt::black, width)); }
-    void textOut(int x, int y, const QString& text) override { painter->drawText(QPoint(x, y + metrics->ascent()), text); }
+    void textOut(int x, int y, const QString& text) override
+    {
+        painter->drawText(QPoint(x, y + metrics->ascent()), text);
+    }
     int textWidth(const QString& text) override { return metrics->horizontalAdvance(text); }
     void moveTo(int x, int y) override { pen = QPoint(x, y); }
     void lineTo(int x, int y) override
@@ -312,8 +315,8 @@ int main(int argc, char** argv)
     timePages(paths, faces.mid(0, 3), drawChart); // fontconfig and the font files warmed up
     for (const auto& report : reports) {
         const PageTimes t = timePages(paths, faces, report.draw);
-        std::printf("%-17s own path %7.1f ms/page   Qt default with fallback %7.1f ms/page   ratio %.2f\n",
-                    report.name, t.own, t.fallback, t.own / t.fallback);
+        std::printf("%-17s own path %7.1f ms/page   Qt default with fallback %7.1f ms/page   ratio %.2f\n", report.name,
+                    t.own, t.fallback, t.own / t.fallback);
     }
     const double ownTen = peakMegabytes(fontFolder, "own", 10);
     const double ownAll = peakMegabytes(fontFolder, "own", fontCount);

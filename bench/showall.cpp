@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,7 +112,10 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+double milliseconds(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
 
 // The picture of the whole list at one scroll position, every selected font drawn and
 // clipped to the visible part: the paint without row selection.
@@ -165,7 +168,8 @@ int main(int argc, char** argv)
     HelpWindow help;
     QtScreen screen;
     StorageVolumes volumes;
-    Platform platform{&fonts, &printer, &dialogs, &pump, &profile, &registry, &folders, &shell, &help, &screen, &volumes};
+    Platform platform{&fonts,   &printer, &dialogs, &pump,   &profile, &registry,
+                      &folders, &shell,   &help,    &screen, &volumes};
 
     TfrmMain m(platform);
     m.show();
@@ -199,8 +203,8 @@ int main(int argc, char** argv)
     std::printf("  first paint (entering the page)  %8.1f ms\n", firstPaint);
     std::printf("  scroll by one page at once, median of %d     %8.1f ms (max %.1f)\n", steps, median(scrolls),
                 *std::max_element(scrolls.begin(), scrolls.end()));
-    std::printf("  scroll by one page after a pause, median of %d %8.1f ms (max %.1f)\n", steps,
-                median(pausedScrolls), *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
+    std::printf("  scroll by one page after a pause, median of %d %8.1f ms (max %.1f)\n", steps, median(pausedScrolls),
+                *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
 
     std::printf("every selected font drawn, clipped to the view:\n");
     std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, 0));

@@ -1,12 +1,12 @@
 // Start-up: time and peak memory from process start to the first font shown, against a
 // bare Qt program that only starts a QApplication and lists the font families; then
 // the time of a pick in the font list, each font shown for the first time.
+#include "ProcessMemory.h"
 #include "app/About.h"
 #include "app/Mainform.h"
 #include "platform/LinuxPlatform.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
-#include "ProcessMemory.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -115,8 +115,8 @@ void compareStartUp(const char* self, int runs)
         appKiB = std::max(appKiB, app.kib);
     }
     const double b = median(bareMs), a = median(appMs);
-    std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f (target <= 2)\n",
-                a, b, b > 0 ? a / b : 0);
+    std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f (target <= 2)\n", a,
+                b, b > 0 ? a / b : 0);
     std::printf("start-up peak memory: %.1f MB (bare %.1f MB), ratio %.2f (target <= 2)\n", appKiB / 1024.0,
                 bareKiB / 1024.0, bareKiB ? double(appKiB) / bareKiB : 0);
 }

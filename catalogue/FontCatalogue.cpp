@@ -154,8 +154,8 @@ void TfrmMain::lstFontsClick()
     } else {
         NoScreenFont = false;
         setFontFace(memDispFont, CurrentFontName);
-        setMemoText(memDispFont, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" +
-                                     txtSample->text());
+        setMemoText(memDispFont,
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     }
     lblSample->setText("Sample: " + CurrentFontName);
     lblSample->adjustSize();

@@ -21,10 +21,9 @@ constexpr int kInkReachBelow = 3;
 }
 
 FontListLayout::FontListLayout(int pixelsPerInch, int pointSize)
-    : name(roundHalfEven(pixelsPerInch * 21LL, 144)),               // P × 10.5 / 72
-      sample(roundHalfEven(pixelsPerInch * 13LL * pointSize, 720))  // P × size × 1.3 / 72
-{
-}
+    : name(roundHalfEven(pixelsPerInch * 21LL, 144)),              // P × 10.5 / 72
+      sample(roundHalfEven(pixelsPerInch * 13LL * pointSize, 720)) // P × size × 1.3 / 72
+{}
 
 std::pair<int, int> FontListLayout::rowsMeeting(int top, int bottom, int rows) const
 {

@@ -4,10 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-ScreenSurface::ScreenSurface(QPainter& painter_, int pixelsPerInch_)
-    : painter(painter_), pixelsPerInch(pixelsPerInch_)
-{
-}
+ScreenSurface::ScreenSurface(QPainter& painter_, int pixelsPerInch_) : painter(painter_), pixelsPerInch(pixelsPerInch_)
+{}
 
 QFont screenFont(const QString& face, int pointSize, FontStyle style, int pixelsPerInch)
 {

@@ -42,8 +42,6 @@ QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
     return box;
 }
 
-
-
 }
 
 void TfrmMain::CreateLargeSamplePage()
@@ -209,8 +207,14 @@ void TfrmMain::spnLargeSampleChange()
     setFontPointSize(memLargeSample, v);
 }
 
-void TfrmMain::chkLargeBoldClick() { setFontBold(memLargeSample, chkLargeBold->isChecked()); }
-void TfrmMain::chkLargeItalicClick() { setFontItalic(memLargeSample, chkLargeItalic->isChecked()); }
+void TfrmMain::chkLargeBoldClick()
+{
+    setFontBold(memLargeSample, chkLargeBold->isChecked());
+}
+void TfrmMain::chkLargeItalicClick()
+{
+    setFontItalic(memLargeSample, chkLargeItalic->isChecked());
+}
 
 void TfrmMain::chkGridBoldClick()
 {

@@ -23,7 +23,10 @@ void setWhiteBackground(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
-FontStyle styleOf(const QFont& font) { return FontStyle{font.bold(), font.italic()}; }
+FontStyle styleOf(const QFont& font)
+{
+    return FontStyle{font.bold(), font.italic()};
+}
 }
 
 void TfrmMain::CreateShowAllPage()

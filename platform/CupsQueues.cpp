@@ -20,8 +20,7 @@ QString lastError()
 
 QPageLayout defaultLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
 // "300dpi" or "600x300dpi": Qt draws with one resolution, so the first figure counts.
@@ -37,8 +36,7 @@ QPageLayout layoutOf(ppd_file_t* ppd)
     const ppd_size_t* size = ppdPageSize(ppd, nullptr);
     if (!size || size->width <= 0 || size->length <= 0)
         return defaultLayout();
-    const QPageSize pageSize(QSizeF(size->width, size->length), QPageSize::Point, QString(),
-                             QPageSize::FuzzyMatch);
+    const QPageSize pageSize(QSizeF(size->width, size->length), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     const QMarginsF margins(size->left, size->length - size->top, size->width - size->right, size->bottom);
     return QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point);
 }
@@ -91,8 +89,7 @@ void checkReachable(const QString& queue)
 
 void submit(const QString& queue, const QString& pdfPath)
 {
-    const int job = cupsPrintFile(queue.toUtf8().constData(), QFile::encodeName(pdfPath).constData(), "", 0,
-                                  nullptr);
+    const int job = cupsPrintFile(queue.toUtf8().constData(), QFile::encodeName(pdfPath).constData(), "", 0, nullptr);
     if (job == 0)
         throw PlatformError("The printer " + queue + " did not accept the page: " + lastError());
 }

@@ -42,15 +42,12 @@ RegistryStore storeForReading(const QString& path)
 
 bool saveStore(const QString& path, const RegistryStore& store)
 {
-    return QDir().mkpath(QFileInfo(path).absolutePath())
-           && AtomicFile::replaceContents(path, store.toText());
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && AtomicFile::replaceContents(path, store.toText());
 }
 }
 
-FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath)
-    : folders(folders), storePath(storePath)
-{
-}
+FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath) : folders(folders), storePath(storePath)
+{}
 
 QString FileRegistry::defaultStorePath()
 {
@@ -81,8 +78,7 @@ bool FileRegistry::valueExists(RegistryRoot root, const QString& key, const QStr
     return storeForReading(storePath).value(root, key, name).has_value();
 }
 
-bool FileRegistry::writeString(RegistryRoot root, const QString& key, const QString& name,
-                               const QString& value)
+bool FileRegistry::writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value)
 {
     if (isShellFolders(root, key))
         return false;

@@ -18,8 +18,7 @@ public:
     bool keyExists(RegistryRoot root, const QString& key) override;
     QString readString(RegistryRoot root, const QString& key, const QString& name) override;
     bool valueExists(RegistryRoot root, const QString& key, const QString& name) override;
-    bool writeString(RegistryRoot root, const QString& key, const QString& name,
-                     const QString& value) override;
+    bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value) override;
 
 private:
     bool isShellFolders(RegistryRoot root, const QString& key) const;

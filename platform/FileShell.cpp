@@ -19,8 +19,7 @@ QString targetFor(const QString& source, const QString& target, bool targetIsFol
     return target;
 }
 
-std::optional<QList<CopyPair>> copyPairs(const QStringList& sources, const QStringList& targets,
-                                         bool multipleTargets)
+std::optional<QList<CopyPair>> copyPairs(const QStringList& sources, const QStringList& targets, bool multipleTargets)
 {
     if (sources.isEmpty() || targets.size() != (multipleTargets ? sources.size() : 1))
         return std::nullopt;
@@ -48,8 +47,7 @@ bool FileShell::fileOperation(int func, const QByteArray& from, const QByteArray
 {
     if (func != FO_COPY || (flags & (FOF_RENAMEONCOLLISION | FOF_WANTMAPPINGHANDLE)))
         return false;
-    const auto pairs = copyPairs(ShellPathList::paths(from), ShellPathList::paths(to),
-                                 flags & FOF_MULTIDESTFILES);
+    const auto pairs = copyPairs(ShellPathList::paths(from), ShellPathList::paths(to), flags & FOF_MULTIDESTFILES);
     if (!pairs)
         return false;
     for (const CopyPair& pair : *pairs)

@@ -95,9 +95,8 @@ std::vector<FontconfigFontServices::Face> FontconfigFontServices::listFaces(FcPa
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(objects);
-    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
-        return a.file != b.file ? a.file < b.file : a.index < b.index;
-    });
+    std::sort(faces.begin(), faces.end(),
+              [](const Face& a, const Face& b) { return a.file != b.file ? a.file < b.file : a.index < b.index; });
     return faces;
 }
 

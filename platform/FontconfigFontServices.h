@@ -35,10 +35,10 @@ private:
     std::vector<Face> listFaces(FcPattern* pattern);
     const std::vector<Face>& installedFacesOf(const QString& family);
     const std::vector<Face>& allInstalledFaces();
-    QStringList families;                               // sorted, empty until first asked
-    QHash<QString, std::vector<Face>> facesByFamily;   // lower-case family -> its installed faces
-    std::vector<Face> installedFaces;                   // every installed face, listed when needed
+    QStringList families;                            // sorted, empty until first asked
+    QHash<QString, std::vector<Face>> facesByFamily; // lower-case family -> its installed faces
+    std::vector<Face> installedFaces;                // every installed face, listed when needed
     bool installedListed = false;
     QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
-    QHash<QString, std::vector<Face>> addedFaces;   // path -> faces of that file
+    QHash<QString, std::vector<Face>> addedFaces;  // path -> faces of that file
 };

@@ -14,8 +14,7 @@ QString IniProfileFile::readString(const QString& path, const QString& section, 
     return ProfileDocument::fromBytes(*contents).value(section, key).value_or(defaultValue);
 }
 
-bool IniProfileFile::writeString(const QString& path, const QString& section, const QString& key,
-                                 const QString& value)
+bool IniProfileFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     if (!ProfileRules::canWrite(section, key, value))
         return false;

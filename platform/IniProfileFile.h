@@ -7,7 +7,6 @@ class IniProfileFile : public ProfileFile {
 public:
     QString readString(const QString& path, const QString& section, const QString& key,
                        const QString& defaultValue) override;
-    bool writeString(const QString& path, const QString& section, const QString& key,
-                     const QString& value) override;
+    bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override;
     bool fileExists(const QString& path) override;
 };

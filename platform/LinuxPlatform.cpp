@@ -12,16 +12,11 @@
 #include "platform/SystemPrinter.h"
 
 LinuxPlatform::LinuxPlatform()
-    : fonts(std::make_unique<FontconfigFontServices>()),
-      folders(std::make_unique<LinuxSpecialFolders>()),
-      printer(std::make_unique<SystemPrinter>(*fonts, *folders)),
-      dialogs(std::make_unique<QtDialogs>()),
-      pump(std::make_unique<QtEventPump>()),
-      profile(std::make_unique<IniProfileFile>()),
+    : fonts(std::make_unique<FontconfigFontServices>()), folders(std::make_unique<LinuxSpecialFolders>()),
+      printer(std::make_unique<SystemPrinter>(*fonts, *folders)), dialogs(std::make_unique<QtDialogs>()),
+      pump(std::make_unique<QtEventPump>()), profile(std::make_unique<IniProfileFile>()),
       registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath())),
-      shell(std::make_unique<FileShell>()),
-      help(std::make_unique<HelpWindow>()),
-      screen(std::make_unique<QtScreen>()),
+      shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
       volumes(std::make_unique<StorageVolumes>())
 {
     bundle.fonts = fonts.get();

@@ -3,13 +3,13 @@
 #include "platform/EventPump.h"
 #include "platform/FontServices.h"
 #include "platform/Help.h"
+#include "platform/PlatformError.h"
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/SpecialFolders.h"
-#include "platform/PlatformError.h"
 #include "platform/Volumes.h"
 
 // The services the main window is built with: the real ones in the program, fakes in tests.

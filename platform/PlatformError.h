@@ -6,7 +6,6 @@
 // standard error box shows the message.
 class PlatformError : public std::runtime_error {
 public:
-    explicit PlatformError(const QString& message)
-        : std::runtime_error(message.toStdString()), text(message) {}
+    explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
     QString text;
 };

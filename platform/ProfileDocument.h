@@ -23,9 +23,9 @@ public:
 
 private:
     struct Line {
-        QByteArray content;  // as it will be written, without the line end
-        QByteArray ending;   // CR LF, LF, CR, or empty on a last line without one
-        QString text;        // for matching: content decoded, without a BOM
+        QByteArray content; // as it will be written, without the line end
+        QByteArray ending;  // CR LF, LF, CR, or empty on a last line without one
+        QString text;       // for matching: content decoded, without a BOM
     };
     struct Place {
         qsizetype header = -1;

@@ -9,7 +9,6 @@ public:
                                const QString& defaultValue) = 0;
     // False when the file could not be written; the file is then unchanged. Values and
     // names that would break the file's lines (line breaks, "=" in a key) are refused so.
-    virtual bool writeString(const QString& path, const QString& section, const QString& key,
-                             const QString& value) = 0;
+    virtual bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) = 0;
     virtual bool fileExists(const QString& path) = 0;
 };

@@ -9,10 +9,18 @@ MsgResult QtDialogs::messageDlg(const QString& text, MsgType type, MsgButtons bu
     box.setWindowTitle(titles[int(type)]);
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (type) {
-    case MsgType::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case MsgType::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgType::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgType::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgType::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -40,8 +40,7 @@ class LineBreaker {
 public:
     LineBreaker(const QFontMetrics& metrics, int width, const ShownText& shown)
         : metrics(metrics), width(width), shown(shown), text(shown.text)
-    {
-    }
+    {}
 
     // Breaks text[begin, end), which holds no line end, into lines.
     void breakHardLine(qsizetype begin, qsizetype end, QList<RectTextLine>& lines) const

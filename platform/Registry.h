@@ -14,6 +14,5 @@ public:
     virtual bool valueExists(RegistryRoot root, const QString& key, const QString& name) = 0;
     // False when the key does not exist (it is not created) or the store could not be
     // written.
-    virtual bool writeString(RegistryRoot root, const QString& key, const QString& name,
-                             const QString& value) = 0;
+    virtual bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value) = 0;
 };

@@ -157,8 +157,7 @@ void RegistryStore::addKey(RegistryRoot root, const QString& key)
         keys.append(Key{root, key, {}});
 }
 
-std::optional<QString> RegistryStore::value(RegistryRoot root, const QString& key,
-                                            const QString& name) const
+std::optional<QString> RegistryStore::value(RegistryRoot root, const QString& key, const QString& name) const
 {
     if (const Key* found = findKey(root, key))
         for (const Value& value : found->values)
@@ -167,8 +166,7 @@ std::optional<QString> RegistryStore::value(RegistryRoot root, const QString& ke
     return std::nullopt;
 }
 
-bool RegistryStore::setValue(RegistryRoot root, const QString& key, const QString& name,
-                             const QString& value)
+bool RegistryStore::setValue(RegistryRoot root, const QString& key, const QString& name, const QString& value)
 {
     Key* found = findKey(root, key);
     if (!found)

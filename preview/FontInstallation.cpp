@@ -1,6 +1,6 @@
 #include "app/Mainform.h"
-#include "preview/PreviewItem.h"
 #include "preview/Instmsg.h"
+#include "preview/PreviewItem.h"
 #include "preview/ShellFileOperation.h"
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +15,8 @@ QString registryValueName(const QString& name)
 
 bool TfrmMain::IsFontInstalled(const QString& Name)
 {
-    return platform.registry->keyExists(RegistryRoot::LocalMachine, FontsRegistryKey)
-        && platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name));
+    return platform.registry->keyExists(RegistryRoot::LocalMachine, FontsRegistryKey) &&
+           platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name));
 }
 
 // Copy, register, add: a step that fails ends the font's installation; the steps done

@@ -1,10 +1,7 @@
 #include "preview/MemoryByteSource.h"
 #include <cstring>
 
-MemoryByteSource::MemoryByteSource(QByteArrayView bytes)
-    : m_bytes(bytes)
-{
-}
+MemoryByteSource::MemoryByteSource(QByteArrayView bytes) : m_bytes(bytes) {}
 
 qint64 MemoryByteSource::size() const
 {

@@ -1,8 +1,8 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
 #include "app/WidgetFont.h"
-#include "preview/PreviewItem.h"
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewItem.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 #include "app/Mainform.h"
-#include "preview/PreviewItem.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewItem.h"
 #include "preview/TrueTypeNames.h"
 #include <QComboBox>
 #include <QLabel>
@@ -208,8 +208,8 @@ void TfrmMain::cmdPreviewCancelClick()
     PreviewLoading = false;
 }
 
-void TfrmMain::LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize,
-                               int NameHeaderSize, int NameRecordSize)
+void TfrmMain::LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize, int NameHeaderSize,
+                               int NameRecordSize)
 {
     const auto entry = ReadPreviewFontFile(PreviewDir + FileName, FileName,
                                            {OffsetTableSize, DirEntrySize, NameHeaderSize, NameRecordSize});

@@ -31,8 +31,8 @@ bool sizeFits(qint64 size, qint64 fieldsEnd)
 
 bool sizesFitFields(const TrueTypeRecordSizes& sizes)
 {
-    return sizeFits(sizes.OffsetTable, 6) && sizeFits(sizes.DirEntry, 12)
-        && sizeFits(sizes.NameHeader, 6) && sizeFits(sizes.NameRecord, 12);
+    return sizeFits(sizes.OffsetTable, 6) && sizeFits(sizes.DirEntry, 12) && sizeFits(sizes.NameHeader, 6) &&
+           sizeFits(sizes.NameRecord, 12);
 }
 
 // All of the range or nothing; checked against the size before anything is allocated.
@@ -52,8 +52,7 @@ std::optional<QByteArray> readUpTo(ByteSource& source, qint64 offset, qint64 len
     return readExact(source, offset, std::clamp(source.size() - offset, qint64(0), length));
 }
 
-std::optional<qint64> findNameTableOffset(ByteSource& source, quint16 numTables,
-                                          const TrueTypeRecordSizes& sizes)
+std::optional<qint64> findNameTableOffset(ByteSource& source, quint16 numTables, const TrueTypeRecordSizes& sizes)
 {
     qint64 position = sizes.OffsetTable;
     qint64 left = numTables;

@@ -48,7 +48,8 @@ void TfrmMain::PrintCharacterChart(Canvas& canvas)
 {
     printPagePerSelectedFont(*this, "Character Charts Printed: ", [&](const QString& face) {
         PrintReportHeading(canvas, face + StyleSuffix);
-        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face),
-                                    [this] { return FontStyle{chkBold->isChecked(), chkItalic->isChecked()}; }});
+        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), [this] {
+                                        return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};
+                                    }});
     });
 }

@@ -12,17 +12,25 @@ struct SizeRow {
     int points;
     double inches; // from the top of the printable area, each on its own
 };
-constexpr std::array<SizeRow, 12> kSizeRows = {{{8, 0.70}, {9, 0.87}, {10, 1.05}, {11, 1.25}, {12, 1.47}, {14, 1.70},
-                                                {16, 1.95}, {18, 2.25}, {24, 2.57}, {36, 3.00}, {48, 3.60}, {60, 4.40}}};
+constexpr std::array<SizeRow, 12> kSizeRows = {{{8, 0.70},
+                                                {9, 0.87},
+                                                {10, 1.05},
+                                                {11, 1.25},
+                                                {12, 1.47},
+                                                {14, 1.70},
+                                                {16, 1.95},
+                                                {18, 2.25},
+                                                {24, 2.57},
+                                                {36, 3.00},
+                                                {48, 3.60},
+                                                {60, 4.40}}};
 
 struct StyleBlock {
     const char* label;
     FontStyle style;
 };
-const std::array<StyleBlock, 4> kStyleBlocks = {{{"Normal", {false, false}},
-                                                     {"Bold", {true, false}},
-                                                     {"Italic", {false, true}},
-                                                     {"Bold Italic", {true, true}}}};
+const std::array<StyleBlock, 4> kStyleBlocks = {
+    {{"Normal", {false, false}}, {"Bold", {true, false}}, {"Italic", {false, true}}, {"Bold Italic", {true, true}}}};
 
 struct CodeRange {
     int first;
@@ -70,7 +78,8 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
     for (size_t i = 0; i < kExtendedLines.size(); ++i) {
         if (i > 0)
             y += R(page.dpiY * 0.23);
-        canvas.textOut(left, y, extendedCharacterLine(kExtendedLines[i].first, kExtendedLines[i].last, page.symbolFace));
+        canvas.textOut(left, y,
+                       extendedCharacterLine(kExtendedLines[i].first, kExtendedLines[i].last, page.symbolFace));
     }
 }
 
@@ -81,8 +90,7 @@ void TfrmMain::PrintFullPageSample(Canvas& canvas)
                                                   txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
     printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
         PrintReportHeading(canvas, face + StyleSuffix);
-        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), {},
-                                SampleLines};
+        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), {}, SampleLines};
         for (size_t row = 0; row < sizeBoxes.size(); ++row)
             page.sizeLines[row] = sizeBoxes[row]->text();
         drawFullPageSample(canvas, page);

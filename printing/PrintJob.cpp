@@ -54,12 +54,16 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     grpParaSizes = new QGroupBox(" Paragraph Point Sizes ", Panel3);
     grpParaSizes->setObjectName("grpParaSizes");
     place(grpParaSizes, 8, 152, 221, 125);
-    struct SizeBox { QCheckBox** field; const char* name; const char* caption; };
+    struct SizeBox {
+        QCheckBox** field;
+        const char* name;
+        const char* caption;
+    };
     const SizeBox sizes[13] = {
-        {&chkPara7, "chkPara7", "7"},      {&chkPara75, "chkPara75", "7.5"},   {&chkPara8, "chkPara8", "8"},
-        {&chkPara85, "chkPara85", "8.5"},  {&chkPara9, "chkPara9", "9"},       {&chkPara95, "chkPara95", "9.5"},
-        {&chkPara10, "chkPara10", "10"},   {&chkPara105, "chkPara105", "10.5"}, {&chkPara11, "chkPara11", "11"},
-        {&chkPara115, "chkPara115", "11.5"}, {&chkPara12, "chkPara12", "12"},   {&chkPara13, "chkPara13", "13"},
+        {&chkPara7, "chkPara7", "7"},        {&chkPara75, "chkPara75", "7.5"},    {&chkPara8, "chkPara8", "8"},
+        {&chkPara85, "chkPara85", "8.5"},    {&chkPara9, "chkPara9", "9"},        {&chkPara95, "chkPara95", "9.5"},
+        {&chkPara10, "chkPara10", "10"},     {&chkPara105, "chkPara105", "10.5"}, {&chkPara11, "chkPara11", "11"},
+        {&chkPara115, "chkPara115", "11.5"}, {&chkPara12, "chkPara12", "12"},     {&chkPara13, "chkPara13", "13"},
         {&chkPara14, "chkPara14", "14"},
     };
     // Three columns: 7 to 9, 9.5 to 11, 11.5 to 14.
@@ -77,8 +81,7 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
 
 void TfrmMain::cmdPrintClick()
 {
-    if (!chkSample->isChecked() && !chkCharChart->isChecked() && !chkFullPage->isChecked() &&
-        !chkPara->isChecked()) {
+    if (!chkSample->isChecked() && !chkCharChart->isChecked() && !chkFullPage->isChecked() && !chkPara->isChecked()) {
         platform.dialogs->messageDlg("You have not selected any print options.", MsgType::Error, MsgButtons::Ok);
         return;
     }
@@ -151,8 +154,7 @@ void TfrmMain::cmdHeadingFontClick()
     if (focused < 0)
         return;
     const QString candidate = lstFonts->item(focused)->text();
-    const QString question =
-        "The current heading font is " + HeadingFontName + ".\rChange it to " + candidate + "?";
+    const QString question = "The current heading font is " + HeadingFontName + ".\rChange it to " + candidate + "?";
     if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     HeadingFontName = candidate;

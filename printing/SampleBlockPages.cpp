@@ -4,13 +4,9 @@
 #include "printing/Rounding.h"
 
 SampleBlockPages::SampleBlockPages(TfrmMain& form, Canvas& canvas, float size, QString styleWords)
-    : form(form),
-      canvas(canvas),
-      size(size),
-      styleWords(std::move(styleWords)),
+    : form(form), canvas(canvas), size(size), styleWords(std::move(styleWords)),
       sampleFontSize(printFontSize(form.PrinterDpiY, canvas, size)),
-      nameFontSize(printFontSize(form.PrinterDpiY, canvas, 10)),
-      lineStep(R((size + 3.5) / 72 * form.PrinterDpiY)),
+      nameFontSize(printFontSize(form.PrinterDpiY, canvas, 10)), lineStep(R((size + 3.5) / 72 * form.PrinterDpiY)),
       limit(R(10.5 * form.PrinterDpiY - 3 * (size + 3.5) / 72 * form.PrinterDpiY - 0.17 * form.PrinterDpiY))
 {
     startPage();

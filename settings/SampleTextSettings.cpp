@@ -25,7 +25,14 @@ QString TfrmMain::settingsPath() const
 void TfrmMain::CreateEditPage()
 {
     QWidget* page = tabEdit;
-    struct Row { const char* label; const char* caption; int left, top, width, height; QLineEdit** box; const char* boxName; int boxTop; };
+    struct Row {
+        const char* label;
+        const char* caption;
+        int left, top, width, height;
+        QLineEdit** box;
+        const char* boxName;
+        int boxTop;
+    };
     const Row rows[] = {
         {"Label5", "8 point", 28, 20, 79, 21, &txt8Pt, "txt8Pt", 16},
         {"Label6", "9 point", 28, 46, 79, 21, &txt9Pt, "txt9Pt", 42},
@@ -106,7 +113,7 @@ namespace {
 // The boxes that hold the keys' values, in the keys' order (HeadingFont has no box).
 std::array<QWidget*, 14> settingBoxes(TfrmMain& w)
 {
-    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt,  w.txt14Pt,  w.txt16Pt,
+    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,   w.txt16Pt,
             w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt, w.txtSample, w.txtPara};
 }
 

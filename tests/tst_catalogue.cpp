@@ -42,9 +42,8 @@ TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)
     EXPECT_EQ(w->CurrentFontName, "Arial");
     EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
     EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
-    EXPECT_EQ(w->memDispFont->toPlainText(),
-              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
-              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->memDispFont->toPlainText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+                                             "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
     EXPECT_EQ(w->lblFontType->text(), "Font Type: TrueType");
     EXPECT_EQ(w->memDispFont->font().pointSize(), 12);
@@ -81,7 +80,10 @@ TEST(Catalogue, StyleNamesAreFilteredAndTrimmed)
     } cases[] = {
         {{"Regular"}, "Styles: Regular "},
         {{"Semi-Bold", "Bold"}, "Styles: Bold "},
-        {{"Demi 2", "Light.", QByteArray("Gr\xE4" "ftig")}, ""},
+        {{"Demi 2", "Light.",
+          QByteArray("Gr\xE4"
+                     "ftig")},
+         ""},
         {{"[A]_^`z"}, "Styles: [A]_^`z "},
         {{"X"}, "Styles: X "},
         {{"Bold", "Bold"}, "Styles: Bold, Bold "},

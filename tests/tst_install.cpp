@@ -1,7 +1,3 @@
-#include "support/FileSizeLimit.h"
-#include "support/PreviewFixtures.h"
-#include "support/QtPrinters.h"
-#include "support/TestPlatform.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
@@ -9,6 +5,10 @@
 #include "preview/Instmsg.h"
 #include "preview/PreviewEntries.h"
 #include "preview/ShellFileOperation.h"
+#include "support/FileSizeLimit.h"
+#include "support/PreviewFixtures.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -129,7 +129,8 @@ TEST_F(Install, RegistryThatRefusesWritesFailsEveryFontAfterItsCopy)
     p.registry.refuseWrites = true;
     select({"A", "B"});
     w->cmdInstallClick();
-    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font A", "Unable to install font B", "Installed 0 fonts"}));
+    EXPECT_EQ(p.dialogs.texts(),
+              (QStringList{"Unable to install font A", "Unable to install font B", "Installed 0 fonts"}));
     EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
     EXPECT_EQ(p.shell.calls.size(), 2);
     EXPECT_FALSE(p.fonts.addLog.join("").contains(w->FontsDir));
@@ -161,8 +162,8 @@ TEST_F(Install, PageStaysLockedAndLeavingItStopsTheLoop)
     addSortedEntry(w->lstPreview, "Z", {"Z", "z.ttf"});
     bool locked = false;
     p.pump.actions[2] = [&] {
-        locked = !w->cmdAdd->isEnabled() && !w->cmdRemove->isEnabled() && !w->cmdRemoveAll->isEnabled()
-                 && !w->cmdAddAll->isEnabled() && !w->cmdInstall->isEnabled();
+        locked = !w->cmdAdd->isEnabled() && !w->cmdRemove->isEnabled() && !w->cmdRemoveAll->isEnabled() &&
+                 !w->cmdAddAll->isEnabled() && !w->cmdInstall->isEnabled();
         w->PageControl1->setCurrentWidget(w->tabMain);
     };
     w->cmdInstallClick();
@@ -201,8 +202,7 @@ TEST(ShellFileOperation, PassesZeroEndedListsAndDropsTheMappingRequest)
         QByteArray shellTo;
     };
     const QByteArray z(1, '\0');
-    for (const Case& c : {Case{"a,b", "c", "a" + z + "b" + z + z, "c" + z + z},
-                          Case{"a,", "", "a" + z + z, ""},
+    for (const Case& c : {Case{"a,b", "c", "a" + z + "b" + z + z, "c" + z + z}, Case{"a,", "", "a" + z + z, ""},
                           Case{"one", "d,e,", "one" + z + z, "d" + z + "e" + z + z}}) {
         SCOPED_TRACE(c.from.toStdString());
         FakeShell shell;

@@ -20,8 +20,8 @@ TEST(MainWindow, FrameCaptionPagesAndMenu)
     QStringList captions;
     for (int i = 0; i < w->PageControl1->count(); ++i)
         captions << w->PageControl1->tabText(i);
-    EXPECT_EQ(captions, QStringList({"&Main", "&Large Sample", "F&ont Map", "Show &All Selected",
-                                     "&Edit Sample Text", "Preview/&Install"}));
+    EXPECT_EQ(captions, QStringList({"&Main", "&Large Sample", "F&ont Map", "Show &All Selected", "&Edit Sample Text",
+                                     "Preview/&Install"}));
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
     EXPECT_EQ(w->File2->title(), "&File");
     EXPECT_EQ(w->Exit1->text(), "E&xit");
@@ -92,9 +92,8 @@ TEST(MainWindow, PageKeysScrollOnlyOnTheShowAllPage)
     struct Step {
         Qt::Key key;
         int position;
-    } steps[] = {{Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 414}, {Qt::Key_PageDown, 828},
-                 {Qt::Key_PageDown, 1000}, {Qt::Key_PageUp, 586}, {Qt::Key_Home, 0},
-                 {Qt::Key_End, 1000},   {Qt::Key_A, 1000}};
+    } steps[] = {{Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 414}, {Qt::Key_PageDown, 828}, {Qt::Key_PageDown, 1000},
+                 {Qt::Key_PageUp, 586}, {Qt::Key_Home, 0},       {Qt::Key_End, 1000},     {Qt::Key_A, 1000}};
     for (const Step& s : steps) {
         QTest::keyClick(focused, s.key);
         EXPECT_EQ(bar->value(), s.position) << s.key;

@@ -118,7 +118,8 @@ TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
     switchTo(w.window.get(), w->tabInstall);
-    p.printer.fontLists[0] << "Zeta Sans" << "Alpha Serif";
+    p.printer.fontLists[0] << "Zeta Sans"
+                           << "Alpha Serif";
     switchTo(w.window.get(), w->tabMain);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 5");
     EXPECT_EQ(w->lstFonts->item(0)->text(), "Alpha Serif");

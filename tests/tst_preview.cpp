@@ -1,9 +1,9 @@
-#include "support/PreviewFixtures.h"
-#include "support/QtPrinters.h"
-#include "support/TestPlatform.h"
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
+#include "support/PreviewFixtures.h"
+#include "support/QtPrinters.h"
+#include "support/TestPlatform.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -333,8 +333,7 @@ TEST_F(MoveButtons, AddAllAndRemoveAllMoveEverythingInOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(w->lstPreview->count(), 0);
     EXPECT_EQ(w->lstPreview->currentRow(), -1);
-    EXPECT_EQ(texts(w->lstSelected),
-              (QStringList{"Font A", "Font B", "Font C", "Font D", "Font E", "Font F"}));
+    EXPECT_EQ(texts(w->lstSelected), (QStringList{"Font A", "Font B", "Font C", "Font D", "Font E", "Font F"}));
     EXPECT_TRUE(w->lstSelected->hasFocus());
     EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
     EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 6");
@@ -369,8 +368,8 @@ TEST_F(PreviewPage, LongFullNamesTakeTheFamilyAndTheEnumeratedStyle)
         bool bold;
         bool italic;
     };
-    for (const Case& c : {Case{0, name31, false, false}, Case{1, "FamilyBI", true, true},
-                          Case{2, "FamilyR", false, false}}) {
+    for (const Case& c :
+         {Case{0, name31, false, false}, Case{1, "FamilyBI", true, true}, Case{2, "FamilyR", false, false}}) {
         SCOPED_TRACE(c.row);
         w->lstPreview->setCurrentRow(c.row);
         QCoreApplication::processEvents();
@@ -512,7 +511,8 @@ TEST(PreviewRealFonts, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwn
         EXPECT_EQ(entry->text(), expected[data.FileName].first);
         EXPECT_TRUE(expected[data.FileName].second.contains(data.FamilyName)) << data.FamilyName.toStdString();
     }
-    const QList<QListWidgetItem*> boldItalic = w->lstPreview->findItems("Liberation Serif Bold Italic", Qt::MatchExactly);
+    const QList<QListWidgetItem*> boldItalic =
+        w->lstPreview->findItems("Liberation Serif Bold Italic", Qt::MatchExactly);
     ASSERT_EQ(boldItalic.size(), 1);
     w->lstPreview->setCurrentItem(boldItalic.first());
     QCoreApplication::processEvents();

@@ -115,8 +115,7 @@ TEST(PreviewPrintPages, FullPagesBreakAndAPageOfOnlyTheHeadingNeverPrints)
         QList<int> blocksPerPage;
         int discarded;
     } cases[] = {
-        {12, {11, 1}, 0},
-        {11, {11}, 1}, // the last block fills the page: the page begun after it is dropped
+        {12, {11, 1}, 0}, {11, {11}, 1}, // the last block fills the page: the page begun after it is dropped
     };
     for (const auto& c : cases) {
         PreviewPrintWindow t;
@@ -372,8 +371,8 @@ TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
     w.HeadingFontName = "DejaVu Sans Mono";
 
     loadFolder(&w, fontsDir.path());
-    ASSERT_EQ(texts(w.lstPreview), (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif",
-                                                "Liberation Serif Italic"}));
+    ASSERT_EQ(texts(w.lstPreview),
+              (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif", "Liberation Serif Italic"}));
     for (const QString& name :
          {QString("DejaVu Sans Bold"), QString("DejaVu Sans ExtraLight"), QString("Liberation Serif Italic")}) {
         w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());

@@ -70,7 +70,10 @@ struct PrintWindow {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const struct { double v; int r; } cases[] = {
+    const struct {
+        double v;
+        int r;
+    } cases[] = {
         {101.5, 102}, {102.5, 102}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {5835.5, 5836},
     };
     for (const auto& c : cases)
@@ -80,7 +83,10 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
 TEST(PrintFontSize, WholePointsAtTheCanvasFontsResolution)
 {
     RecordingCanvas canvas(300, 300);
-    const struct { double points; int size; } cases[] = {
+    const struct {
+        double points;
+        int size;
+    } cases[] = {
         {12, 12}, {10.5, 10}, {7.5, 8}, {8.5, 8}, {9.5, 10}, {11.5, 12},
     };
     for (const auto& c : cases)
@@ -214,7 +220,10 @@ TEST(SampleText, BlocksPerPageForEverySizeAndResolution)
 
 TEST(SampleText, StyleAndSizeTextAndSampleStyle)
 {
-    const struct { bool bold, italic; const char* text; } cases[] = {
+    const struct {
+        bool bold, italic;
+        const char* text;
+    } cases[] = {
         {true, true, "Bold Italic   Size: 11 points"},
         {true, false, "Bold   Size: 11 points"},
         {false, true, "Italic   Size: 11 points"},
@@ -413,8 +422,7 @@ TEST(PrintErrors, ShownClosedAndTheNextJobWorks)
         {"begin fails", [](PrintWindow& w) { w.p.printer.beginError = "No printer is available."; }, 0},
         {"queue refuses the page", [](PrintWindow& w) { w.p.printer.endError = "The printer refused the page."; }, 0},
         {"second page cannot begin",
-         [](PrintWindow& w) { w.p.pump.actions[11] = [&w] { w.p.printer.beginError = "The server went away."; }; },
-         1},
+         [](PrintWindow& w) { w.p.pump.actions[11] = [&w] { w.p.printer.beginError = "The server went away."; }; }, 1},
     };
     for (const Case& c : cases) {
         PrintWindow w;

@@ -2,24 +2,24 @@
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
 #include "support/TestPlatform.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QDialog>
-#include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <cups/cups.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,10 +55,7 @@ struct CupsServer {
             problem = "the private CUPS server did not start: " + QString::fromLocal8Bit(start.readAllStandardError());
     }
     ~CupsServer() { stop(); }
-    void stop()
-    {
-        QProcess::execute("bash", {kCupsScripts + "/stop-cups.sh", dir.path()});
-    }
+    void stop() { QProcess::execute("bash", {kCupsScripts + "/stop-cups.sh", dir.path()}); }
     QString socket() const { return dir.filePath("cups.sock"); }
     QString outFolder() const { return dir.filePath("out"); }
     QStringList pdfs() const { return QDir(outFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
@@ -141,10 +138,7 @@ protected:
     FakeSpecialFolders folders;
     FontconfigFontServices fonts;
     std::unique_ptr<SystemPrinter> printer;
-    QStringList files() const
-    {
-        return QDir(printer->pdfFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList files() const { return QDir(printer->pdfFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
 
 TEST_F(PdfPrinter, IsTheDefaultWithoutQueuesAndOffersTheInstalledFamilies)

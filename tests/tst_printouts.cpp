@@ -10,14 +10,14 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -164,8 +164,7 @@ class FontSetHook : public Canvas {
 public:
     FontSetHook(Canvas& target, QString face, int after, std::function<void()> action)
         : target(target), face(std::move(face)), after(after), action(std::move(action))
-    {
-    }
+    {}
     void setFont(const QString& name, int size, FontStyle style) override
     {
         target.setFont(name, size, style);
@@ -330,20 +329,31 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Resolutions, FullPagePositions,
-    ::testing::Values(
-        FullPageGeometry{300, 300, 180, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
-                         {1650, 1911, 2172, 2433},
-                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
-                         {2754, 2823, 2892, 2961}},
-        FullPageGeometry{600, 300, 360, {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
-                         {1650, 1911, 2172, 2433},
-                         {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604}, 2694,
-                         {2754, 2823, 2892, 2961}},
-        FullPageGeometry{600, 600, 360, {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
-                         {3300, 3822, 4344, 4866},
-                         {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208}, 5388,
-                         {5508, 5646, 5784, 5922}}),
-                         resolutionName<FullPagePositions::ParamType>);
+    ::testing::Values(FullPageGeometry{300,
+                                       300,
+                                       180,
+                                       {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                                       {1650, 1911, 2172, 2433},
+                                       {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604},
+                                       2694,
+                                       {2754, 2823, 2892, 2961}},
+                      FullPageGeometry{600,
+                                       300,
+                                       360,
+                                       {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                                       {1650, 1911, 2172, 2433},
+                                       {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604},
+                                       2694,
+                                       {2754, 2823, 2892, 2961}},
+                      FullPageGeometry{600,
+                                       600,
+                                       360,
+                                       {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
+                                       {3300, 3822, 4344, 4866},
+                                       {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208},
+                                       5388,
+                                       {5508, 5646, 5784, 5922}}),
+    resolutionName<FullPagePositions::ParamType>);
 
 TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank)
 {
@@ -456,8 +466,11 @@ TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
         QString label;
         int size;
     };
-    const Expected expected[] = {{"7" + dot + "0 point", 7}, {"7" + dot + "5 point", 8}, {"8" + dot + "5 point", 8},
-                                 {"10" + dot + "5 point", 10}, {"14" + dot + "0 point", 14}};
+    const Expected expected[] = {{"7" + dot + "0 point", 7},
+                                 {"7" + dot + "5 point", 8},
+                                 {"8" + dot + "5 point", 8},
+                                 {"10" + dot + "5 point", 10},
+                                 {"14" + dot + "0 point", 14}};
     ASSERT_EQ(rects.size(), 10);
     for (int i = 0; i < 5; ++i) {
         const CanvasOp& label = rects[2 * i];
@@ -604,13 +617,15 @@ struct PdfRun {
 
 // What the recording printer draws for the same request, heights as the PDF canvas
 // answers them.
-QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare, QCheckBox* TfrmMain::*report)
+QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare,
+                            QCheckBox* TfrmMain::*report)
 {
     PrintRun run(600, 600, {face});
     QBuffer nowhere;
     QPdfWriter device(&nowhere);
     device.setResolution(600);
-    run.p.printer.canvasImpl.heightOf = [&device](const QRect& rect, const QString& text, const RecordingCanvas& canvas) {
+    run.p.printer.canvasImpl.heightOf = [&device](const QRect& rect, const QString& text,
+                                                  const RecordingCanvas& canvas) {
         QFont font(canvas.name);
         font.setFamilies({canvas.name});
         font.setStyleStrategy(QFont::NoFontMerging);
@@ -636,7 +651,8 @@ TEST(PrintedPdf, ChartTextLiesWhereTheRecordingPrinterPutsIt)
     ASSERT_EQ(run.files().size(), 1);
     const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
-    const QList<CanvasOp> ops = pdf::recordedOps("Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
+    const QList<CanvasOp> ops = pdf::recordedOps(
+        "Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
     QList<CanvasOp> labels, characters;
     for (const CanvasOp& op : ops.mid(2))
         (op.fontName == "DejaVu Sans" ? labels : characters) << op;
@@ -724,7 +740,8 @@ TEST(PrintedPdf, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << "row " << i;
     for (int i : {13, 17, 21, 25, 29})
-        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y)) << texts[i].text.toStdString();
+        EXPECT_TRUE(pdf::wordAt(words, texts[i].text.section(' ', 0, 0), texts[i].x, texts[i].y))
+            << texts[i].text.toStdString();
     EXPECT_TRUE(pdf::wordAt(words, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts[14].x, texts[14].y));
     EXPECT_TRUE(pdf::wordAt(words, QString(QChar(0xBF)), texts[32].x, texts[32].y)) << "the line from code 191";
 }

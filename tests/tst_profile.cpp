@@ -42,31 +42,31 @@ TEST_P(ProfileReadTest, ReadsValueByTheRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ProfileReadTest,
-    ::testing::Values(
-        ReadCase{"Plain", "[Glyphara]\r\nDefSample=Hello there\r\n", "Glyphara", "DefSample", "Hello there"},
-        ReadCase{"NamesIgnoreCase", "[GLYPHARA]\r\nDEFSAMPLE=x\r\n", "glyphara", "DefSample", "x"},
-        ReadCase{"BlanksAroundNamesAndValue", "  [ S ]  \r\n  k \t=  \t value  \r\n", "S", "k", "value"},
-        ReadCase{"DoubleQuotesRemoved", "[S]\r\nk= \"  quoted  \" \r\n", "S", "k", "  quoted  "},
-        ReadCase{"SingleQuotesRemoved", "[S]\r\nk='x'\r\n", "S", "k", "x"},
-        ReadCase{"MismatchedQuotesKept", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'"},
-        ReadCase{"LoneQuoteKept", "[S]\r\nk=\"\r\n", "S", "k", "\""},
-        ReadCase{"TextAfterFirstEquals", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
-        ReadCase{"EmptyValueIsNotTheDefault", "[S]\r\nk=\r\n", "S", "k", ""},
-        ReadCase{"MissingKey", "[S]\r\nother=1\r\n", "S", "k", "<default>"},
-        ReadCase{"MissingSection", "[T]\r\nk=1\r\n", "S", "k", "<default>"},
-        ReadCase{"KeyInAnotherSection", "[S]\r\n[T]\r\nk=1\r\n", "S", "k", "<default>"},
-        ReadCase{"KeyBeforeAnySection", "k=1\r\n[S]\r\n", "S", "k", "<default>"},
-        ReadCase{"FirstSectionWins", "[S]\r\nk=1\r\n[s]\r\nk=2\r\n", "S", "k", "1"},
-        ReadCase{"OnlyFirstSectionSearched", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", "<default>"},
-        ReadCase{"FirstKeyWins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
-        ReadCase{"LinesWithoutEqualsIgnored", "[S]\r\njunk\r\n; k\r\nk=v\r\n", "S", "k", "v"},
-        ReadCase{"CommentIsNotTheKey", "[S]\r\n;k=c\r\n", "S", "k", "<default>"},
-        ReadCase{"LfLineEnds", "[S]\na=1\nk=v\n", "S", "k", "v"},
-        ReadCase{"CrLineEnds", "[S]\ra=1\rk=v\r", "S", "k", "v"},
-        ReadCase{"NoFinalLineEnd", "[S]\r\nk=v", "S", "k", "v"},
-        ReadCase{"Utf8Bom", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
-        ReadCase{"Utf8", "[S]\r\nk=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "k", QString::fromUtf8("café €")},
-        ReadCase{"Windows1252", "[S]\r\nk=caf\xE9 \x80\r\n", "S", "k", QString::fromUtf8("café €")}),
+    ::testing::Values(ReadCase{"Plain", "[Glyphara]\r\nDefSample=Hello there\r\n", "Glyphara", "DefSample",
+                               "Hello there"},
+                      ReadCase{"NamesIgnoreCase", "[GLYPHARA]\r\nDEFSAMPLE=x\r\n", "glyphara", "DefSample", "x"},
+                      ReadCase{"BlanksAroundNamesAndValue", "  [ S ]  \r\n  k \t=  \t value  \r\n", "S", "k", "value"},
+                      ReadCase{"DoubleQuotesRemoved", "[S]\r\nk= \"  quoted  \" \r\n", "S", "k", "  quoted  "},
+                      ReadCase{"SingleQuotesRemoved", "[S]\r\nk='x'\r\n", "S", "k", "x"},
+                      ReadCase{"MismatchedQuotesKept", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'"},
+                      ReadCase{"LoneQuoteKept", "[S]\r\nk=\"\r\n", "S", "k", "\""},
+                      ReadCase{"TextAfterFirstEquals", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+                      ReadCase{"EmptyValueIsNotTheDefault", "[S]\r\nk=\r\n", "S", "k", ""},
+                      ReadCase{"MissingKey", "[S]\r\nother=1\r\n", "S", "k", "<default>"},
+                      ReadCase{"MissingSection", "[T]\r\nk=1\r\n", "S", "k", "<default>"},
+                      ReadCase{"KeyInAnotherSection", "[S]\r\n[T]\r\nk=1\r\n", "S", "k", "<default>"},
+                      ReadCase{"KeyBeforeAnySection", "k=1\r\n[S]\r\n", "S", "k", "<default>"},
+                      ReadCase{"FirstSectionWins", "[S]\r\nk=1\r\n[s]\r\nk=2\r\n", "S", "k", "1"},
+                      ReadCase{"OnlyFirstSectionSearched", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", "<default>"},
+                      ReadCase{"FirstKeyWins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
+                      ReadCase{"LinesWithoutEqualsIgnored", "[S]\r\njunk\r\n; k\r\nk=v\r\n", "S", "k", "v"},
+                      ReadCase{"CommentIsNotTheKey", "[S]\r\n;k=c\r\n", "S", "k", "<default>"},
+                      ReadCase{"LfLineEnds", "[S]\na=1\nk=v\n", "S", "k", "v"},
+                      ReadCase{"CrLineEnds", "[S]\ra=1\rk=v\r", "S", "k", "v"},
+                      ReadCase{"NoFinalLineEnd", "[S]\r\nk=v", "S", "k", "v"},
+                      ReadCase{"Utf8Bom", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+                      ReadCase{"Utf8", "[S]\r\nk=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "k", QString::fromUtf8("café €")},
+                      ReadCase{"Windows1252", "[S]\r\nk=caf\xE9 \x80\r\n", "S", "k", QString::fromUtf8("café €")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFileTest, MissingFileReadsAsTheDefault)
@@ -177,8 +177,7 @@ struct RefusedWrite {
     QString value;
 };
 
-class ProfileRefusedWriteTest : public ProfileFileTest,
-                                public ::testing::WithParamInterface<RefusedWrite> {};
+class ProfileRefusedWriteTest : public ProfileFileTest, public ::testing::WithParamInterface<RefusedWrite> {};
 
 TEST_P(ProfileRefusedWriteTest, LeavesTheFileUnchanged)
 {
@@ -191,12 +190,9 @@ TEST_P(ProfileRefusedWriteTest, LeavesTheFileUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Names, ProfileRefusedWriteTest,
     ::testing::Values(RefusedWrite{"LineBreakInValue", "S", "k", "one\r\nk2=injected"},
-                      RefusedWrite{"CrInValue", "S", "k", "one\rtwo"},
-                      RefusedWrite{"LfInKey", "S", "a\nb", "v"},
-                      RefusedWrite{"EqualsInKey", "S", "a=b", "v"},
-                      RefusedWrite{"KeyLikeAHeader", "S", "[T]", "v"},
-                      RefusedWrite{"BlankKey", "S", "  ", "v"},
-                      RefusedWrite{"EmptySection", "", "k", "v"},
+                      RefusedWrite{"CrInValue", "S", "k", "one\rtwo"}, RefusedWrite{"LfInKey", "S", "a\nb", "v"},
+                      RefusedWrite{"EqualsInKey", "S", "a=b", "v"}, RefusedWrite{"KeyLikeAHeader", "S", "[T]", "v"},
+                      RefusedWrite{"BlankKey", "S", "  ", "v"}, RefusedWrite{"EmptySection", "", "k", "v"},
                       RefusedWrite{"BracketInSection", "S]x", "k", "v"}),
     [](const auto& info) { return std::string(info.param.name); });
 

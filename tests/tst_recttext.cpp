@@ -58,13 +58,13 @@ TEST_F(MonoLayout, BreaksBetweenWordsWhereTheNextWordWouldPassTheRightEdge)
         {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
         {"aaa bbb ccc", 6, {"aaa", "bbb", "ccc"}},
         {"aaa bbb ccc", 11, {"aaa bbb ccc"}},
-        {"aaa    bbb", 5, {"aaa", "bbb"}},          // the blanks at a break are dropped
-        {"aaa  bbb", 8, {"aaa  bbb"}},              // inside a line they stay
-        {"aaa      ", 3, {"aaa"}},                  // trailing blanks never break
-        {"  aaa bbb", 5, {"  aaa", "bbb"}},         // leading blanks of a line stay
-        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},  // a word wider than the rectangle
+        {"aaa    bbb", 5, {"aaa", "bbb"}},         // the blanks at a break are dropped
+        {"aaa  bbb", 8, {"aaa  bbb"}},             // inside a line they stay
+        {"aaa      ", 3, {"aaa"}},                 // trailing blanks never break
+        {"  aaa bbb", 5, {"  aaa", "bbb"}},        // leading blanks of a line stay
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}}, // a word wider than the rectangle
         {"xx abcdefghij", 4, {"xx", "abcd", "efgh", "ij"}},
-        {"a-b-c-d-e", 4, {"a-b-", "c-d-", "e"}},    // a hyphen is no word break
+        {"a-b-c-d-e", 4, {"a-b-", "c-d-", "e"}}, // a hyphen is no word break
     };
     for (const Case& c : cases)
         EXPECT_EQ(linesOf(c.text, c.width), c.lines) << c.text.toStdString() << " in " << c.width;
@@ -97,12 +97,8 @@ TEST_F(MonoLayout, AmpersandUnderlinesTheNextCharacterAndTwoPrintOne)
         QList<int> underlined;
     };
     const Case cases[] = {
-        {"&File", "File", {0}},
-        {"Save &As", "Save As", {5}},
-        {"Fish && Chips", "Fish & Chips", {}},
-        {"&&&x", "&x", {1}},
-        {"trailing&", "trailing", {}},
-        {"&a&b", "ab", {0, 1}},
+        {"&File", "File", {0}}, {"Save &As", "Save As", {5}},  {"Fish && Chips", "Fish & Chips", {}},
+        {"&&&x", "&x", {1}},    {"trailing&", "trailing", {}}, {"&a&b", "ab", {0, 1}},
     };
     for (const Case& c : cases) {
         const RectTextLayout layout = layoutRectText(font, &image, widthOf(40), c.text);

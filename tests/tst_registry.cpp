@@ -124,8 +124,7 @@ TEST_F(RegistryTest, KeysOfAHandEditedStoreAreRead)
     EXPECT_TRUE(registry.keyExists(Machine, kFontsKey));
     EXPECT_FALSE(registry.valueExists(User, "Software\\Other", "Lost"));
     ASSERT_TRUE(registry.writeString(User, "Software\\Glyphara", "New", "n"));
-    EXPECT_EQ(FileRegistry(folders, storePath).readString(User, "Software\\Glyphara", "Name"),
-              "value =%zz");
+    EXPECT_EQ(FileRegistry(folders, storePath).readString(User, "Software\\Glyphara", "Name"), "value =%zz");
 }
 
 TEST_F(RegistryTest, ShellFoldersFontsIsServedFromTheFontsFolder)

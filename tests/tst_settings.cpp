@@ -3,12 +3,12 @@
 #include "settings/SettingsKeys.h"
 #include <QFile>
 #include <QLabel>
-#include <QTextEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +19,7 @@ constexpr quint16 kSubfamily = 2;
 constexpr quint16 kFull = 4;
 const QString kFileName = "font.ttf";
 
-std::optional<PreviewEntry> readNames(const QByteArray& bytes,
-                                      const TrueTypeRecordSizes& sizes = kTrueTypeRecordSizes)
+std::optional<PreviewEntry> readNames(const QByteArray& bytes, const TrueTypeRecordSizes& sizes = kTrueTypeRecordSizes)
 {
     MemoryByteSource source(bytes);
     return ReadPreviewFontNames(source, kFileName, sizes);
@@ -59,8 +58,10 @@ TEST(TrueTypeNames, PicksAndDecodesTheNames)
         {"Windows names", windowsFont("Sans", "Sans Bold"), entry("Sans Bold", "Sans")},
         {"Macintosh records first win over Windows ones",
          TrueTypeBuilder()
-             .macName(kFamily, "Mac Family").macName(kFull, "Mac Full")
-             .windowsName(kFamily, "Win Family").windowsName(kFull, "Win Full"),
+             .macName(kFamily, "Mac Family")
+             .macName(kFull, "Mac Full")
+             .windowsName(kFamily, "Win Family")
+             .windowsName(kFull, "Win Full"),
          entry("Mac Full", "Mac Family")},
         {"UTF-16 bytes of Arial",
          TrueTypeBuilder().name({3, 1, 0x409, kFamily, arial, {}, {}}).name({3, 1, 0x409, kFull, arial, {}, {}}),
@@ -74,8 +75,7 @@ TEST(TrueTypeNames, PicksAndDecodesTheNames)
         {"a Windows e-acute", windowsFont(QString::fromUtf8("Café"), QString::fromUtf8("Café Bold")),
          entry(QString::fromUtf8("Café Bold"), QString::fromUtf8("Café"))},
         {"control bytes inside a name vanish",
-         TrueTypeBuilder().macName(kFamily, "Fa\x01m").macName(kFull, "Foo\tBar\x1f"),
-         entry("FooBar", "Fam")},
+         TrueTypeBuilder().macName(kFamily, "Fa\x01m").macName(kFull, "Foo\tBar\x1f"), entry("FooBar", "Fam")},
         {"outer blanks are trimmed", windowsFont("  Sans ", "\t Sans Bold  "), entry("Sans Bold", "Sans")},
         {"a family name of blanks only is empty", windowsFont("   ", "Sans Bold"), entry("Sans Bold", "")},
         {"the last family name before the full name counts",
@@ -86,27 +86,26 @@ TEST(TrueTypeNames, PicksAndDecodesTheNames)
          entry("Full Name", "First")},
         {"other name IDs are passed over",
          TrueTypeBuilder()
-             .macName(0, "Copyright").macName(kFamily, "Fam").macName(kSubfamily, "Bold")
-             .macName(3, "Unique").macName(kFull, "Fam Bold"),
+             .macName(0, "Copyright")
+             .macName(kFamily, "Fam")
+             .macName(kSubfamily, "Bold")
+             .macName(3, "Unique")
+             .macName(kFull, "Fam Bold"),
          entry("Fam Bold", "Fam")},
         {"a full name before any family name is passed over",
          TrueTypeBuilder().macName(kFull, "Early Full").macName(kFamily, "Fam").macName(kFull, "Late Full"),
          entry("Late Full", "Fam")},
         {"a full name without any family name gives nothing", TrueTypeBuilder().macName(kFull, "Lonely Full"),
          std::nullopt},
-        {"a family name without any full name gives nothing", TrueTypeBuilder().macName(kFamily, "Fam"),
-         std::nullopt},
-        {"a full name of one visible character between blanks gives nothing", windowsFont("Fam", " X "),
-         std::nullopt},
+        {"a family name without any full name gives nothing", TrueTypeBuilder().macName(kFamily, "Fam"), std::nullopt},
+        {"a full name of one visible character between blanks gives nothing", windowsFont("Fam", " X "), std::nullopt},
         {"a full name of two characters is enough", windowsFont("Fam", "XY"), entry("XY", "Fam")},
         {"a short full name ends the scan",
-         TrueTypeBuilder().macName(kFamily, "Fam").macName(kFull, "X").windowsName(kFull, "Fam Regular"),
-         std::nullopt},
+         TrueTypeBuilder().macName(kFamily, "Fam").macName(kFull, "X").windowsName(kFull, "Fam Regular"), std::nullopt},
         {"control bytes only make an empty full name",
          TrueTypeBuilder().macName(kFamily, "Fam").macName(kFull, "\x01\x02\x1f\t"), std::nullopt},
         {"an odd UTF-16 length loses the last low byte",
-         TrueTypeBuilder().windowsName(kFamily, "Fam").name({3, 1, 0x409, kFull, arial, 9, {}}),
-         entry("Aria", "Fam")},
+         TrueTypeBuilder().windowsName(kFamily, "Fam").name({3, 1, 0x409, kFull, arial, 9, {}}), entry("Aria", "Fam")},
         {"a name longer than 101 bytes is read whole", windowsFont("Fam", longName), entry(longName, "Fam")},
     };
     for (const NamesCase& c : cases) {
@@ -132,10 +131,13 @@ TEST(TrueTypeNames, SurvivesDamagedStructure)
     const DamageCase cases[] = {
         {"the intact font", [](QByteArray&, const TrueTypeLayout&) {}, true},
         {"numTables 0", [](QByteArray& b, auto&) { putU16(b, 4, 0); }, false},
-        {"numTables 65535 reaching past the end",
-         [](QByteArray& b, auto&) { putU16(b, 4, 0xFFFF); }, true},
+        {"numTables 65535 reaching past the end", [](QByteArray& b, auto&) { putU16(b, 4, 0xFFFF); }, true},
         {"numTables 65535 and no naming table",
-         [&](QByteArray& b, auto&) { putU16(b, 4, 0xFFFF); b.replace(l.NameEntryPos, 4, "nams"); }, false},
+         [&](QByteArray& b, auto&) {
+             putU16(b, 4, 0xFFFF);
+             b.replace(l.NameEntryPos, 4, "nams");
+         },
+         false},
         {"numTables 1 before the naming table's entry", [](QByteArray& b, auto&) { putU16(b, 4, 1); }, false},
         {"tag NAME", [&](QByteArray& b, auto&) { b.replace(l.NameEntryPos, 4, "NAME"); }, false},
         {"tag Name", [&](QByteArray& b, auto&) { b.replace(l.NameEntryPos, 4, "Name"); }, false},
@@ -143,8 +145,7 @@ TEST(TrueTypeNames, SurvivesDamagedStructure)
          [&](QByteArray& b, auto&) { putU32(b, nameOffsetPos, quint32(b.size())); }, false},
         {"naming table header cut by the end of the file",
          [&](QByteArray& b, auto&) { putU32(b, nameOffsetPos, quint32(b.size() - 4)); }, false},
-        {"naming table offset 0xFFFFFFFF", [&](QByteArray& b, auto&) { putU32(b, nameOffsetPos, 0xFFFFFFFF); },
-         false},
+        {"naming table offset 0xFFFFFFFF", [&](QByteArray& b, auto&) { putU32(b, nameOffsetPos, 0xFFFFFFFF); }, false},
         {"naming table offset pointing at the offset table", [&](QByteArray& b, auto&) { putU32(b, nameOffsetPos, 0); },
          false},
         {"count 0", [&](QByteArray& b, auto&) { putU16(b, l.NameTablePos + 2, 0); }, false},
@@ -155,8 +156,7 @@ TEST(TrueTypeNames, SurvivesDamagedStructure)
         {"family string beyond the end", [&](QByteArray& b, auto&) { putU16(b, l.RecordsPos + 10, 0xFFF0); }, false},
         {"full name string beyond the end", [&](QByteArray& b, auto&) { putU16(b, fullRecordPos + 10, 0xFFF0); },
          false},
-        {"full name length beyond the end", [&](QByteArray& b, auto&) { putU16(b, fullRecordPos + 8, 0xFFFF); },
-         false},
+        {"full name length beyond the end", [&](QByteArray& b, auto&) { putU16(b, fullRecordPos + 8, 0xFFFF); }, false},
         {"full name length one past the end",
          [&](QByteArray& b, auto&) { putU16(b, fullRecordPos + 8, quint16(8 + 4 + 1)); }, false},
     };
@@ -209,8 +209,10 @@ TEST(TrueTypeNames, TruncationAtEveryByteOfAWindowsFontGivesNothing)
 TEST(TrueTypeNames, TruncationAfterTheMacintoshNamesKeepsThem)
 {
     const BuiltTrueType font = TrueTypeBuilder()
-                                   .macName(kFamily, "Mac Fam").macName(kFull, "Mac Full")
-                                   .windowsName(kFamily, "Win Fam").windowsName(kFull, "Win Full")
+                                   .macName(kFamily, "Mac Fam")
+                                   .macName(kFull, "Mac Full")
+                                   .windowsName(kFamily, "Win Fam")
+                                   .windowsName(kFull, "Win Full")
                                    .build();
     const qint64 macFullEnd = font.Layout.StringEnds[1];
     for (qint64 size = 0; size <= font.Bytes.size(); ++size) {
@@ -232,9 +234,9 @@ TEST(TrueTypeNames, ReadsEachRecordWithTheSizeGivenForIt)
 TEST(TrueTypeNames, RefusesSizesTooSmallForTheFields)
 {
     const QByteArray bytes = windowsFont("Fam", "Full").build().Bytes;
-    for (const TrueTypeRecordSizes sizes : {TrueTypeRecordSizes{5, 16, 6, 12}, TrueTypeRecordSizes{12, 11, 6, 12},
-                                            TrueTypeRecordSizes{12, 16, 5, 12}, TrueTypeRecordSizes{12, 16, 6, 11},
-                                            TrueTypeRecordSizes{12, 0, 6, 12}, TrueTypeRecordSizes{12, -16, 6, 12}})
+    for (const TrueTypeRecordSizes sizes :
+         {TrueTypeRecordSizes{5, 16, 6, 12}, TrueTypeRecordSizes{12, 11, 6, 12}, TrueTypeRecordSizes{12, 16, 5, 12},
+          TrueTypeRecordSizes{12, 16, 6, 11}, TrueTypeRecordSizes{12, 0, 6, 12}, TrueTypeRecordSizes{12, -16, 6, 12}})
         EXPECT_EQ(readNames(bytes, sizes), std::nullopt);
 }
 

@@ -1,7 +1,7 @@
-#include "support/TestPlatform.h"
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"
+#include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -56,7 +56,10 @@ struct RecordingSurface : SampleSurface {
     }
 };
 
-QString numbered(int i) { return QString("Font %1").arg(i, 3, 10, QChar('0')); }
+QString numbered(int i)
+{
+    return QString("Font %1").arg(i, 3, 10, QChar('0'));
+}
 
 class ViewsTest : public ::testing::Test {
 protected:
@@ -128,8 +131,7 @@ TEST_P(LayoutSteps, NameAndSampleStepsFollowTheResolution)
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, LayoutSteps,
                          ::testing::Values(StepCase{96, 12, 14, 21}, StepCase{96, 13, 14, 23},
-                                           StepCase{120, 12, 18, 26}, StepCase{96, 60, 14, 104},
-                                           StepCase{96, 4, 14, 7},
+                                           StepCase{120, 12, 18, 26}, StepCase{96, 60, 14, 104}, StepCase{96, 4, 14, 7},
                                            // Exact halves go to the even neighbour.
                                            StepCase{120, 9, 18, 20}, StepCase{120, 15, 18, 32}));
 

@@ -44,12 +44,17 @@ QByteArray withU32(QByteArray bytes, qint64 at, quint32 value)
 QList<Seed> syntheticSeeds()
 {
     TrueTypeBuilder windows;
-    windows.table("OS/2", QByteArray(8, '\0')).table("cmap", QByteArray(8, '\0'))
-        .windowsName(0, "Copyright").windowsName(kFamily, "Seed Sans").windowsName(2, "Bold")
+    windows.table("OS/2", QByteArray(8, '\0'))
+        .table("cmap", QByteArray(8, '\0'))
+        .windowsName(0, "Copyright")
+        .windowsName(kFamily, "Seed Sans")
+        .windowsName(2, "Bold")
         .windowsName(kFull, "Seed Sans Bold");
     TrueTypeBuilder macFirst;
-    macFirst.macName(kFamily, "Mac Seed").macName(kFull, "Mac Seed Regular")
-        .windowsName(kFamily, "Win Seed").windowsName(kFull, "Win Seed Regular");
+    macFirst.macName(kFamily, "Mac Seed")
+        .macName(kFull, "Mac Seed Regular")
+        .windowsName(kFamily, "Win Seed")
+        .windowsName(kFull, "Win Seed Regular");
     TrueTypeBuilder hundred;
     hundred.macName(kFamily, "Many");
     for (int i = 1; i < 99; ++i)
@@ -64,12 +69,13 @@ QList<Seed> syntheticSeeds()
         {"full-before-family",
          TrueTypeBuilder().macName(kFull, "Early").macName(kFamily, "Fam").macName(kFull, "Late Full").build().Bytes},
         {"short-full-name", TrueTypeBuilder().macName(kFamily, "Fam").macName(kFull, " X ").build().Bytes},
-        {"control-bytes",
-         TrueTypeBuilder().macName(kFamily, "\x01\x02").macName(kFull, "Tab\tName\x1f").build().Bytes},
+        {"control-bytes", TrueTypeBuilder().macName(kFamily, "\x01\x02").macName(kFull, "Tab\tName\x1f").build().Bytes},
         {"high-bytes", TrueTypeBuilder().macName(kFamily, "Caf\xe9").macName(kFull, "\x80\xff Name").build().Bytes},
-        {"odd-length",
-         TrueTypeBuilder().windowsName(kFamily, "Fam")
-             .name({3, 1, 0x409, kFull, utf16BigEndian("Arial"), 9, {}}).build().Bytes},
+        {"odd-length", TrueTypeBuilder()
+                           .windowsName(kFamily, "Fam")
+                           .name({3, 1, 0x409, kFull, utf16BigEndian("Arial"), 9, {}})
+                           .build()
+                           .Bytes},
         {"long-name", TrueTypeBuilder().macName(kFamily, "Fam").macName(kFull, QByteArray(300, 'L')).build().Bytes},
         {"wrong-case-tag", TrueTypeBuilder().nameTag("NAME").macName(kFamily, "F").macName(kFull, "FF").build().Bytes},
         {"many-tables", withU16(plain.Bytes, 4, 0xFFFF)},

@@ -17,8 +17,8 @@ QString checkCorpusFile(const QString& path)
     if (!problem.isEmpty())
         return problem;
     MemoryByteSource memory(bytes);
-    if (ReadPreviewFontFile(path, "f.ttf", kTrueTypeRecordSizes)
-        != ReadPreviewFontNames(memory, "f.ttf", kTrueTypeRecordSizes))
+    if (ReadPreviewFontFile(path, "f.ttf", kTrueTypeRecordSizes) !=
+        ReadPreviewFontNames(memory, "f.ttf", kTrueTypeRecordSizes))
         return "the file and memory sources read differently";
     return {};
 }

@@ -12,10 +12,10 @@ public:
         FaceMetrics metrics;
     };
     std::vector<Face> faces;
-    QStringList screenNames;        // when empty, "Default" + the faces' families
+    QStringList screenNames; // when empty, "Default" + the faces' families
     int broadcasts = 0;
     int refreshes = 0;
-    QStringList addLog;             // "+path" and "-path" in call order
+    QStringList addLog; // "+path" and "-path" in call order
     QHash<QString, int> additions;
     // Paths that fail to add (as a missing or garbage file does).
     QStringList unreadable;

@@ -12,12 +12,12 @@ public:
         QString path;
         QString section;
         QString key;
-        QString value;  // as written
+        QString value; // as written
     };
 
-    QList<Entry> entries;  // in the order of their first write
-    QSet<QString> files;   // paths that exist; a write creates its file
-    int writeCount = 0;    // attempts, failed ones included
+    QList<Entry> entries; // in the order of their first write
+    QSet<QString> files;  // paths that exist; a write creates its file
+    int writeCount = 0;   // attempts, failed ones included
 
     // Writes after the first `successful` ones fail; 0 makes every write fail.
     void failWritesAfter(int successful) { writesAllowed = successful; }
@@ -33,8 +33,7 @@ public:
         const Entry* entry = find(path, section, key);
         return entry ? ProfileRules::valueAsRead(entry->value) : defaultValue;
     }
-    bool writeString(const QString& path, const QString& section, const QString& key,
-                     const QString& value) override
+    bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override
     {
         ++writeCount;
         if (writesAllowed >= 0 && writeCount > writesAllowed)
@@ -54,8 +53,8 @@ private:
     Entry* find(const QString& path, const QString& section, const QString& key)
     {
         for (Entry& entry : entries)
-            if (entry.path == path && ProfileRules::sameName(entry.section, section)
-                && ProfileRules::sameName(entry.key, key))
+            if (entry.path == path && ProfileRules::sameName(entry.section, section) &&
+                ProfileRules::sameName(entry.key, key))
                 return &entry;
         return nullptr;
     }

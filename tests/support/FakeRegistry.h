@@ -35,8 +35,7 @@ public:
     {
         return find(root, key, name) != nullptr;
     }
-    bool writeString(RegistryRoot root, const QString& key, const QString& name,
-                     const QString& data) override
+    bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& data) override
     {
         ++writeCount;
         if (refuseWrites || !keyExists(root, key))

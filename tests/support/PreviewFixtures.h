@@ -13,8 +13,7 @@ inline QByteArray fontBytes(const QString& family, const QString& fullName)
     return TrueTypeBuilder().windowsName(1, family).windowsName(4, fullName).build().Bytes;
 }
 
-inline void writeFont(const QString& folder, const QString& fileName, const QString& family,
-                      const QString& fullName)
+inline void writeFont(const QString& folder, const QString& fileName, const QString& family, const QString& fullName)
 {
     FileTools::writeBytes(QDir(folder).filePath(fileName), fontBytes(family, fullName));
 }

@@ -7,8 +7,8 @@
 // One drawing call on the recording canvas, with the canvas state it was made in.
 struct CanvasOp {
     enum Kind { Text, Line, Rect } kind = Text;
-    int x = 0, y = 0;       // TextOut position, line start, rectangle's top-left
-    int x2 = 0, y2 = 0;     // line end, rectangle's bottom-right (exclusive)
+    int x = 0, y = 0;   // TextOut position, line start, rectangle's top-left
+    int x2 = 0, y2 = 0; // line end, rectangle's bottom-right (exclusive)
     QString text;
     QString fontName;
     int fontSize = 0;

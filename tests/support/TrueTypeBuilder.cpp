@@ -57,10 +57,7 @@ QByteArray utf16BigEndian(const QString& text)
     return bytes;
 }
 
-TrueTypeBuilder::TrueTypeBuilder(const TrueTypeRecordSizes& sizes)
-    : m_sizes(sizes)
-{
-}
+TrueTypeBuilder::TrueTypeBuilder(const TrueTypeRecordSizes& sizes) : m_sizes(sizes) {}
 
 TrueTypeBuilder& TrueTypeBuilder::table(const QByteArray& tag, const QByteArray& data)
 {
@@ -104,28 +101,27 @@ BuiltTrueType TrueTypeBuilder::build() const
     for (const TrueTypeNameRecord& r : m_records) {
         const quint16 offset = r.Offset.value_or(quint16(storage.size()));
         const quint16 length = r.Length.value_or(quint16(r.Bytes.size()));
-        records += padded(u16(r.PlatformID) + u16(r.EncodingID) + u16(r.LanguageID) + u16(r.NameID)
-                              + u16(length) + u16(offset),
+        records += padded(u16(r.PlatformID) + u16(r.EncodingID) + u16(r.LanguageID) + u16(r.NameID) + u16(length) +
+                              u16(offset),
                           m_sizes.NameRecord);
         storage += r.Bytes;
         layout.StringEnds.append(layout.StoragePos + storage.size());
     }
-    const QByteArray header = padded(
-        u16(0) + u16(quint16(m_records.size())) + u16(quint16(layout.StoragePos - layout.NameTablePos)),
-        m_sizes.NameHeader);
+    const QByteArray header =
+        padded(u16(0) + u16(quint16(m_records.size())) + u16(quint16(layout.StoragePos - layout.NameTablePos)),
+               m_sizes.NameHeader);
     const QByteArray nameTable = header + records + storage;
 
     QByteArray directory;
     QByteArray tableData;
     qint64 dataPos = layout.NameTablePos + nameTable.size();
     for (const Table& t : m_tables) {
-        directory += padded(tag4(t.Tag) + u32(0) + u32(quint32(dataPos)) + u32(quint32(t.Data.size())),
-                            m_sizes.DirEntry);
+        directory +=
+            padded(tag4(t.Tag) + u32(0) + u32(quint32(dataPos)) + u32(quint32(t.Data.size())), m_sizes.DirEntry);
         tableData += t.Data;
         dataPos += t.Data.size();
     }
-    directory += padded(tag4(m_nameTag) + u32(0) + u32(quint32(layout.NameTablePos))
-                            + u32(quint32(nameTable.size())),
+    directory += padded(tag4(m_nameTag) + u32(0) + u32(quint32(layout.NameTablePos)) + u32(quint32(nameTable.size())),
                         m_sizes.DirEntry);
 
     // The search fields after numTables are left zero: the reader does not look at them.
