@@ -3,6 +3,7 @@
 #include "platform/FileContents.h"
 #include "platform/RegistryStore.h"
 #include "platform/SpecialFolders.h"
+#include "platform/StoreLock.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,13 +41,10 @@ RegistryStore storeForReading(const QString& path)
     return loadStore(path).value_or(withBuiltInKeys(RegistryStore()));
 }
 
-bool saveStore(const QString& path, const RegistryStore& store)
-{
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && AtomicFile::replaceContents(path, store.toText());
-}
 }
 
-FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath) : folders(folders), storePath(storePath)
+FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath, std::chrono::milliseconds lockTimeout)
+    : folders(folders), storePath(storePath), lockTimeout(lockTimeout)
 {}
 
 QString FileRegistry::defaultStorePath()
@@ -82,6 +80,18 @@ bool FileRegistry::writeString(RegistryRoot root, const QString& key, const QStr
 {
     if (isShellFolders(root, key))
         return false;
+    return update([&](RegistryStore& store) { return store.setValue(root, key, name, value); });
+}
+
+// The store is read under the lock, so a value another process wrote since this one last
+// looked is part of what is written back.
+bool FileRegistry::update(const std::function<bool(RegistryStore&)>& change)
+{
+    if (!QDir().mkpath(QFileInfo(storePath).absolutePath()))
+        return false;
+    const StoreLock lock(storePath + ".lock", lockTimeout);
+    if (!lock.isHeld())
+        return false;
     std::optional<RegistryStore> store = loadStore(storePath);
-    return store && store->setValue(root, key, name, value) && saveStore(storePath, *store);
+    return store && change(*store) && AtomicFile::replaceContents(storePath, store->toText());
 }

@@ -5,7 +5,11 @@
 #include "support/FileTools.h"
 #include "support/QtPrinters.h"
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using FileTools::entries;
 using FileTools::readBytes;
@@ -184,7 +188,56 @@ TEST_F(RegistryTest, FailedWriteLeavesTheOldStoreAndNoTemporaryFile)
         EXPECT_FALSE(registry.writeString(Machine, kFontsKey, "B", QString(1000, u'b')));
     }
     EXPECT_EQ(readBytes(storePath), before);
-    EXPECT_EQ(entries(dir.filePath("glyphara")), QStringList{"registry"});
+    EXPECT_EQ(entries(dir.filePath("glyphara")), (QStringList{"registry", "registry.lock"}));
     EXPECT_FALSE(registry.valueExists(Machine, kFontsKey, "B"));
+}
+
+// Writers in processes of their own, all started at once on one store.
+TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoValue)
+{
+    constexpr int kProcesses = 4;
+    constexpr int kWrites = 40;
+    QList<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            FileRegistry writer(folders, storePath);
+            bool ok = true;
+            for (int i = 0; i < kWrites; ++i)
+                ok = writer.writeString(Machine, kFontsKey, QString("P%1 V%2 (True Type)").arg(p).arg(i),
+                                        QString("p%1v%2.ttf").arg(p).arg(i)) &&
+                     ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.append(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+    }
+    int lost = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int i = 0; i < kWrites; ++i)
+            if (registry.readString(Machine, kFontsKey, QString("P%1 V%2 (True Type)").arg(p).arg(i)) !=
+                QString("p%1v%2.ttf").arg(p).arg(i))
+                ++lost;
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(RegistryTest, WriteFailsWhenTheLockCannotBeHad)
+{
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    const QByteArray before = readBytes(storePath);
+    const int holder = ::open(QFile::encodeName(storePath + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    FileRegistry waiting(folders, storePath, std::chrono::milliseconds(200));
+    EXPECT_FALSE(waiting.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    EXPECT_EQ(readBytes(storePath), before);
+    ::close(holder);
+    EXPECT_TRUE(waiting.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "B"), "b.ttf");
 }
 }
