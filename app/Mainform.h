@@ -325,6 +325,8 @@ public:
     void cmdInstallClick();
     bool IsFontInstalled(const QString& Name);
     bool InstallFontFile(const QString& Name, const QString& FileName);
+    // What the copy of an entry's file must meet before it replaces anything.
+    CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
 
     // Preview printout (printing/PreviewPrintout.cpp)
     QPushButton* cmdPreviewPrint = nullptr;

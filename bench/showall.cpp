@@ -97,7 +97,8 @@ public:
 
 class NoShell : public Shell {
 public:
-    bool fileOperation(int, const QByteArray&, const QByteArray&, int) override { return false; }
+    using Shell::fileOperation;
+    bool fileOperation(int, const QByteArray&, const QByteArray&, int, const CopyCheck&) override { return false; }
 };
 
 class TempFolders : public SpecialFolders {

@@ -32,18 +32,20 @@ std::optional<QList<CopyPair>> copyPairs(const QStringList& sources, const QStri
     return pairs;
 }
 
-// Anything at the target that is not a regular file is never replaced. The source is
-// looked at first so that a missing one does not leave a new empty folder.
-bool copyOne(const CopyPair& pair, bool replaceExisting)
+// The copy refuses a target that is not a regular file. The source is looked at first so
+// that a missing one does not leave a new empty folder.
+bool copyOne(const CopyPair& pair, bool replaceExisting, const CopyCheck& check)
 {
     const QFileInfo target(pair.target);
-    if (!QFileInfo(pair.source).isFile() || (target.exists() && (!replaceExisting || !target.isFile())))
+    // A dangling link does not "exist" for QFileInfo, but something is there.
+    const bool present = target.exists() || target.isSymLink();
+    if (!QFileInfo(pair.source).isFile() || (present && !replaceExisting))
         return false;
-    return QDir().mkpath(target.absolutePath()) && FileCopy::copyRegularFile(pair.source, pair.target);
+    return QDir().mkpath(target.absolutePath()) && FileCopy::copyRegularFile(pair.source, pair.target, check);
 }
 }
 
-bool FileShell::fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags)
+bool FileShell::fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags, const CopyCheck& check)
 {
     if (func != FO_COPY || (flags & (FOF_RENAMEONCOLLISION | FOF_WANTMAPPINGHANDLE)))
         return false;
@@ -51,7 +53,7 @@ bool FileShell::fileOperation(int func, const QByteArray& from, const QByteArray
     if (!pairs)
         return false;
     for (const CopyPair& pair : *pairs)
-        if (!copyOne(pair, flags & FOF_NOCONFIRMATION))
+        if (!copyOne(pair, flags & FOF_NOCONFIRMATION, check))
             return false;
     return true;
 }

@@ -2,7 +2,8 @@
 #include "platform/Shell.h"
 
 // The shell's copy on the local file system. Only FO_COPY of regular files is done.
-// FOF_MULTIDESTFILES pairs each source with its own target; otherwise To is one target:
+// A target that is there but is not a regular file (a symbolic link, a folder) is never
+// followed or replaced. FOF_MULTIDESTFILES pairs each source with its own target; otherwise To is one target:
 // a folder when there are several sources or it is an existing folder, else the target
 // file. Missing target folders are created. FOF_NOCONFIRMATION lets existing targets be
 // replaced. FOF_RENAMEONCOLLISION and FOF_WANTMAPPINGHANDLE are not supported and make
@@ -11,5 +12,7 @@
 // before it stay.
 class FileShell : public Shell {
 public:
-    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) override;
+    using Shell::fileOperation;
+    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags,
+                       const CopyCheck& check) override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CopyCheck.h"
 #include <QByteArray>
 
 // SHFileOperation's copy: From and To are lists of zero-terminated paths ended by a
@@ -20,5 +21,11 @@ constexpr int FOF_WANTMAPPINGHANDLE = 0x0020;
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) = 0;
+    // Every copy the operation makes meets `check` or fails.
+    virtual bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags,
+                               const CopyCheck& check) = 0;
+    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags)
+    {
+        return fileOperation(func, from, to, flags, CopyCheck());
+    }
 };

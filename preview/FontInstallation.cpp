@@ -2,15 +2,33 @@
 #include "preview/Instmsg.h"
 #include "preview/PreviewItem.h"
 #include "preview/ShellFileOperation.h"
+#include "preview/TrueTypeNames.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace {
+// No font comes near this; a bigger "font" would only fill the disk.
+constexpr qint64 kMaxFontFileSize = 512LL * 1024 * 1024;
+
 QString registryValueName(const QString& name)
 {
     return name + " (True Type)";
 }
+}
+
+// The file may have changed since it was previewed: the copy is installed only when its
+// own bytes still name the entry.
+CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileName)
+{
+    CopyCheck check;
+    check.maxSize = kMaxFontFileSize;
+    check.accepts = [Name, FileName](const QString& copy) {
+        const auto entry = ReadPreviewFontFile(copy, FileName, kTrueTypeRecordSizes);
+        return entry && entry->FullName == Name;
+    };
+    check.progress = [this] { platform.pump->processMessages(); };
+    return check;
 }
 
 bool TfrmMain::IsFontInstalled(const QString& Name)
@@ -24,7 +42,7 @@ bool TfrmMain::IsFontInstalled(const QString& Name)
 bool TfrmMain::InstallFontFile(const QString& Name, const QString& FileName)
 {
     if (!ShellFileOperation(*platform.shell, PreviewDir + FileName, FontsDir + FileName, FO_COPY,
-                            FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList))
+                            FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, FileName)))
         return false;
     if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name),
                                         FileName))

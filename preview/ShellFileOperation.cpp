@@ -19,7 +19,8 @@ void ReplaceChar(QString& S, QChar OldChar, QChar NewChar)
     S.replace(OldChar, NewChar);
 }
 
-bool ShellFileOperation(Shell& shell, QString FromList, QString ToList, int Func, int Flags, QChar Delimiter)
+bool ShellFileOperation(Shell& shell, QString FromList, QString ToList, int Func, int Flags, QChar Delimiter,
+                        const CopyCheck& check)
 {
     if (Func < FO_MOVE || Func > FO_RENAME)
         return false;
@@ -28,5 +29,5 @@ bool ShellFileOperation(Shell& shell, QString FromList, QString ToList, int Func
     const QByteArray from = zeroSeparated(FromList, Delimiter);
     const QByteArray to = ToList.isEmpty() ? QByteArray() : zeroSeparated(ToList, Delimiter);
     // A name-mapping handle would have to be freed by the caller; nobody asks for one.
-    return shell.fileOperation(Func, from, to, Flags & ~FOF_WANTMAPPINGHANDLE);
+    return shell.fileOperation(Func, from, to, Flags & ~FOF_WANTMAPPINGHANDLE, check);
 }

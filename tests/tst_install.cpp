@@ -252,7 +252,7 @@ struct InstallFiles : Install {
 
 TEST_F(InstallFiles, CopyFailingHalfwayLeavesNoPartialFile)
 {
-    FileTools::writeBytes(source.filePath("big.ttf"), QByteArray(256 * 1024, 'x'));
+    FileTools::writeBytes(source.filePath("big.ttf"), fontBytes("big", "big") + QByteArray(256 * 1024, 'x'));
     select({"big"});
     {
         FileSizeLimit limit(64 * 1024);
@@ -266,7 +266,7 @@ TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
 {
     QDir().mkpath(w->FontsDir);
     FileTools::writeBytes(w->FontsDir + "gone.ttf", "installed before");
-    FileTools::writeBytes(source.filePath("big.ttf"), QByteArray(256 * 1024, 'y'));
+    FileTools::writeBytes(source.filePath("big.ttf"), fontBytes("big", "big") + QByteArray(256 * 1024, 'y'));
     FileTools::writeBytes(w->FontsDir + "big.ttf", "installed before");
     select({"gone", "big"});
     {
@@ -282,7 +282,7 @@ TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
 
 TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
 {
-    FileTools::writeBytes(source.filePath("a.ttf"), "font");
+    writeFont(source.path(), "a.ttf", "a", "a");
     // Even root cannot make a folder here.
     w->FontsDir = "/proc/glyphara-fonts/";
     select({"a"});
@@ -296,9 +296,9 @@ TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
     QDir().mkpath(w->FontsDir);
     FileTools::writeBytes(w->FontsDir + "same.ttf", "old");
     FileTools::writeBytes(w->FontsDir + "unrelated.ttf", "keep");
-    FileTools::writeBytes(source.filePath("same.ttf"), "new");
+    writeFont(source.path(), "same.ttf", "Same", "Same");
     const QString odd = "odd,name\n=[x] \"q\".ttf";
-    FileTools::writeBytes(source.filePath(odd), "odd");
+    writeFont(source.path(), odd, "Odd", "Odd");
     addSortedEntry(w->lstSelected, "Same", {"Same", "same.ttf"});
     addSortedEntry(w->lstSelected, "Odd", {"Odd", odd});
     QTemporaryDir data;
@@ -310,12 +310,85 @@ TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
     qunsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "same.ttf"), "new");
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + odd), "odd");
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "same.ttf"), fontBytes("Same", "Same"));
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + odd), fontBytes("Odd", "Odd"));
     EXPECT_EQ(FileTools::readBytes(w->FontsDir + "unrelated.ttf"), "keep");
     EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{odd, "same.ttf", "unrelated.ttf"}));
     FileRegistry reread(folders, data.path() + "/glyphara/registry");
     EXPECT_EQ(reread.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, "Odd (True Type)"), odd);
+}
+
+TEST_F(InstallFiles, LinkNamedLikeTheFontIsNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("file");
+    FileTools::writeBytes(victim, "someone else's file");
+    QDir().mkpath(w->FontsDir);
+    ASSERT_TRUE(QFile::link(victim, w->FontsDir + "x.ttf"));
+    writeFont(source.path(), "x.ttf", "x", "x");
+    select({"x"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font x", "Installed 0 fonts"}));
+    EXPECT_EQ(FileTools::readBytes(victim), "someone else's file");
+    EXPECT_TRUE(QFileInfo(w->FontsDir + "x.ttf").isSymLink());
+    EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"x.ttf"});
+    EXPECT_FALSE(registered("x (True Type)"));
+}
+
+// Previewed as "Alpha", then changed on disk before Install.
+TEST_F(InstallFiles, FileChangedSincePreviewIsRefused)
+{
+    struct Case {
+        const char* change;
+        QByteArray bytes;
+    };
+    const QByteArray alpha = fontBytes("Alpha", "Alpha");
+    for (const Case& c : {Case{"emptied", ""}, Case{"cut short", alpha.left(alpha.size() - 3)},
+                          Case{"swapped", fontBytes("Beta", "Beta")}}) {
+        SCOPED_TRACE(c.change);
+        p.dialogs.shown.clear();
+        QDir().mkpath(w->FontsDir);
+        FileTools::writeBytes(w->FontsDir + "Alpha.ttf", "installed before");
+        FileTools::writeBytes(source.filePath("Alpha.ttf"), c.bytes);
+        select({"Alpha"});
+        w->cmdInstallClick();
+        EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font Alpha", "Installed 0 fonts"}));
+        EXPECT_FALSE(registered("Alpha (True Type)"));
+        EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"Alpha.ttf"});
+        EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Alpha.ttf"), "installed before");
+    }
+    // Put back as it was previewed, it installs.
+    FileTools::writeBytes(source.filePath("Alpha.ttf"), alpha);
+    select({"Alpha"});
+    w->cmdInstallClick();
+    EXPECT_TRUE(registered("Alpha (True Type)"));
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Alpha.ttf"), alpha);
+}
+
+TEST_F(InstallFiles, FileOver512MegabytesIsRefusedBeforeCopying)
+{
+    const QString path = source.filePath("huge.ttf");
+    writeFont(source.path(), "huge.ttf", "huge", "huge");
+    // Holes: the file takes no room in the test folder.
+    ASSERT_TRUE(QFile::resize(path, 512LL * 1024 * 1024 + 1));
+    select({"huge"});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font huge", "Installed 0 fonts"}));
+    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty());
+    EXPECT_FALSE(registered("huge (True Type)"));
+}
+
+TEST_F(InstallFiles, LargeCopyLetsEventsRun)
+{
+    const QString path = source.filePath("large.ttf");
+    writeFont(source.path(), "large.ttf", "large", "large");
+    ASSERT_TRUE(QFile::resize(path, 24LL * 1024 * 1024));
+    select({"large"});
+    const int before = p.pump.pumps;
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
+    // One pump before the font, the others while its 24 MB are copied.
+    EXPECT_GE(p.pump.pumps - before, 5);
 }
 
 namespace {

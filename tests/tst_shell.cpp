@@ -219,4 +219,75 @@ TEST_F(ShellTest, FullDiskLeavesTheInstalledFileAndNoPartialCopy)
     ASSERT_TRUE(copy({source}, {target}));
     EXPECT_EQ(readBytes(target), large);
 }
+
+// A link named like the font, in the fonts folder, pointing anywhere: neither the link's
+// target is written nor the link replaced.
+TEST_F(ShellTest, LinkAtTheTargetIsNeitherFollowedNorReplaced)
+{
+    QDir().mkpath(fonts);
+    const QString elsewhere = dir.filePath("elsewhere");
+    writeBytes(elsewhere, "not a font, not ours");
+    for (const QString& pointsTo : {elsewhere, dir.filePath("missing")}) {
+        SCOPED_TRACE(pointsTo.toStdString());
+        const QString link = fonts + "/Font.ttf";
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(pointsTo, link));
+        EXPECT_FALSE(copy({source}, {link}));
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), pointsTo);
+        EXPECT_EQ(entries(fonts), QStringList{"Font.ttf"});
+    }
+    EXPECT_EQ(readBytes(elsewhere), "not a font, not ours");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+}
+
+TEST_F(ShellTest, CheckSeesTheCopyAndCanRefuseIt)
+{
+    const QString target = fonts + "/Font.ttf";
+    QDir().mkpath(fonts);
+    writeBytes(target, "installed");
+    QByteArray seen;
+    QString seenPath;
+    CopyCheck refuse;
+    refuse.accepts = [&](const QString& copyPath) {
+        seenPath = copyPath;
+        seen = readBytes(copyPath);
+        return false;
+    };
+    EXPECT_FALSE(shell.fileOperation(FO_COPY, pathList({source}), pathList({target}), kInstallFlags, refuse));
+    EXPECT_EQ(seen, "font bytes");
+    EXPECT_NE(seenPath, target);
+    EXPECT_EQ(QFileInfo(seenPath).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_EQ(readBytes(target), "installed");
+    EXPECT_EQ(entries(fonts), QStringList{"Font.ttf"});
+
+    CopyCheck accept;
+    accept.accepts = [](const QString&) { return true; };
+    ASSERT_TRUE(shell.fileOperation(FO_COPY, pathList({source}), pathList({target}), kInstallFlags, accept));
+    EXPECT_EQ(readBytes(target), "font bytes");
+}
+
+TEST_F(ShellTest, SourceOverTheSizeLimitIsNotCopied)
+{
+    CopyCheck small;
+    small.maxSize = 9;
+    EXPECT_FALSE(
+        shell.fileOperation(FO_COPY, pathList({source}), pathList({fonts + "/Font.ttf"}), kInstallFlags, small));
+    EXPECT_TRUE(entries(fonts).isEmpty());
+    small.maxSize = 10;
+    EXPECT_TRUE(
+        shell.fileOperation(FO_COPY, pathList({source}), pathList({fonts + "/Font.ttf"}), kInstallFlags, small));
+}
+
+TEST_F(ShellTest, LongCopyReportsProgressOnTheWay)
+{
+    const QByteArray large = pattern(17 * 1024 * 1024);
+    writeBytes(source, large);
+    int calls = 0;
+    CopyCheck check;
+    check.progress = [&] { ++calls; };
+    ASSERT_TRUE(
+        shell.fileOperation(FO_COPY, pathList({source}), pathList({fonts + "/Font.ttf"}), kInstallFlags, check));
+    EXPECT_GE(calls, 4);
+    EXPECT_EQ(readBytes(fonts + "/Font.ttf"), large);
+}
 }

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QSet>
 
-// Records every file operation and copies nothing. A call fails when `succeed` is false
+// Records every file operation, with the check the caller asked for, and copies nothing. A call fails when `succeed` is false
 // or its index (0 for the first call) is in `failingCalls`.
 class FakeShell : public Shell {
 public:
@@ -12,15 +12,18 @@ public:
         QByteArray from;
         QByteArray to;
         int flags;
+        CopyCheck check;
     };
 
     QList<Call> calls;
     bool succeed = true;
     QSet<int> failingCalls;
 
-    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags) override
+    using Shell::fileOperation;
+    bool fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags,
+                       const CopyCheck& check) override
     {
-        calls.append({func, from, to, flags});
+        calls.append({func, from, to, flags, check});
         return succeed && !failingCalls.contains(int(calls.size()) - 1);
     }
 };
