@@ -1,4 +1,5 @@
 #include "app/About.h"
+#include "platform/DesignFonts.h"
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -15,8 +16,7 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::cyan);
     setPalette(pal);
-    QFont base("MS Sans Serif");
-    base.setPixelSize(s(13));
+    const QFont base = designFont("MS Sans Serif", s(13), false);
     setFont(base);
 
     auto centredLabel = [&](const char* name, const QString& text, int left, int top, int pixelSize,

@@ -29,17 +29,15 @@ constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), platform(platform_)
 {
     setObjectName("frmMain");
-    useDesignFontSubstitutes();
+    // Dialogs and message boxes take the application's font: the design face as well.
+    QApplication::setFont(designFont("MS Sans Serif", scaled(13), false));
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
-    QFont frameFont("MS Sans Serif");
-    frameFont.setPixelSize(scaled(13));
-    frameFont.setBold(true);
-    setFont(frameFont);
+    setFont(designFont("MS Sans Serif", scaled(13), true));
     CreateMenu();
     CreatePages();
     setFixedSize(scaled(773), scaled(521) + menuBar()->sizeHint().height());
@@ -96,9 +94,7 @@ void TfrmMain::CreatePages()
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
     place(PageControl1, 0, 0, 777, 520);
-    QFont tabFont("MS Sans Serif");
-    tabFont.setPixelSize(scaled(13));
-    PageControl1->setFont(tabFont);
+    PageControl1->setFont(designFont("MS Sans Serif", scaled(13), false));
     // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);

@@ -2,6 +2,7 @@
 #include "app/Mainform.h"
 #include "app/MemoText.h"
 #include "app/WidgetFont.h"
+#include "platform/DesignFonts.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,7 @@ void TfrmMain::CreateMainPage()
     lstFonts->setObjectName("lstFonts");
     lstFonts->setAccessibleName("Fonts");
     lstFonts->setFrameShape(QFrame::NoFrame);
+    lstFonts->setFont(designFont("MS Sans Serif", scaled(13), true));
     lstFonts->setGeometry(Panel1->contentsRect());
     connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
 
@@ -76,7 +78,7 @@ void TfrmMain::CreateMainPage()
     memDispFont->setFrameShape(QFrame::NoFrame);
     memDispFont->setAcceptRichText(false);
     memDispFont->setGeometry(Panel2->contentsRect());
-    memDispFont->setFont(faceFont("System", 12, false, false));
+    memDispFont->setFont(faceFont(designFace("System"), 12, false, false));
 
     lblFontType = boldLabel("lblFontType", "", page);
     place(lblFontType, 285, 140, 324, 16);
@@ -149,7 +151,7 @@ void TfrmMain::lstFontsClick()
         memDispFont->clear();
     } else if (!ScreenFonts.contains(CurrentFontName)) {
         NoScreenFont = true;
-        setFontFace(memDispFont, "System");
+        setFontFace(memDispFont, designFace("System"));
         setMemoText(memDispFont, "This font does not have an equivalent screen font\r\nand cannot be displayed.");
     } else {
         NoScreenFont = false;

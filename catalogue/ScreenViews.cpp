@@ -2,6 +2,7 @@
 #include "app/WidgetFont.h"
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
+#include "platform/DesignFonts.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,9 +75,7 @@ void TfrmMain::CreateLargeSamplePage()
     memLargeSample->setFrameShape(QFrame::NoFrame);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLargeSample->setGeometry(Panel4->contentsRect());
-    QFont memoFont("MS Sans Serif");
-    memoFont.setPixelSize(scaled(40));
-    memLargeSample->setFont(memoFont);
+    memLargeSample->setFont(designFont("MS Sans Serif", scaled(40), false));
 }
 
 void TfrmMain::CreateFontMapPage()
@@ -122,9 +121,7 @@ void TfrmMain::CreateFontMapPage()
     pal.setColor(QPalette::Window, Qt::white);
     pnlCurrChar->setPalette(pal);
     pnlCurrChar->setAutoFillBackground(true);
-    QFont panelFont("MS Sans Serif");
-    panelFont.setPixelSize(scaled(50));
-    pnlCurrChar->setFont(panelFont);
+    pnlCurrChar->setFont(designFont("MS Sans Serif", scaled(50), false));
     place(pnlCurrChar, 300, 306, 93, 83);
 
     Bevel3 = new QFrame(page);

@@ -1,5 +1,23 @@
 #pragma once
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <functional>
 
-// The window designs name "MS Sans Serif" and "System", which Linux lacks; stand in a
-// face of the same widths so captions fit their design places.
-void useDesignFontSubstitutes();
+// The window designs name "MS Sans Serif" and "System", which Linux lacks. Both stand
+// for the first present face of about the same widths. The face is chosen at the first
+// use and kept for the run: a font installed or added meanwhile, even one named like a
+// design face, never changes the interface.
+
+// The faces tried, closest in width first.
+const QStringList& designFaceCandidates();
+
+// The first candidate that `present` accepts, or empty when there is none.
+QString chooseDesignFace(const QStringList& candidates, const std::function<bool(const QString&)>& present);
+
+// The face that stands for a design face name for this run; other names come back as
+// they are.
+QString designFace(const QString& name);
+
+// The face for a design face name at a height in pixels.
+QFont designFont(const QString& name, int pixels, bool bold);

@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "platform/DesignFonts.h"
 #include "settings/ParagraphBox.h"
 #include "settings/SettingsKeys.h"
 #include <QLabel>
@@ -10,10 +11,7 @@ const QString kSection = QStringLiteral("Glyphara");
 
 QFont pixelFont(int pixels, bool bold)
 {
-    QFont f("MS Sans Serif");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return designFont("MS Sans Serif", pixels, bold);
 }
 }
 
@@ -70,9 +68,11 @@ void TfrmMain::CreateEditPage()
     }
     auto* paraLabel = new QLabel("Paragraph Text", page);
     paraLabel->setObjectName("Label23");
+    paraLabel->setFont(pixelFont(scaled(13), true));
     paraLabel->move(scaled(524), scaled(16));
     auto* paraLimit = new QLabel("(Maximum of 600 characters)", page);
     paraLimit->setObjectName("Label25");
+    paraLimit->setFont(pixelFont(scaled(13), true));
     paraLimit->move(scaled(524), scaled(35));
     txtPara = new ParagraphBox(600, page);
     txtPara->setObjectName("txtPara");
@@ -104,6 +104,7 @@ void TfrmMain::CreateEditPage()
 
     cmdSaveText = new QPushButton("&Save", page);
     cmdSaveText->setObjectName("cmdSaveText");
+    cmdSaveText->setFont(pixelFont(scaled(13), true));
     place(cmdSaveText, 673, 449, 89, 33);
     setTabOrder(txtPara, cmdSaveText);
     connect(cmdSaveText, &QPushButton::clicked, this, &TfrmMain::cmdSaveTextClick);

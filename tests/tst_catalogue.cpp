@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
 #include <QCheckBox>
 #include <QFile>
@@ -67,7 +68,8 @@ TEST(Catalogue, PrinterResidentFontIsExplained)
     EXPECT_TRUE(w->NoScreenFont);
     EXPECT_EQ(w->memDispFont->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
-    EXPECT_EQ(w->memDispFont->font().family(), "System");
+    // The design face "System" stands in as the face chosen for the run.
+    EXPECT_EQ(w->memDispFont->font().family(), designFace("System"));
     EXPECT_EQ(w->lblStyles->text(), "");
     EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
 }

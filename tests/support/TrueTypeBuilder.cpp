@@ -1,4 +1,5 @@
 #include "TrueTypeBuilder.h"
+#include <QFile>
 
 namespace {
 constexpr quint16 kMacintosh = 1;
@@ -127,4 +128,29 @@ BuiltTrueType TrueTypeBuilder::build() const
     // The search fields after numTables are left zero: the reader does not look at them.
     const QByteArray offsetTable = padded(u32(0x00010000) + u16(quint16(numTables)), m_sizes.OffsetTable);
     return {offsetTable + directory + nameTable + tableData, layout};
+}
+
+QByteArray fontRenamed(const QString& path, const QString& family)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto be16 = [&](qint64 at) { return quint16((uchar(bytes[at]) << 8) | uchar(bytes[at + 1])); };
+    const auto be32 = [&](qint64 at) { return (quint32(be16(at)) << 16) | be16(at + 2); };
+    TrueTypeBuilder builder;
+    for (int i = 0; i < be16(4); ++i) {
+        const qint64 entry = 12 + 16 * i;
+        const QByteArray tag = bytes.mid(entry, 4);
+        if (tag != "name")
+            builder.table(tag, bytes.mid(be32(entry + 8), be32(entry + 12)));
+    }
+    QString postScript = family;
+    postScript.remove(' ');
+    return builder.windowsName(1, family)
+        .windowsName(2, "Regular")
+        .windowsName(4, family)
+        .windowsName(6, postScript)
+        .build()
+        .Bytes;
 }

@@ -61,3 +61,7 @@ private:
 QByteArray utf16BigEndian(const QString& text);
 void putU16(QByteArray& bytes, qint64 at, quint16 value);
 void putU32(QByteArray& bytes, qint64 at, quint32 value);
+
+// A working copy of a machine font with a naming table of its own: family and full
+// name `family`, style "Regular". Empty when the font cannot be read.
+QByteArray fontRenamed(const QString& path, const QString& family);
