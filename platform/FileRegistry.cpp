@@ -35,6 +35,18 @@ std::optional<RegistryStore> loadStore(const QString& path)
     return withBuiltInKeys(RegistryStore::fromText(*text));
 }
 
+// What the store could not read goes into "<store>.bak" (or ".bak.2", …: an older
+// backup is never overwritten) before the store is replaced without it.
+bool keepBackup(const QString& storePath, const QByteArray& text)
+{
+    for (int n = 1;; ++n) {
+        const QString path = storePath + ".bak" + (n == 1 ? QString() : "." + QString::number(n));
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return AtomicFile::replaceContents(path, text);
+    }
+}
+
 // An unreadable store still has its built-in keys, without values.
 RegistryStore storeForReading(const QString& path)
 {
@@ -92,6 +104,11 @@ bool FileRegistry::update(const std::function<bool(RegistryStore&)>& change)
     const StoreLock lock(storePath + ".lock", lockTimeout);
     if (!lock.isHeld())
         return false;
-    std::optional<RegistryStore> store = loadStore(storePath);
-    return store && change(*store) && AtomicFile::replaceContents(storePath, store->toText());
+    const std::optional<QByteArray> text = FileContents::readRegularFile(storePath);
+    if (!text)
+        return false;
+    RegistryStore store = withBuiltInKeys(RegistryStore::fromText(*text));
+    if (!change(store) || (store.damaged() && !keepBackup(storePath, *text)))
+        return false;
+    return AtomicFile::replaceContents(storePath, store.toText());
 }

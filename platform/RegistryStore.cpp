@@ -1,5 +1,7 @@
 #include "platform/RegistryStore.h"
+#include <QByteArrayView>
 #include <QStringView>
+#include <algorithm>
 
 namespace {
 const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
@@ -23,6 +25,8 @@ void appendEscaped(QString& out, QChar c)
 
 QString escaped(const QString& text)
 {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate() || needsEscape(c); }))
+        return text;
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -68,14 +72,17 @@ std::optional<char16_t> escapedCodeAt(QStringView text, qsizetype index)
 QString unescaped(QStringView text)
 {
     QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype i = text.indexOf(u'%'); i >= 0; i = text.indexOf(u'%', i + 1)) {
         if (const auto code = escapedCodeAt(text, i)) {
+            out.append(text.mid(copied, i - copied));
             out += QChar(*code);
             i += 4;
-        } else {
-            out += text.at(i);
+            copied = i + 1;
         }
     }
+    out.append(text.mid(copied));
     return out;
 }
 
@@ -92,45 +99,110 @@ std::optional<RegistryRoot> rootNamed(QStringView name)
         return RegistryRoot::LocalMachine;
     return std::nullopt;
 }
+
+// Text we could have written: UTF-8 without control characters but tab and CR.
+bool isStoreText(QByteArrayView line)
+{
+    for (char c : line)
+        if (uchar(c) < 0x20 && c != '\t' && c != '\r')
+            return false;
+    return line.isValidUtf8();
+}
+
+QString foldedName(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString unescapedUtf8(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    return text.contains(u'%') ? unescaped(text) : text;
+}
 }
 
 RegistryStore RegistryStore::fromText(const QByteArray& text)
 {
     RegistryStore store;
-    Key* current = nullptr;
-    for (const QByteArray& bytes : text.split('\n')) {
-        QString line = QString::fromUtf8(bytes);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QStringView inner = QStringView(line).mid(1, line.size() - 2);
+    qsizetype current = -1;
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView bytes = QByteArrayView(text).sliced(start, end - start);
+        if (!isStoreText(bytes)) {
+            store.damagedText = true;
+            continue;
+        }
+        const QByteArrayView line = bytes.endsWith('\r') ? bytes.chopped(1) : bytes;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            const QString inner = QString::fromUtf8(line.sliced(1, line.size() - 2));
             const qsizetype separator = inner.indexOf(u'\\');
-            const auto root = separator < 0 ? std::nullopt : rootNamed(inner.left(separator));
-            current = nullptr;
+            const auto root = separator < 0 ? std::nullopt : rootNamed(QStringView(inner).left(separator));
             if (root) {
-                const QString path = unescaped(inner.mid(separator + 1));
+                const QString path = unescaped(QStringView(inner).mid(separator + 1));
                 store.addKey(*root, path);
-                current = store.findKey(*root, path);
+                current = store.findKey(*root, path) - store.keys.data();
+            } else {
+                store.keys.append(Key{std::nullopt, QString(), bytes.toByteArray(), {}, {}});
+                current = store.keys.size() - 1;
             }
             continue;
         }
-        const qsizetype equals = line.indexOf(u'=');
-        if (current && equals >= 0)
-            store.setValue(current->root, current->path, unescaped(QStringView(line).left(equals)),
-                           unescaped(QStringView(line).mid(equals + 1)));
+        const qsizetype equals = line.indexOf('=');
+        if (current >= 0 && store.keys[current].root && equals >= 0)
+            store.keys[current].set(unescapedUtf8(line.first(equals)), unescapedUtf8(line.sliced(equals + 1)));
+        else if (current >= 0)
+            store.keys[current].items.append(Item{{}, {}, bytes.toByteArray(), false});
+        else
+            store.preamble.append(bytes.toByteArray());
     }
     return store;
 }
 
 QByteArray RegistryStore::toText() const
 {
-    QString text;
+    QByteArray text;
+    for (const QByteArray& line : preamble)
+        text += line + '\n';
     for (const Key& key : keys) {
-        text += u'[' + rootName(key.root) + u'\\' + escaped(key.path) + QStringLiteral("]\n");
-        for (const Value& value : key.values)
-            text += escaped(value.name) + u'=' + escaped(value.data) + u'\n';
+        if (key.root)
+            text += (u'[' + rootName(*key.root) + u'\\' + escaped(key.path) + u']').toUtf8() + '\n';
+        else
+            text += key.header + '\n';
+        for (const Item& item : key.items) {
+            if (item.isValue)
+                text += (escaped(item.name) + u'=' + escaped(item.data)).toUtf8() + '\n';
+            else
+                text += item.foreign + '\n';
+        }
     }
-    return text.toUtf8();
+    return text;
+}
+
+bool RegistryStore::damaged() const
+{
+    return damagedText;
+}
+
+void RegistryStore::Key::set(const QString& name, const QString& data)
+{
+    const QString folded = foldedName(name);
+    const auto found = index.constFind(folded);
+    if (found != index.constEnd()) {
+        items[*found].data = data;
+        return;
+    }
+    index.insert(folded, items.size());
+    items.append(Item{name, data, {}, true});
+}
+
+std::optional<QString> RegistryStore::Key::get(const QString& name) const
+{
+    const auto found = index.constFind(foldedName(name));
+    if (found == index.constEnd())
+        return std::nullopt;
+    return items[*found].data;
 }
 
 RegistryStore::Key* RegistryStore::findKey(RegistryRoot root, const QString& key)
@@ -154,16 +226,13 @@ bool RegistryStore::hasKey(RegistryRoot root, const QString& key) const
 void RegistryStore::addKey(RegistryRoot root, const QString& key)
 {
     if (!hasKey(root, key))
-        keys.append(Key{root, key, {}});
+        keys.append(Key{root, key, {}, {}, {}});
 }
 
 std::optional<QString> RegistryStore::value(RegistryRoot root, const QString& key, const QString& name) const
 {
-    if (const Key* found = findKey(root, key))
-        for (const Value& value : found->values)
-            if (sameName(value.name, name))
-                return value.data;
-    return std::nullopt;
+    const Key* found = findKey(root, key);
+    return found ? found->get(name) : std::nullopt;
 }
 
 bool RegistryStore::setValue(RegistryRoot root, const QString& key, const QString& name, const QString& value)
@@ -171,12 +240,6 @@ bool RegistryStore::setValue(RegistryRoot root, const QString& key, const QStrin
     Key* found = findKey(root, key);
     if (!found)
         return false;
-    for (Value& existing : found->values) {
-        if (sameName(existing.name, name)) {
-            existing.data = value;
-            return true;
-        }
-    }
-    found->values.append(Value{name, value});
+    found->set(name, value);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Registry.h"
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -10,11 +11,17 @@
 // character a line could not hold as itself ("%", "=", "[", "]", control characters,
 // unpaired surrogates) is written as "%" and four hex digits, so every name and value
 // round-trips. Key and value names are compared ignoring letter case and keep the
-// spelling of their first write.
+// spelling of their first write. Lines the store does not know (comments, lines
+// without "=", sections of other roots and their lines) are written back as they were
+// read, in their places. Look-ups and loading take time in proportion to the values.
 class RegistryStore {
 public:
     static RegistryStore fromText(const QByteArray& text);
     QByteArray toText() const;
+    // The text held lines that are not text this store could have written (not UTF-8,
+    // control characters). They are left out of toText(), so the caller keeps a copy of
+    // such a store before it replaces it.
+    bool damaged() const;
 
     bool hasKey(RegistryRoot root, const QString& key) const;
     void addKey(RegistryRoot root, const QString& key);
@@ -23,18 +30,27 @@ public:
     bool setValue(RegistryRoot root, const QString& key, const QString& name, const QString& value);
 
 private:
-    struct Value {
+    // A value, or a line kept as it was read.
+    struct Item {
         QString name;
         QString data;
+        QByteArray foreign;
+        bool isValue;
     };
     struct Key {
-        RegistryRoot root;
+        std::optional<RegistryRoot> root; // none: a section of a root we do not know
         QString path;
-        QList<Value> values;
+        QByteArray header; // the header line of such a section, as read
+        QList<Item> items;
+        QHash<QString, qsizetype> index; // case-folded value name -> its item
+        void set(const QString& name, const QString& data);
+        std::optional<QString> get(const QString& name) const;
     };
 
     Key* findKey(RegistryRoot root, const QString& key);
     const Key* findKey(RegistryRoot root, const QString& key) const;
 
+    QList<QByteArray> preamble; // lines before the first section
     QList<Key> keys;
+    bool damagedText = false;
 };

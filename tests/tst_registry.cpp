@@ -240,4 +240,68 @@ TEST_F(RegistryTest, WriteFailsWhenTheLockCannotBeHad)
     EXPECT_TRUE(waiting.writeString(Machine, kFontsKey, "B", "b.ttf"));
     EXPECT_EQ(registry.readString(Machine, kFontsKey, "B"), "b.ttf");
 }
+
+TEST_F(RegistryTest, LinesTheStoreDoesNotKnowSurviveAWrite)
+{
+    QDir().mkpath(dir.filePath("glyphara"));
+    const QByteArray foreign = "; written by hand\r\n"
+                               "\n"
+                               "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n"
+                               "# a comment among the values\n"
+                               "Old (True Type)=old.ttf\n"
+                               "a line without an equals sign\n"
+                               "[Some Other Program]\n"
+                               "Setting=kept as it is\n"
+                               "[hkey_local_machine\\Software\\Lowercase Root]\n"
+                               "Also=kept\n";
+    writeBytes(storePath, foreign);
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "New (True Type)", "new.ttf"));
+    const QByteArray after = readBytes(storePath);
+    EXPECT_EQ(after, QByteArray(foreign).insert(foreign.indexOf("[Some Other"), "New (True Type)=new.ttf\n"))
+        << after.constData();
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "Old (True Type)"), "old.ttf");
+    EXPECT_EQ(entries(dir.filePath("glyphara")), (QStringList{"registry", "registry.lock"}));
+}
+
+TEST_F(RegistryTest, DamagedStoreIsKeptAsABackupBeforeItIsReplaced)
+{
+    QDir().mkpath(dir.filePath("glyphara"));
+    const QByteArray damaged =
+        QByteArray("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n"
+                   "Kept (True Type)=kept.ttf\n"
+                   "Broken \xC3 (True Type)=\xFF\xFE\n") +
+        QByteArray("binary\0\x01\x02\n", 10);
+    writeBytes(storePath, damaged);
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "New (True Type)", "new.ttf"));
+    EXPECT_EQ(readBytes(storePath + ".bak"), damaged);
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "Kept (True Type)"), "kept.ttf");
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "New (True Type)"), "new.ttf");
+    // The store written is whole again: the next write needs no second backup.
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "Third (True Type)", "third.ttf"));
+    EXPECT_EQ(entries(dir.filePath("glyphara")), (QStringList{"registry", "registry.bak", "registry.lock"}));
+    EXPECT_EQ(readBytes(storePath + ".bak"), damaged);
+
+    // A backup already there is never overwritten.
+    writeBytes(storePath, damaged);
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "Fourth (True Type)", "fourth.ttf"));
+    EXPECT_EQ(readBytes(storePath + ".bak.2"), damaged);
+}
+
+TEST_F(RegistryTest, LargeStoreKeepsEveryValueAndItsFirstSpelling)
+{
+    QByteArray text = "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "Font " + QByteArray::number(i) + " (True Type)=f" + QByteArray::number(i) + ".ttf\n";
+    // A name written twice by hand: the first spelling stays, the later value counts.
+    text += "FONT 7 (TRUE TYPE)=seven.ttf\n";
+    QDir().mkpath(dir.filePath("glyphara"));
+    writeBytes(storePath, text);
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "font 19999 (true type)"), "f19999.ttf");
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "Font 7 (True Type)"), "seven.ttf");
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "font 0 (true type)", "zero.ttf"));
+    const QByteArray after = readBytes(storePath);
+    EXPECT_TRUE(after.contains("\nFont 0 (True Type)=zero.ttf\n"));
+    EXPECT_TRUE(after.contains("\nFont 7 (True Type)=seven.ttf\n"));
+    EXPECT_EQ(after.count('\n'), 20001);
+}
 }
