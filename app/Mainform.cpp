@@ -98,7 +98,6 @@ void TfrmMain::CreatePages()
     // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);
-    PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(scaled(128) - 6));
     struct PageDesign {
         QWidget** page;
         const char* name;
@@ -111,7 +110,11 @@ void TfrmMain::CreatePages()
         {&tabShowAll, "tabShowAll", "Show &All Selected"},
         {&tabEdit, "tabEdit", "&Edit Sample Text"},
         {&tabInstall, "tabInstall", "Preview/&Install"},
+        {&tabUnicode, "tabUnicode", "&Unicode"},
     };
+    // Seven tabs of 128 would pass the window's edge: they share its width instead.
+    const int tabWidth = qMin(scaled(128), PageControl1->width() / int(std::size(pages)));
+    PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(tabWidth - 6));
     for (const PageDesign& design : pages) {
         *design.page = new QWidget;
         (*design.page)->setObjectName(design.name);
@@ -124,6 +127,7 @@ void TfrmMain::CreatePages()
     CreateShowAllPage();
     CreateEditPage();
     CreateInstallPage();
+    CreateUnicodePage();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget* leaving = PageControl1->widget(previousPageIndex);
         previousPageIndex = index;

@@ -83,6 +83,7 @@ public:
     QWidget* tabShowAll = nullptr;
     QWidget* tabEdit = nullptr;
     QWidget* tabInstall = nullptr;
+    QWidget* tabUnicode = nullptr;
     QMenu* File2 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Help1 = nullptr;
@@ -194,6 +195,28 @@ public:
     void grdFontMapClick();
     void chkGridBoldClick();
     void chkGridItalicClick();
+
+    // Unicode page (catalogue/UnicodePage.cpp)
+    QLabel* lblUnicodeHeading = nullptr;
+    QLabel* lblUnicodeBlock = nullptr;
+    QComboBox* cboUnicodeBlock = nullptr;
+    QLabel* lblUnicodeSearch = nullptr;
+    QLineEdit* txtUnicodeSearch = nullptr;
+    class UnicodeGrid* grdUnicode = nullptr;
+    QLabel* pnlUnicodeChar = nullptr;
+    QLabel* lblUnicodeCode = nullptr;
+    QLabel* lblUnicodeDecimal = nullptr;
+    QLabel* lblUnicodeName = nullptr;
+    QLabel* lblUnicodeBlockName = nullptr;
+    QLabel* lblUnicodeCount = nullptr;
+    QLabel* lblUnicodeFound = nullptr;
+    QLabel* lblUnicodeHint = nullptr;
+    void CreateUnicodePage();
+    void ShowUnicodePage();
+    void grdUnicodeClick();
+    void cboUnicodeBlockChange();
+    void txtUnicodeSearchEnter();
+    void CopyUnicodeCharacter();
 
     // Show All Selected page (catalogue/ShowAllSelected.cpp)
     QLabel* Label4 = nullptr;

@@ -36,7 +36,7 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
 void TfrmMain::PageControl1Change()
 {
     QWidget* page = PageControl1->currentWidget();
-    if ((page == tabLargeSample || page == tabFontMap) && NoScreenFont) {
+    if ((page == tabLargeSample || page == tabFontMap || page == tabUnicode) && NoScreenFont) {
         setActivePageQuietly(tabMain);
         platform.dialogs->messageDlg("The currently selected font does not have an equivalent screen font,\r\n"
                                      "so the large sample and font map are not available.",
@@ -52,6 +52,8 @@ void TfrmMain::PageControl1Change()
         setFontPointSize(memLargeSample, spnLargeSample->value());
     } else if (page == tabFontMap) {
         ShowFontMap();
+    } else if (page == tabUnicode) {
+        ShowUnicodePage();
     } else if (page == tabShowAll) {
         ScrollBox1->verticalScrollBar()->setValue(0);
     }

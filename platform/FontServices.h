@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // What the font-family enumeration reports for one face.
 struct FaceMetrics {
@@ -43,6 +44,9 @@ public:
         Q_UNUSED(fullName);
         return std::nullopt;
     }
+    // Every character the face that shows the family in this style maps, in code
+    // order; nothing when the family has no face.
+    virtual std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) = 0;
     // Counted per path: a file added twice stays usable until withdrawn twice.
     virtual int addFontResource(const QString& path) = 0;
     virtual int removeFontResource(const QString& path) = 0;

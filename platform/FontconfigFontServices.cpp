@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -202,6 +203,81 @@ std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fu
         if (named(face))
             return faceName(face);
     return std::nullopt;
+}
+
+namespace {
+int integerValue(FcPattern* pattern, const char* object, int fallback)
+{
+    int value = fallback;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+// How far a face is from the style asked for: slant counts before weight, weight
+// before width, so a family's bold face wins over its condensed or light ones.
+int styleDistance(FcPattern* face, bool bold, bool italic)
+{
+    const bool slanted = integerValue(face, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+    const int weight = integerValue(face, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    const int width = integerValue(face, FC_WIDTH, FC_WIDTH_NORMAL);
+    return (slanted != italic ? 1 << 20 : 0) + std::abs(weight - (bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR)) * 1024 +
+           std::abs(width - FC_WIDTH_NORMAL);
+}
+
+std::vector<char32_t> codesOf(const FcCharSet* charset)
+{
+    std::vector<char32_t> codes;
+    codes.reserve(FcCharSetCount(charset));
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(charset, map, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(charset, map, &next))
+        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
+            for (FcChar32 bits = map[word]; bits; bits &= bits - 1)
+                codes.push_back(base + FcChar32(word) * 32 + FcChar32(__builtin_ctz(bits)));
+    return codes;
+}
+}
+
+// The face among the family's own that comes nearest the style, as the screen picks it.
+std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& family, bool bold, bool italic)
+{
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SLANT, FC_WEIGHT, FC_WIDTH, FC_CHARSET, FC_FILE, FC_INDEX,
+                                            static_cast<char*>(nullptr));
+    std::vector<char32_t> codes;
+    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+        FcPattern* best = nullptr;
+        int bestDistance = 0;
+        QString bestFile;
+        int bestIndex = 0;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern* face = set->fonts[i];
+            if (!stringValues(face, FC_FAMILY).contains(family, Qt::CaseInsensitive))
+                continue;
+            const int distance = styleDistance(face, bold, italic);
+            const QStringList files = stringValues(face, FC_FILE);
+            const QString file = files.isEmpty() ? QString() : files.first();
+            const int index = integerValue(face, FC_INDEX, 0);
+            // Ties go to the first face in file order, so the choice never depends on
+            // the order fontconfig lists them in.
+            if (!best || distance < bestDistance ||
+                (distance == bestDistance && (file < bestFile || (file == bestFile && index < bestIndex)))) {
+                best = face;
+                bestDistance = distance;
+                bestFile = file;
+                bestIndex = index;
+            }
+        }
+        FcCharSet* charset = nullptr;
+        if (best && FcPatternGetCharSet(best, FC_CHARSET, 0, &charset) == FcResultMatch)
+            codes = codesOf(charset);
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return codes;
 }
 
 int FontconfigFontServices::addFontResource(const QString& path)

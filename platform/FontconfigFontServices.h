@@ -15,6 +15,7 @@ public:
     QStringList installedFamilies() override;
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
+    std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override;

@@ -21,7 +21,7 @@ TEST(MainWindow, FrameCaptionPagesAndMenu)
     for (int i = 0; i < w->PageControl1->count(); ++i)
         captions << w->PageControl1->tabText(i);
     EXPECT_EQ(captions, QStringList({"&Main", "&Large Sample", "F&ont Map", "Show &All Selected", "&Edit Sample Text",
-                                     "Preview/&Install"}));
+                                     "Preview/&Install", "&Unicode"}));
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
     EXPECT_EQ(w->File2->title(), "&File");
     EXPECT_EQ(w->Exit1->text(), "E&xit");

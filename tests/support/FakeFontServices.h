@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/FontServices.h"
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <vector>
 
@@ -27,6 +28,14 @@ public:
         FaceName face;
     };
     QMap<QString, FullName> fullNames;
+    // Characters of a family's faces by lower-case family name; the style is recorded.
+    QHash<QString, std::vector<char32_t>> coverage;
+    struct CoverageAsk {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+    };
+    QList<CoverageAsk> coverageAsks;
 
     void addFace(const QString& family, const QByteArray& style, quint8 pitch = TMPF_TRUETYPE,
                  quint8 charSet = ANSI_CHARSET)
@@ -38,6 +47,11 @@ public:
     QStringList screenFontNames() override;
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
+    std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override
+    {
+        coverageAsks.push_back({family, bold, italic});
+        return coverage.value(family.toLower());
+    }
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override { return additions.value(path); }

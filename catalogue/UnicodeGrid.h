@@ -1,0 +1,48 @@
+// The Unicode page's character grid: a scrolled view over a face's coverage that
+// draws only the headings and cells in sight.
+#pragma once
+#include "catalogue/UnicodeCoverage.h"
+#include "catalogue/UnicodeGridLayout.h"
+#include <QAbstractScrollArea>
+#include <memory>
+
+class UnicodeGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    UnicodeGrid(int columns, int cellWidth, int cellHeight, int headingHeight, QWidget* parent = nullptr);
+    // Shows these characters in this font; the first becomes current without a signal.
+    void setCoverage(UnicodeCoverage characters, const QFont& glyphFont);
+    const UnicodeCoverage& coverage() const { return characters; }
+    const UnicodeGridLayout& layout() const { return *cells; }
+    int currentIndex() const { return current; }
+    char32_t currentCode() const;
+    // Makes the character current and scrolls it into view; emits currentChanged when
+    // it changes.
+    void setCurrentIndex(int index);
+    // Scrolls the run's heading to the top and makes its first character current.
+    void showRun(int run);
+
+signals:
+    void currentChanged();
+    void copyRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void updateScrollRange();
+    void scrollIntoView(const QRect& rect);
+    int visibleRows() const;
+    int columnCount;
+    int cellWidth;
+    int cellHeight;
+    int headingHeight;
+    UnicodeCoverage characters;
+    std::unique_ptr<UnicodeGridLayout> cells;
+    int current = -1;
+};

@@ -1,0 +1,34 @@
+// Where each block heading and character cell of a face's coverage lies in a grid
+// of fixed columns, each block starting on a row of its own under its heading.
+#pragma once
+#include "catalogue/UnicodeCoverage.h"
+#include <QRect>
+#include <vector>
+
+class UnicodeGridLayout {
+public:
+    UnicodeGridLayout(const UnicodeCoverage& coverage, int columns, int cellWidth, int cellHeight, int headingHeight);
+    int height() const { return totalHeight; }
+    int width() const { return columnCount * cellW; }
+    int columns() const { return columnCount; }
+    // The heading of a run of the coverage's blocks().
+    QRect headingRect(int run) const;
+    QRect cellRect(int index) const;
+    // The character cell at a point, -1 for a heading or empty space.
+    int indexAt(QPoint point) const;
+    // The first run whose heading or cells reach below this height.
+    int runAtHeight(int y) const;
+    // The character as many rows down (up for negative rows) in the same column, or
+    // the nearest one of a shorter row; stays within the coverage.
+    int rowsAway(int index, int rows) const;
+
+private:
+    int rowsOf(int run) const;
+    const UnicodeCoverage& coverage;
+    int columnCount;
+    int cellW;
+    int cellH;
+    int headingH;
+    std::vector<int> runTops; // top of each run's heading
+    int totalHeight = 0;
+};

@@ -1,0 +1,419 @@
+// The Unicode page: search, details, block chooser, keys, copying, styles, symbol
+// faces, refusal of printer-resident fonts, and the coverage of real fonts.
+#include "TestPlatform.h"
+#include "catalogue/UnicodeGrid.h"
+#include "platform/FontconfigFontServices.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kRefusal = "The currently selected font does not have an equivalent screen font,\r\n"
+                         "so the large sample and font map are not available.";
+
+std::vector<char32_t> range(char32_t first, char32_t last)
+{
+    std::vector<char32_t> codes;
+    for (char32_t c = first; c <= last; ++c)
+        codes.push_back(c);
+    return codes;
+}
+
+// Basic Latin, Latin-1 Supplement, two currency signs and one emoji.
+std::vector<char32_t> arialCoverage()
+{
+    std::vector<char32_t> codes = range(0x20, 0x7E);
+    const std::vector<char32_t> latin1 = range(0xA0, 0xFF);
+    codes.insert(codes.end(), latin1.begin(), latin1.end());
+    codes.insert(codes.end(), {0x20A0, 0x20AC, 0x1F600});
+    return codes;
+}
+
+QString ucs4(char32_t code)
+{
+    return QString::fromUcs4(&code, 1);
+}
+
+class UnicodePage : public ::testing::Test {
+protected:
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+
+    void SetUp() override
+    {
+        p.fonts.coverage.insert("arial", arialCoverage());
+        p.usePrinterFontsOfFaces();
+    }
+    TfrmMain& m() { return *w->window; }
+    void open() { w = std::make_unique<TestWindow>(p); }
+    void enter(QWidget* page)
+    {
+        m().PageControl1->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+    }
+    void search(const QString& text)
+    {
+        m().txtUnicodeSearch->setText(text);
+        QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+    }
+    char32_t current() const { return w->window->grdUnicode->currentCode(); }
+    QPoint cellCentre(char32_t code)
+    {
+        UnicodeGrid* grid = m().grdUnicode;
+        const int index = grid->coverage().indexOf(code);
+        return grid->layout().cellRect(index).center() - QPoint(0, grid->verticalScrollBar()->value());
+    }
+};
+
+struct SearchCase {
+    const char* name;
+    QString typed;
+    char32_t chosen; // the cell current after the search
+    QString problem; // the feedback shown, empty when a cell was found
+};
+
+class UnicodeSearchTable : public UnicodePage, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(UnicodeSearchTable, ChoosesTheCellOrSaysWhyNot)
+{
+    const SearchCase c = GetParam();
+    open();
+    enter(m().tabUnicode);
+    ASSERT_EQ(current(), U'A');
+    search(c.typed);
+    EXPECT_EQ(uint(current()), uint(c.chosen));
+    EXPECT_EQ(m().lblUnicodeFound->text(), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, UnicodeSearchTable,
+    ::testing::Values(
+        SearchCase{"Name", "euro sign", 0x20AC, ""}, SearchCase{"NameInCapitals", "EURO SIGN", 0x20AC, ""},
+        SearchCase{"NameWithExtraBlanks", "  latin small   letter a ", U'a', ""},
+        SearchCase{"CodeWithUPlus", "U+20AC", 0x20AC, ""}, SearchCase{"CodeInLowerCase", "u+20ac", 0x20AC, ""},
+        SearchCase{"Decimal", "8364", 0x20AC, ""}, SearchCase{"TheCharacter", QString(QChar(0x20AC)), 0x20AC, ""},
+        SearchCase{"CharacterBeyondTheBasicPlane", ucs4(0x1F600), 0x1F600, ""},
+        SearchCase{"OneDigitIsTheDigit", "7", U'7', ""}, SearchCase{"TwoDigitsAreACode", "66", U'B', ""},
+        // Part of a name: the next character after the current one whose name holds it.
+        SearchCase{"PartOfAName", "euro", 0x20A0, ""}, SearchCase{"PartOfANameInLowerCase", "grinning", 0x1F600, ""},
+        SearchCase{"NameThatDoesNotExist", "no such character", U'A',
+                   "No character of this font is named \"no such character\"."},
+        SearchCase{"CharacterTheFontLacks", "U+0416", U'A', "This font has no U+0416 CYRILLIC CAPITAL LETTER ZHE."},
+        SearchCase{"NamedCharacterTheFontLacks", "snowman", U'A', "This font has no U+2603 SNOWMAN."},
+        SearchCase{"CodeBeyondUnicode", "U+110000", U'A', "U+110000 is not a Unicode character code."},
+        SearchCase{"DecimalBeyondUnicode", "99999999", U'A', "99999999 is not a Unicode character code."},
+        SearchCase{"Nothing", "", U'A', ""}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnicodePage, RepeatedSearchFindsTheNextNameThatHoldsTheText)
+{
+    open();
+    enter(m().tabUnicode);
+    search("euro");
+    EXPECT_EQ(uint(current()), 0x20A0u);
+    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(uint(current()), 0x20ACu);
+    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(uint(current()), 0x20A0u);
+}
+
+TEST_F(UnicodePage, ChosenCellShowsItsCharacterCodesNameAndBlock)
+{
+    open();
+    enter(m().tabUnicode);
+    EXPECT_EQ(m().lblUnicodeHeading->text(), "Arial");
+    EXPECT_EQ(m().pnlUnicodeChar->text(), "A");
+    EXPECT_EQ(m().lblUnicodeCode->text(), "U+0041");
+    search("euro sign");
+    EXPECT_EQ(m().pnlUnicodeChar->text(), QString(QChar(0x20AC)));
+    EXPECT_EQ(m().lblUnicodeCode->text(), "U+20AC");
+    EXPECT_EQ(m().lblUnicodeDecimal->text(), "Decimal: 8364");
+    EXPECT_EQ(m().lblUnicodeName->text(), "EURO SIGN");
+    EXPECT_EQ(m().lblUnicodeBlockName->text(), "Block: Currency Symbols");
+    EXPECT_EQ(m().cboUnicodeBlock->currentText(), "Currency Symbols");
+    EXPECT_EQ(m().lblUnicodeCount->text(), "Characters: 194 in 4 blocks");
+}
+
+TEST_F(UnicodePage, BlockChooserListsTheFontsBlocksAndGoesToTheChosenOne)
+{
+    open();
+    enter(m().tabUnicode);
+    QStringList blocks;
+    for (int i = 0; i < m().cboUnicodeBlock->count(); ++i)
+        blocks << m().cboUnicodeBlock->itemText(i);
+    EXPECT_EQ(blocks, QStringList({"Basic Latin", "Latin 1 Supplement", "Currency Symbols", "Emoticons"}));
+    m().cboUnicodeBlock->setCurrentIndex(2);
+    EXPECT_EQ(uint(current()), 0x20A0u);
+    EXPECT_EQ(m().lblUnicodeName->text(), "EURO-CURRENCY SIGN");
+    UnicodeGrid* grid = m().grdUnicode;
+    const QRect cell = grid->layout().cellRect(grid->currentIndex());
+    const int top = grid->verticalScrollBar()->value();
+    EXPECT_TRUE(cell.top() >= top && cell.bottom() < top + grid->viewport()->height());
+}
+
+struct KeyCase {
+    const char* name;
+    char32_t from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    char32_t to;
+};
+
+class UnicodeGridKeys : public UnicodePage, public ::testing::WithParamInterface<KeyCase> {};
+
+// Sixteen columns: Basic Latin's rows start at U+0020, U+0030, ... and its last row
+// holds U+0070 to U+007E; Latin-1 Supplement's start at U+00A0.
+TEST_P(UnicodeGridKeys, MoveTheCurrentCell)
+{
+    const KeyCase c = GetParam();
+    open();
+    enter(m().tabUnicode);
+    UnicodeGrid* grid = m().grdUnicode;
+    grid->setCurrentIndex(grid->coverage().indexOf(c.from));
+    grid->setFocus();
+    QTest::keyClick(grid, c.key, c.modifiers);
+    EXPECT_EQ(uint(current()), uint(c.to));
+    EXPECT_EQ(m().lblUnicodeCode->text(), QString("U+%1").arg(uint(c.to), 4, 16, QChar('0')).toUpper());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UnicodeGridKeys,
+    ::testing::Values(KeyCase{"Right", U'A', Qt::Key_Right, {}, U'B'}, KeyCase{"Left", U'A', Qt::Key_Left, {}, U'@'},
+                      KeyCase{"Down", U'A', Qt::Key_Down, {}, U'Q'}, KeyCase{"Up", U'Q', Qt::Key_Up, {}, U'A'},
+                      KeyCase{"DownIntoTheNextBlock", U'p', Qt::Key_Down, {}, 0xA0},
+                      KeyCase{"UpIntoAShorterRow", 0xAF, Qt::Key_Up, {}, 0x7E},
+                      KeyCase{"HomeGoesToTheBlocksStart", U'A', Qt::Key_Home, {}, U' '},
+                      KeyCase{"EndGoesToTheBlocksEnd", U'A', Qt::Key_End, {}, U'~'},
+                      KeyCase{"ControlEndGoesToTheLastCharacter", U'A', Qt::Key_End, Qt::ControlModifier, 0x1F600},
+                      KeyCase{"RightStaysOnTheLast", 0x1F600, Qt::Key_Right, {}, 0x1F600}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnicodePage, ControlCAndDoubleClickCopyTheCharacterToTheClipboard)
+{
+    open();
+    enter(m().tabUnicode);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    search("euro sign");
+    m().grdUnicode->setFocus();
+    QTest::keyClick(m().grdUnicode, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QString(QChar(0x20AC)));
+    EXPECT_EQ(m().lblUnicodeFound->text(), "Copied U+20AC to the clipboard.");
+
+    QTest::mouseDClick(m().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(0x1F600));
+    EXPECT_EQ(uint(current()), 0x1F600u);
+    EXPECT_EQ(clipboard->text(), ucs4(0x1F600));
+
+    // Ctrl+C in the search box copies the box's own text.
+    m().txtUnicodeSearch->setText("typed");
+    m().txtUnicodeSearch->selectAll();
+    m().txtUnicodeSearch->setFocus();
+    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "typed");
+}
+
+TEST_F(UnicodePage, ClickChoosesACellWithoutCopying)
+{
+    open();
+    enter(m().tabUnicode);
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mouseClick(m().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(U'Z'));
+    EXPECT_EQ(uint(current()), uint(U'Z'));
+    EXPECT_EQ(m().lblUnicodeName->text(), "LATIN CAPITAL LETTER Z");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(UnicodePage, BoldAndItalicFollowTheMainPageBoxes)
+{
+    open();
+    m().chkSampleBold->click();
+    enter(m().tabUnicode);
+    ASSERT_FALSE(p.fonts.coverageAsks.isEmpty());
+    EXPECT_TRUE(p.fonts.coverageAsks.last().bold);
+    EXPECT_FALSE(p.fonts.coverageAsks.last().italic);
+    EXPECT_TRUE(m().grdUnicode->viewport()->font().bold());
+    EXPECT_TRUE(m().pnlUnicodeChar->font().bold());
+    EXPECT_FALSE(m().pnlUnicodeChar->font().italic());
+
+    enter(m().tabMain);
+    m().chkSampleBold->click();
+    m().chkSampleItalic->click();
+    enter(m().tabUnicode);
+    EXPECT_FALSE(p.fonts.coverageAsks.last().bold);
+    EXPECT_TRUE(p.fonts.coverageAsks.last().italic);
+    EXPECT_FALSE(m().grdUnicode->viewport()->font().bold());
+    EXPECT_TRUE(m().grdUnicode->viewport()->font().italic());
+    EXPECT_TRUE(m().pnlUnicodeChar->font().italic());
+}
+
+TEST_F(UnicodePage, SymbolFaceShowsItsCodesAtF000)
+{
+    p.fonts.faces.clear();
+    p.fonts.addFace("Symbol", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    p.fonts.coverage.insert("symbol", range(0x20, 0xFF));
+    p.usePrinterFontsOfFaces();
+    open();
+    enter(m().tabUnicode);
+    const UnicodeCoverage& shown = m().grdUnicode->coverage();
+    ASSERT_EQ(shown.size(), 0xE0);
+    EXPECT_EQ(uint(shown.codes().front()), 0xF020u);
+    EXPECT_EQ(uint(shown.codes().back()), 0xF0FFu);
+    EXPECT_EQ(uint(current()), 0xF041u);
+    EXPECT_EQ(m().pnlUnicodeChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(m().lblUnicodeBlockName->text(), "Block: Private Use Area");
+    search("B");
+    EXPECT_EQ(uint(current()), 0xF042u);
+}
+
+TEST_F(UnicodePage, FontWithoutCharactersShowsAnEmptyGrid)
+{
+    p.fonts.coverage.clear();
+    open();
+    enter(m().tabUnicode);
+    EXPECT_EQ(m().grdUnicode->currentIndex(), -1);
+    EXPECT_EQ(m().cboUnicodeBlock->count(), 0);
+    EXPECT_EQ(m().lblUnicodeName->text(), "This font maps no characters.");
+    search("A");
+    EXPECT_EQ(m().lblUnicodeFound->text(), "This font has no U+0041 LATIN CAPITAL LETTER A.");
+    m().grdUnicode->setFocus();
+    QTest::keyClick(m().grdUnicode, Qt::Key_Down);
+    QTest::keyClick(m().grdUnicode, Qt::Key_C, Qt::ControlModifier);
+    m().grdUnicode->viewport()->repaint();
+}
+
+TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPages)
+{
+    p.printer.fontLists = {{"Arial", "Helvetica"}};
+    open();
+    m().lstFonts->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m().NoScreenFont);
+    enter(m().tabUnicode);
+    EXPECT_EQ(m().PageControl1->currentWidget(), m().tabMain);
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].text, kRefusal);
+    EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Information);
+    EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(m().lblUnicodeHeading->text(), "Font Name");
+    EXPECT_TRUE(p.fonts.coverageAsks.isEmpty());
+
+    // Straight from Preview/Install: its clean-up runs first, then the page opens for
+    // the font that now counts as a screen font.
+    enter(m().tabInstall);
+    p.dialogs.shown.clear();
+    m().lstFonts->setCurrentRow(1);
+    m().lstFontsClick();
+    enter(m().tabUnicode);
+    EXPECT_EQ(m().PageControl1->currentWidget(), m().tabUnicode);
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());
+}
+
+TEST_F(UnicodePage, IsTheSeventhPageAfterPreviewInstall)
+{
+    open();
+    QTabWidget* tabs = m().PageControl1;
+    ASSERT_EQ(tabs->count(), 7);
+    EXPECT_EQ(tabs->widget(5), m().tabInstall);
+    EXPECT_EQ(tabs->widget(6), m().tabUnicode);
+    EXPECT_EQ(tabs->tabText(6), "&Unicode");
+    EXPECT_EQ(m().lblUnicodeBlock->buddy(), m().cboUnicodeBlock);
+    EXPECT_EQ(m().lblUnicodeSearch->buddy(), m().txtUnicodeSearch);
+    // Every tab shows its whole caption inside the window.
+    QTabBar* bar = tabs->tabBar();
+    EXPECT_LE(bar->tabRect(6).right(), tabs->width());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(QString(tabs->tabText(i)).remove('&')));
+}
+
+// --- Real fonts ---
+
+// The character set fontconfig's own tool reads from a one-face font file, as codes.
+std::vector<char32_t> fcQueryCharset(const QString& file)
+{
+    QProcess fcQuery;
+    fcQuery.start("fc-query", {"-f", "%{charset}\n", file});
+    fcQuery.waitForFinished();
+    std::vector<char32_t> codes;
+    const QStringList lines = QString::fromUtf8(fcQuery.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (lines.size() != 1)
+        return codes;
+    for (const QString& part : lines.first().split(' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split('-');
+        const uint first = ends.first().toUInt(nullptr, 16);
+        const uint last = ends.last().toUInt(nullptr, 16);
+        for (uint c = first; c <= last; ++c)
+            codes.push_back(c);
+    }
+    return codes;
+}
+
+struct RealFace {
+    const char* family;
+    bool bold;
+    bool italic;
+    const char* file; // the face's file
+};
+
+class RealCoverage : public ::testing::TestWithParam<RealFace> {};
+
+TEST_P(RealCoverage, IsFontconfigsCharacterSetOfTheFace)
+{
+    const RealFace face = GetParam();
+    const std::vector<char32_t> expected = fcQueryCharset(face.file);
+    if (expected.empty())
+        GTEST_SKIP() << face.file << " is not installed";
+    FontconfigFontServices fonts;
+    const std::vector<char32_t> codes = fonts.characterCoverage(face.family, face.bold, face.italic);
+    EXPECT_EQ(codes.size(), expected.size());
+    EXPECT_TRUE(codes == expected);
+}
+
+#define DEJAVU "/usr/share/fonts/truetype/dejavu/"
+INSTANTIATE_TEST_SUITE_P(
+    Faces, RealCoverage,
+    ::testing::Values(
+        RealFace{"DejaVu Sans", false, false, DEJAVU "DejaVuSans.ttf"},
+        RealFace{"DejaVu Sans", true, false, DEJAVU "DejaVuSans-Bold.ttf"},
+        RealFace{"DejaVu Serif", false, true, DEJAVU "DejaVuSerif-Italic.ttf"},
+        RealFace{"Liberation Mono", true, true, "/usr/share/fonts/truetype/liberation2/LiberationMono-BoldItalic.ttf"},
+        RealFace{"Nimbus Roman", false, false, "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf"},
+        RealFace{"Noto Sans", false, false, "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}));
+
+TEST(RealCoverage, UnknownFamilyHasNoCharacters)
+{
+    FontconfigFontServices fonts;
+    EXPECT_TRUE(fonts.characterCoverage("No Such Family Anywhere", false, false).empty());
+}
+
+// The page on the machine's fonts: the grid holds exactly the face's characters.
+TEST(UnicodePageRealFonts, ShowsTheWholeCoverageOfDejaVuSans)
+{
+    TestPlatform p;
+    FontconfigFontServices fonts;
+    p.printer.fontLists = {{"DejaVu Sans"}};
+    Platform services = p.bundle();
+    services.fonts = &fonts;
+    TfrmMain m(services);
+    m.show();
+    QCoreApplication::processEvents();
+    m.PageControl1->setCurrentWidget(m.tabUnicode);
+    QCoreApplication::processEvents();
+    const std::vector<char32_t> expected = fcQueryCharset(DEJAVU "DejaVuSans.ttf");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(m.grdUnicode->coverage().codes() == expected);
+    EXPECT_EQ(m.cboUnicodeBlock->itemText(0), "Basic Latin");
+    EXPECT_GT(m.cboUnicodeBlock->count(), 50);
+    m.txtUnicodeSearch->setText("greek small letter alpha");
+    QTest::keyClick(m.txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(m.lblUnicodeCode->text(), "U+03B1");
+    EXPECT_EQ(m.lblUnicodeBlockName->text(), "Block: Greek And Coptic");
+}
+}
