@@ -172,7 +172,7 @@ int main(int argc, char** argv)
 
         timer.start();
         for (const QByteArray& path : paths)
-            checksum += ReadPreviewFontFile(QFile::decodeName(path), "x.ttf", kTrueTypeRecordSizes).has_value();
+            checksum += ReadPreviewFontFile(QFile::decodeName(path), "x.ttf", kTrueTypeRecordSizes).size();
         const double readerMs = timer.nsecsElapsed() / 1e6;
         if (run > 0) {
             pageTimes << pageMs;

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QStringList>
 
-// The names of the folder's "*.ttf" files, matched ignoring letter case and sorted so.
+// The names of the folder's font files ("*.ttf", "*.otf" and the collections "*.ttc",
+// "*.otc"), matched ignoring letter case and sorted so.
 // Only regular files (or links to them) count: a FIFO, socket or device named like a
 // font would block or never end, and a dangling link cannot be read.
 QStringList fontFileNames(const QString& folder);

@@ -211,10 +211,11 @@ void TfrmMain::cmdPreviewCancelClick()
 void TfrmMain::LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize, int NameHeaderSize,
                                int NameRecordSize)
 {
-    const auto entry = ReadPreviewFontFile(PreviewDir + FileName, FileName,
-                                           {OffsetTableSize, DirEntrySize, NameHeaderSize, NameRecordSize});
-    if (entry)
-        lstPreview2->addItem(previewEntry(entry->FullName, entry->Data));
+    // A collection gives one entry per face.
+    const QList<PreviewEntry> entries = ReadPreviewFontFile(
+        PreviewDir + FileName, FileName, {OffsetTableSize, DirEntrySize, NameHeaderSize, NameRecordSize});
+    for (const PreviewEntry& entry : entries)
+        lstPreview2->addItem(previewEntry(entry.FullName, entry.Data));
 }
 
 // The sample's text stays in the box; white on white hides it.

@@ -73,25 +73,39 @@ struct PreviewPage : ::testing::Test {
 };
 }
 
-TEST_F(PreviewPage, ListsOnlyRegularTtfFilesIgnoringCase)
+TEST_F(PreviewPage, ListsOnlyRegularFontFilesIgnoringCase)
 {
     writeFont(dir.path(), "a.ttf", "A", "Font A");
     writeFont(dir.path(), "B.TTF", "B", "Font B");
-    writeFont(dir.path(), "c.otf", "C", "Font C");
+    FileTools::writeBytes(
+        path("c.otf"),
+        TrueTypeBuilder().sfntVersion(kCffSfntVersion).windowsName(1, "C").windowsName(4, "Font C").build().Bytes);
+    FileTools::writeBytes(path("D.TTC"), makeCollection({fontBytes("D", "Font D2"), fontBytes("D", "Font D1")}).Bytes);
+    FileTools::writeBytes(path("e.OtC"), makeCollection({fontBytes("E", "Font E")}).Bytes);
+    writeFont(dir.path(), "f.woff", "F", "Font F");
+    writeFont(dir.path(), "g.ttf.bak", "G", "Font G");
     QFile::link(path("a.ttf"), path("link.ttf"));
     QFile::link(path("missing.ttf"), path("dangling.ttf"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.ttf")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.ttc")).constData(), 0600), 0);
     UnixSocket socket;
-    ASSERT_TRUE(socket.bindTo(path("socket.ttf")));
+    ASSERT_TRUE(socket.bindTo(path("socket.otf")));
     QDir(dir.path()).mkdir("folder.ttf");
 
     w->Dir1->setDirectory(dir.path());
 
-    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "B.TTF", "link.ttf"}));
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 3");
+    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "B.TTF", "c.otf", "D.TTC", "e.OtC", "link.ttf"}));
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 6");
     EXPECT_TRUE(w->cmdPreview->isEnabled());
     load();
-    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Font A", "Font A", "Font B"}));
+    EXPECT_EQ(texts(w->lstPreview),
+              (QStringList{"Font A", "Font A", "Font B", "Font C", "Font D1", "Font D2", "Font E"}));
+    // A collection's faces share its file and keep their place in it.
+    for (int row : {4, 5}) {
+        const TFontData data = fontDataOf(w->lstPreview->item(row));
+        EXPECT_EQ(data.FileName, "D.TTC");
+        EXPECT_EQ(data.FaceIndex, row == 4 ? 1 : 0);
+    }
 }
 
 TEST_F(PreviewPage, FolderWithoutFontFilesLeavesPreviewDisabled)

@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -395,6 +397,88 @@ TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
     // available list did not print.
     for (const char* absent : {"DejaVuSans", "LiberationSerif", "DejaVuSerif"})
         EXPECT_FALSE(embedded.contains(absent)) << absent;
+}
+
+// A CFF-flavoured OpenType file and a collection built from real TrueType and CFF files:
+// every face shows its sample in itself and prints in itself.
+TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces)
+{
+    const QString urw = "/usr/share/fonts/opentype/urw-base35/";
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu/";
+    const QStringList collected = {dejavu + "DejaVuSans-Bold.ttf", urw + "NimbusSans-Bold.otf",
+                                   dejavu + "DejaVuSerif.ttf"};
+    QList<QByteArray> faces;
+    for (const QString& path : collected + QStringList{urw + "NimbusRoman-Italic.otf"}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << path.toStdString() << " is not installed";
+        faces << file.readAll();
+    }
+    QTemporaryDir fontsDir;
+    FileTools::writeBytes(QDir(fontsDir.path()).filePath("Mixed.TTC"), makeCollection(faces.mid(0, 3)).Bytes);
+    FileTools::writeBytes(QDir(fontsDir.path()).filePath("roman-italic.otf"), faces[3]);
+
+    QTemporaryDir noServer;
+    qputenv("CUPS_SERVER", noServer.filePath("none.sock").toLocal8Bit());
+    cupsSetServer(nullptr);
+    QTemporaryDir documents;
+    TestPlatform p;
+    p.folders.documents = documents.path();
+    FontconfigFontServices fonts;
+    SystemPrinter printer(fonts, p.folders);
+    Platform services = p.bundle();
+    services.fonts = &fonts;
+    services.printer = &printer;
+    TfrmMain w(services);
+    new TfrmPrinting(w);
+    w.show();
+    QCoreApplication::processEvents();
+    w.HeadingFontName = "DejaVu Sans Mono";
+
+    loadFolder(&w, fontsDir.path());
+    ASSERT_EQ(texts(w.lstPreview),
+              (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Nimbus Roman Italic", "Nimbus Sans Bold"}));
+    struct Shown {
+        const char* fullName;
+        const char* family;
+        bool bold;
+        bool italic;
+    };
+    for (const Shown& s :
+         {Shown{"DejaVu Sans Bold", "DejaVu Sans", true, false}, Shown{"DejaVu Serif", "DejaVu Serif", false, false},
+          Shown{"Nimbus Roman Italic", "Nimbus Roman", false, true},
+          Shown{"Nimbus Sans Bold", "Nimbus Sans", true, false}}) {
+        SCOPED_TRACE(s.fullName);
+        w.lstPreview->setCurrentItem(w.lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
+        QCoreApplication::processEvents();
+        const QFontInfo shown(w.memDispPreview->font());
+        // Qt names the foundry when an added face shares its family with an installed one.
+        EXPECT_EQ(shown.family().section(" [", 0, 0), s.family);
+        EXPECT_EQ(shown.bold(), s.bold);
+        EXPECT_EQ(shown.italic(), s.italic);
+    }
+    for (const char* name : {"DejaVu Sans Bold", "Nimbus Roman Italic", "Nimbus Sans Bold"}) {
+        w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());
+        w.cmdAdd->click();
+    }
+    w.cmdPreviewPrint->click();
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+
+    ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
+    const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs, QStringList{"print-0001.pdf"});
+    const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
+    for (const char* present : {"DejaVuSans-Bold", "NimbusSans-Bold", "NimbusRoman-Italic"})
+        EXPECT_TRUE(embedded.contains(present)) << present << ": " << embedded.join(" ").toStdString();
+    for (const char* absent : {"DejaVuSerif", "NimbusSans-Regular", "NimbusRoman-Regular"})
+        EXPECT_FALSE(embedded.contains(absent)) << absent;
+    // The sample (now DejaVu Serif) and each printed face added the collection once;
+    // withdrawing them all leaves nothing added.
+    EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 3);
+    w.UnloadPreviewFonts();
+    w.RemoveTempFont();
+    EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 0);
 }
 
 }

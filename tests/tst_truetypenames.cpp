@@ -4,8 +4,11 @@
 #include "support/TrueTypeBuilder.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <future>
@@ -19,15 +22,23 @@ constexpr quint16 kSubfamily = 2;
 constexpr quint16 kFull = 4;
 const QString kFileName = "font.ttf";
 
-std::optional<PreviewEntry> readNames(const QByteArray& bytes, const TrueTypeRecordSizes& sizes = kTrueTypeRecordSizes)
+QList<PreviewEntry> readFaces(const QByteArray& bytes, const TrueTypeRecordSizes& sizes = kTrueTypeRecordSizes)
 {
     MemoryByteSource source(bytes);
     return ReadPreviewFontNames(source, kFileName, sizes);
 }
 
-PreviewEntry entry(const QString& fullName, const QString& familyName)
+// The entry of a single font; a single font never gives more than one.
+std::optional<PreviewEntry> readNames(const QByteArray& bytes, const TrueTypeRecordSizes& sizes = kTrueTypeRecordSizes)
 {
-    return {fullName, {familyName, kFileName}};
+    const QList<PreviewEntry> entries = readFaces(bytes, sizes);
+    EXPECT_LE(entries.size(), 1);
+    return entries.isEmpty() ? std::nullopt : std::optional(entries.front());
+}
+
+PreviewEntry entry(const QString& fullName, const QString& familyName, int faceIndex = 0)
+{
+    return {fullName, {familyName, kFileName, faceIndex}};
 }
 
 TrueTypeBuilder windowsFont(const QString& family, const QString& full)
@@ -66,9 +77,33 @@ TEST(TrueTypeNames, PicksAndDecodesTheNames)
         {"UTF-16 bytes of Arial",
          TrueTypeBuilder().name({3, 1, 0x409, kFamily, arial, {}, {}}).name({3, 1, 0x409, kFull, arial, {}, {}}),
          entry("Arial", "Arial")},
-        {"a high byte below 0x20 is dropped, its low byte kept",
-         TrueTypeBuilder().macName(kFamily, "Fam").name({3, 1, 0x409, kFull, QByteArray::fromHex("01410142"), {}, {}}),
+        {"a Unicode-platform high byte below 0x20 is dropped, its low byte kept",
+         TrueTypeBuilder().macName(kFamily, "Fam").name({0, 3, 0, kFull, QByteArray::fromHex("01410142"), {}, {}}),
          entry("AB", "Fam")},
+        {"Unicode-platform bytes of Arial",
+         TrueTypeBuilder().name({0, 3, 0, kFamily, arial, {}, {}}).name({0, 3, 0, kFull, arial, {}, {}}),
+         entry("Arial", "Arial")},
+        {"a Windows name is UTF-16: the same bytes are two letters",
+         TrueTypeBuilder().macName(kFamily, "Fam").name({3, 1, 0x409, kFull, QByteArray::fromHex("01410142"), {}, {}}),
+         entry(QString::fromUtf8("Łł"), "Fam")},
+        {"Windows names in Greek and Japanese",
+         windowsFont(QString::fromUtf8("Ελληνικά"), QString::fromUtf8("源ノ角ゴシック Bold")),
+         entry(QString::fromUtf8("源ノ角ゴシック Bold"), QString::fromUtf8("Ελληνικά"))},
+        {"a Windows surrogate pair is one character, a lone surrogate none",
+         TrueTypeBuilder()
+             .name({3, 10, 0x409, kFamily, QByteArray::fromHex("d835dd18"), {}, {}})
+             .name({3, 1, 0x409, kFull, QByteArray::fromHex("0041d8000042"), {}, {}}),
+         entry(QString("A") + QChar(QChar::ReplacementCharacter) + "B", QString::fromUtf8("𝔘"))},
+        {"Windows control characters vanish, blanks are trimmed",
+         TrueTypeBuilder()
+             .name({3, 1, 0x409, kFamily, QByteArray::fromHex("0020004600090061006d0020"), {}, {}})
+             .windowsName(kFull, "Fam Bold"),
+         entry("Fam Bold", "Fam")},
+        {"a Macintosh name keeps the byte rules after Windows names",
+         TrueTypeBuilder().windowsName(kFamily, QString::fromUtf8("Żółw")).macName(kFull, "Caf\xe9 Bold"),
+         entry(QString::fromUtf8("Café Bold"), QString::fromUtf8("Żółw"))},
+        {"a CFF-flavoured font reads as a TrueType one",
+         windowsFont("Cff Sans", "Cff Sans Bold").sfntVersion(kCffSfntVersion), entry("Cff Sans Bold", "Cff Sans")},
         {"bytes 0x80 to 0xFF are character codes",
          TrueTypeBuilder().macName(kFamily, "Caf\xe9").macName(kFull, "Caf\xe9 \x80"),
          entry(QString::fromUtf8("Café €"), QString::fromUtf8("Café"))},
@@ -247,10 +282,125 @@ TEST(TrueTypeNames, EachFileGetsItsOwnRecordWithItsNameAsGiven)
     MemoryByteSource second(bytes);
     const auto a = ReadPreviewFontNames(first, "A.TTF", kTrueTypeRecordSizes);
     const auto b = ReadPreviewFontNames(second, "b c.ttf", kTrueTypeRecordSizes);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->FullName, b->FullName);
-    EXPECT_EQ(a->Data.FileName, "A.TTF");
-    EXPECT_EQ(b->Data.FileName, "b c.ttf");
+    ASSERT_TRUE(a.size() == 1 && b.size() == 1);
+    EXPECT_EQ(a[0].FullName, b[0].FullName);
+    EXPECT_EQ(a[0].Data.FileName, "A.TTF");
+    EXPECT_EQ(b[0].Data.FileName, "b c.ttf");
+}
+
+TEST(TrueTypeCollections, GiveOneEntryPerFaceWithItsIndex)
+{
+    const QByteArray sans = windowsFont("Coll Sans", "Coll Sans Regular").build().Bytes;
+    const QByteArray cff = TrueTypeBuilder()
+                               .macName(kFamily, "Coll Cff")
+                               .macName(kFull, "Coll Cff Bold")
+                               .sfntVersion(kCffSfntVersion)
+                               .build()
+                               .Bytes;
+    const QByteArray unnamed = TrueTypeBuilder().macName(kFamily, "Fam").build().Bytes;
+    for (const quint16 version : {quint16(1), quint16(2)}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(readFaces(makeCollection({sans, cff}, version).Bytes),
+                  (QList{entry("Coll Sans Regular", "Coll Sans", 0), entry("Coll Cff Bold", "Coll Cff", 1)}));
+    }
+    EXPECT_EQ(readFaces(makeCollection({unnamed, sans, unnamed}).Bytes),
+              QList{entry("Coll Sans Regular", "Coll Sans", 1)});
+    EXPECT_EQ(readFaces(makeCollection({sans, sans}).Bytes),
+              (QList{entry("Coll Sans Regular", "Coll Sans", 0), entry("Coll Sans Regular", "Coll Sans", 1)}));
+}
+
+struct CollectionDamageCase {
+    const char* what;
+    std::function<void(QByteArray&, const BuiltCollection&)> damage;
+    QList<int> faces; // the face indexes still listed
+};
+
+TEST(TrueTypeCollections, SurviveDamagedHeaders)
+{
+    const BuiltCollection collection = makeCollection(
+        {windowsFont("One", "One Regular").build().Bytes, windowsFont("Two", "Two Regular").build().Bytes});
+    const qint64 firstOffsetPos = 12;
+    const qint64 secondOffsetPos = 16;
+    const CollectionDamageCase cases[] = {
+        {"the intact collection", [](QByteArray&, auto&) {}, {0, 1}},
+        {"only the tag", [](QByteArray& b, auto&) { b.truncate(4); }, {}},
+        {"header cut before the face count ends", [](QByteArray& b, auto&) { b.truncate(11); }, {}},
+        {"offsets cut short", [](QByteArray& b, auto&) { b.truncate(18); }, {}},
+        {"version 0", [](QByteArray& b, auto&) { putU16(b, 4, 0); }, {}},
+        {"version 3", [](QByteArray& b, auto&) { putU16(b, 4, 3); }, {}},
+        {"face count 0", [](QByteArray& b, auto&) { putU32(b, 8, 0); }, {}},
+        {"face count 1", [](QByteArray& b, auto&) { putU32(b, 8, 1); }, {0}},
+        {"face count 0xFFFFFFFF", [](QByteArray& b, auto&) { putU32(b, 8, 0xFFFFFFFF); }, {}},
+        {"face count reaching into the first face, whose bytes make an offset past the end",
+         [](QByteArray& b, auto&) { putU32(b, 8, 3); },
+         {}},
+        {"an offset at the end of the file",
+         [&](QByteArray& b, auto&) { putU32(b, secondOffsetPos, quint32(b.size())); },
+         {}},
+        {"an offset 0xFFFFFFFF", [&](QByteArray& b, auto&) { putU32(b, firstOffsetPos, 0xFFFFFFFF); }, {}},
+        {"an offset near the end, its offset table cut short",
+         [&](QByteArray& b, auto&) { putU32(b, firstOffsetPos, quint32(b.size() - 4)); },
+         {1}},
+        {"an offset pointing at the collection header",
+         [&](QByteArray& b, auto&) { putU32(b, firstOffsetPos, 0); },
+         {1}},
+        {"two offsets naming the same face",
+         [&](QByteArray& b, const BuiltCollection& c) { putU32(b, secondOffsetPos, quint32(c.FaceOffsets[0])); },
+         {0, 1}},
+        {"a face whose naming table lies past the end",
+         [&](QByteArray& b, const BuiltCollection& c) { putU32(b, c.FaceOffsets[1] + 12 + 8, 0xFFFFFF00); },
+         {0}},
+        {"tag ttcF is no collection", [](QByteArray& b, auto&) { b[3] = 'F'; }, {}},
+    };
+    for (const CollectionDamageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = collection.Bytes;
+        c.damage(bytes, collection);
+        QList<int> faces;
+        for (const PreviewEntry& e : readFaces(bytes))
+            faces << e.Data.FaceIndex;
+        EXPECT_EQ(faces, c.faces);
+    }
+}
+
+TEST(TrueTypeCollections, TruncationListsOnlyFacesReadWhole)
+{
+    const QList<PreviewEntry> whole = {entry("One Regular", "One", 0), entry("Two Regular", "Two", 1)};
+    const QByteArray second = windowsFont("Two", "Two Regular").build().Bytes;
+    const BuiltCollection collection = makeCollection({windowsFont("One", "One Regular").build().Bytes, second});
+    const QByteArray& bytes = collection.Bytes;
+    ASSERT_EQ(readFaces(bytes), whole);
+    // The padding after the last face is no part of it.
+    for (qint64 size = 0; size < collection.FaceOffsets[1] + second.size(); ++size) {
+        SCOPED_TRACE(size);
+        const QList<PreviewEntry> read = readFaces(bytes.left(size));
+        EXPECT_LT(read.size(), 2);
+        for (const PreviewEntry& e : read)
+            EXPECT_TRUE(whole.contains(e));
+    }
+}
+
+TEST(TrueTypeNameStrings, PickWindowsEnglishThenWindowsThenAnyAndKeepLineBreaks)
+{
+    const BuiltTrueType font = TrueTypeBuilder()
+                                   .macName(0, "Mac Copyright")
+                                   .name({3, 1, 0x407, 0, utf16BigEndian("Urheberrecht"), {}, {}})
+                                   .windowsName(0, "  (c) Someone ")
+                                   .macName(5, "Version 1.0")
+                                   .name({3, 1, 0x411, 9, utf16BigEndian(QString::fromUtf8("デザイナー")), {}, {}})
+                                   .windowsName(13, "Line one\r\nLine two\n")
+                                   .windowsName(14, "")
+                                   .macName(8, "Vendor")
+                                   .build();
+    MemoryByteSource source(font.Bytes);
+    const QHash<quint16, QString> names = ReadFaceNameStrings(source, 0, {0, 5, 8, 9, 13, 14});
+    EXPECT_EQ(names.value(0), "(c) Someone");
+    EXPECT_EQ(names.value(5), "Version 1.0");
+    EXPECT_EQ(names.value(9), QString::fromUtf8("デザイナー"));
+    EXPECT_EQ(names.value(13), "Line one\r\nLine two");
+    EXPECT_EQ(names.value(8), "Vendor");
+    EXPECT_FALSE(names.contains(14));
+    EXPECT_FALSE(ReadFaceNameStrings(source, 0, {1}).contains(0));
 }
 
 TEST(FileByteSource, ReadsExactRangesOfARegularFile)
@@ -273,7 +423,7 @@ TEST(FileByteSource, ReadsAFontFromDisk)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("f.ttf"), windowsFont("Fam", "Full").build().Bytes);
-    EXPECT_EQ(ReadPreviewFontFile(dir.filePath("f.ttf"), kFileName, kTrueTypeRecordSizes), entry("Full", "Fam"));
+    EXPECT_EQ(ReadPreviewFontFile(dir.filePath("f.ttf"), kFileName, kTrueTypeRecordSizes), QList{entry("Full", "Fam")});
 }
 
 TEST(FileByteSource, OpensNoMissingFileOrFolder)
@@ -282,7 +432,7 @@ TEST(FileByteSource, OpensNoMissingFileOrFolder)
     QDir(dir.path()).mkdir("folder.ttf");
     EXPECT_FALSE(FileByteSource(dir.filePath("missing.ttf")).isOpen());
     EXPECT_FALSE(FileByteSource(dir.filePath("folder.ttf")).isOpen());
-    EXPECT_EQ(ReadPreviewFontFile(dir.filePath("folder.ttf"), kFileName, kTrueTypeRecordSizes), std::nullopt);
+    EXPECT_TRUE(ReadPreviewFontFile(dir.filePath("folder.ttf"), kFileName, kTrueTypeRecordSizes).isEmpty());
 }
 
 TEST(FileByteSource, NeverWaitsOnAFifo)
@@ -301,61 +451,119 @@ TEST(FileByteSource, NeverWaitsOnAFifo)
             ::close(writer);
     }
     EXPECT_TRUE(finished);
-    EXPECT_EQ(reading.get(), std::nullopt);
+    EXPECT_TRUE(reading.get().isEmpty());
 }
 
-struct FontconfigNames {
+struct FontconfigFace {
+    QString file;
+    int index = 0;
     QStringList families;
     QStringList fullNames;
 };
 
-std::optional<FontconfigNames> fontconfigNames(const QString& path)
+// Every face fontconfig finds in the files, four lines each.
+QList<FontconfigFace> fontconfigFaces(const QStringList& paths)
 {
     QProcess scan;
-    scan.start("fc-scan", {"--format", "%{[]family{%{family}\\t}}\\n%{[]fullname{%{fullname}\\t}}\\n", path});
-    if (!scan.waitForFinished(30000) || scan.exitCode() != 0)
-        return std::nullopt;
+    scan.start(
+        "fc-scan",
+        QStringList{"--format", "%{file}\\n%{index}\\n%{[]family{%{family}\\t}}\\n%{[]fullname{%{fullname}\\t}}\\n"} +
+            paths);
+    if (!scan.waitForFinished(120000) || scan.exitCode() != 0)
+        return {};
     const QStringList lines = QString::fromUtf8(scan.readAllStandardOutput()).split('\n');
-    if (lines.size() < 2)
-        return std::nullopt;
-    return FontconfigNames{lines[0].split('\t', Qt::SkipEmptyParts), lines[1].split('\t', Qt::SkipEmptyParts)};
+    QList<FontconfigFace> faces;
+    for (qsizetype i = 0; i + 3 < lines.size(); i += 4)
+        faces.append({lines[i], lines[i + 1].toInt(), lines[i + 2].split('\t', Qt::SkipEmptyParts),
+                      lines[i + 3].split('\t', Qt::SkipEmptyParts)});
+    return faces;
 }
 
-bool isPrintableAscii(const QStringList& names)
+bool isPrintableAscii(const QString& name)
 {
-    for (const QString& name : names)
-        for (QChar c : name)
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-                return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
     return true;
 }
 
-// fontconfig takes every family and full name of every language; the reader takes the
-// first of each in the file. For names in plain ASCII, both must agree.
-TEST(TrueTypeNamesOnRealFonts, AgreeWithFontconfig)
+QStringList fontFiles(const QStringList& folders, const QStringList& patterns)
 {
     QStringList paths;
-    for (const QString& folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
-                                  "/usr/share/fonts/truetype/liberation"})
-        for (const QString& file : QDir(folder).entryList({"*.ttf"}, QDir::Files))
+    for (const QString& folder : folders)
+        for (const QString& file : QDir(folder).entryList(patterns, QDir::Files, QDir::Name))
             paths << folder + "/" + file;
+    return paths;
+}
+
+// fontconfig takes every family and full name of every language; the reader takes the
+// first of each in the file. Where the reader's names are plain ASCII, fontconfig must
+// know them for the same face. TrueType and CFF fonts, one file per face or a collection.
+TEST(TrueTypeNamesOnRealFonts, AgreeWithFontconfig)
+{
+    const QStringList paths = fontFiles({"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
+                                         "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/urw-base35",
+                                         "/usr/share/fonts/opentype/noto"},
+                                        {"*.ttf", "*.otf", "*.ttc"});
     if (paths.isEmpty())
-        GTEST_SKIP() << "no DejaVu or Liberation fonts installed";
+        GTEST_SKIP() << "no DejaVu, Liberation, Noto or URW fonts installed";
+    QHash<QString, QList<FontconfigFace>> facesByFile;
+    for (const FontconfigFace& face : fontconfigFaces(paths))
+        if (face.index < 0x10000) // named instances of variable fonts carry higher indexes
+            facesByFile[face.file] << face;
     int compared = 0;
+    QSet<QString> kinds;
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        const auto expected = fontconfigNames(path);
-        ASSERT_TRUE(expected) << "fc-scan failed";
-        if (!isPrintableAscii(expected->families) || !isPrintableAscii(expected->fullNames))
-            continue;
+        const QList<FontconfigFace> expected = facesByFile.value(path);
+        ASSERT_FALSE(expected.isEmpty()) << "fc-scan found no face";
         const QString fileName = QFileInfo(path).fileName();
-        const auto read = ReadPreviewFontFile(path, fileName, kTrueTypeRecordSizes);
-        ASSERT_TRUE(read);
-        EXPECT_TRUE(expected->fullNames.contains(read->FullName)) << read->FullName.toStdString();
-        EXPECT_TRUE(expected->families.contains(read->Data.FamilyName)) << read->Data.FamilyName.toStdString();
-        EXPECT_EQ(read->Data.FileName, fileName);
-        ++compared;
+        const QList<PreviewEntry> read = ReadPreviewFontFile(path, fileName, kTrueTypeRecordSizes);
+        EXPECT_EQ(read.size(), expected.size());
+        for (const PreviewEntry& e : read) {
+            EXPECT_EQ(e.Data.FileName, fileName);
+            const auto face = std::find_if(expected.begin(), expected.end(),
+                                           [&](const FontconfigFace& f) { return f.index == e.Data.FaceIndex; });
+            ASSERT_NE(face, expected.end()) << "no face " << e.Data.FaceIndex;
+            if (isPrintableAscii(e.FullName))
+                EXPECT_TRUE(face->fullNames.contains(e.FullName)) << e.FullName.toStdString();
+            // Some Noto faces give fontconfig their typographic family (name ID 16) alone.
+            if (isPrintableAscii(e.Data.FamilyName) && !path.contains("/noto/"))
+                EXPECT_TRUE(face->families.contains(e.Data.FamilyName)) << e.Data.FamilyName.toStdString();
+            ++compared;
+        }
+        kinds << QFileInfo(path).suffix();
     }
     EXPECT_GT(compared, 0);
+    EXPECT_TRUE(kinds.contains("ttf") && kinds.contains("otf")) << "TrueType and CFF fonts were both compared";
+}
+
+// A collection made of real files, one TrueType (Noto, DejaVu) and one CFF face (URW),
+// lists each face as the file alone lists it, with its index; FreeType, through
+// fontconfig, reads the same collection as three faces.
+TEST(TrueTypeNamesOnRealFonts, ReadACollectionBuiltFromRealFiles)
+{
+    const QStringList sources = {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                 "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"};
+    QList<QByteArray> fonts;
+    QList<PreviewEntry> expected;
+    for (const QString& path : sources) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << path.toStdString() << " is not installed";
+        fonts << file.readAll();
+        const QList<PreviewEntry> alone = ReadPreviewFontFile(path, "real.ttc", kTrueTypeRecordSizes);
+        ASSERT_EQ(alone.size(), 1);
+        expected << PreviewEntry{alone[0].FullName, {alone[0].Data.FamilyName, "real.ttc", int(expected.size())}};
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("real.ttc");
+    writeFile(path, makeCollection(fonts).Bytes);
+    EXPECT_EQ(ReadPreviewFontFile(path, "real.ttc", kTrueTypeRecordSizes), expected);
+    const QList<FontconfigFace> faces = fontconfigFaces({path});
+    ASSERT_EQ(faces.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(faces[i].fullNames.contains(expected[i].FullName)) << expected[i].FullName.toStdString();
 }
 }

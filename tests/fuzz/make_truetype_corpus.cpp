@@ -5,9 +5,10 @@
 #include <QList>
 #include <cstdio>
 
-// Writes the seed corpus of the name reader's fuzzer: synthetic fonts made by the
-// builder, and real fonts cut down to their offset table, directory and a naming
-// table that keeps only the name records 0 to 6. Run by hand, e.g.
+// Writes the seed corpus of the name reader's fuzzer: synthetic fonts and collections
+// made by the builder, real fonts cut down to their offset table, directory and a
+// naming table that keeps only the name records 0 to 6, and one collection of those
+// cut-down real fonts. Run by hand, e.g.
 //   make_truetype_corpus tests/fuzz/corpus /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ...
 namespace {
 constexpr quint16 kFamily = 1;
@@ -61,6 +62,13 @@ QList<Seed> syntheticSeeds()
         hundred.macName(2, "x");
     hundred.macName(kFull, "Many Records");
     const BuiltTrueType plain = TrueTypeBuilder().windowsName(kFamily, "Fam").windowsName(kFull, "Full").build();
+    const QByteArray cff = TrueTypeBuilder()
+                               .sfntVersion(kCffSfntVersion)
+                               .windowsName(kFamily, QString::fromUtf8("Ελληνικά"))
+                               .windowsName(kFull, QString::fromUtf8("Ελληνικά Bold"))
+                               .build()
+                               .Bytes;
+    const BuiltCollection twoFaces = makeCollection({plain.Bytes, cff});
 
     return {
         {"windows", windows.build().Bytes},
@@ -84,6 +92,13 @@ QList<Seed> syntheticSeeds()
         {"table-past-end", withU32(plain.Bytes, plain.Layout.NameEntryPos + 8, 0xFFFFFFFF)},
         {"self-pointing", withU32(plain.Bytes, plain.Layout.NameEntryPos + 8, quint32(plain.Layout.NameEntryPos))},
         {"offset-table-only", plain.Bytes.left(12)},
+        {"collection", makeCollection({windows.build().Bytes, macFirst.build().Bytes}).Bytes},
+        {"collection-v2-cff", makeCollection({cff, plain.Bytes, cff}, 2).Bytes},
+        {"collection-one-face", makeCollection({plain.Bytes}).Bytes},
+        {"collection-huge-count", withU32(twoFaces.Bytes, 8, 0xFFFFFFFF)},
+        {"collection-offset-past-end", withU32(twoFaces.Bytes, 16, quint32(twoFaces.Bytes.size()))},
+        {"collection-offset-at-header", withU32(twoFaces.Bytes, 12, 0)},
+        {"collection-header-only", twoFaces.Bytes.left(20)},
     };
 }
 
@@ -156,6 +171,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QFile::decodeName(argv[1]);
     QList<Seed> seeds = syntheticSeeds();
+    QList<QByteArray> realFonts;
     for (int i = 2; i < argc; ++i) {
         const QString path = QFile::decodeName(argv[i]);
         QFile file(path);
@@ -165,7 +181,10 @@ int main(int argc, char** argv)
             return 1;
         }
         seeds.append({"real-" + QFileInfo(path).completeBaseName(), *cut});
+        realFonts << *cut;
     }
+    if (realFonts.size() > 1)
+        seeds.append({"real-collection", makeCollection(realFonts).Bytes});
     for (const Seed& seed : seeds) {
         if (!writeSeed(folder, seed)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(seed.name));

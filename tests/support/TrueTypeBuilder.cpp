@@ -50,6 +50,33 @@ void putU32(QByteArray& bytes, qint64 at, quint32 value)
     putU16(bytes, at + 2, quint16(value & 0xFFFF));
 }
 
+BuiltCollection makeCollection(const QList<QByteArray>& fonts, quint16 majorVersion)
+{
+    // Version 2 headers end with the three fields of a digital signature, here none.
+    const qint64 headerSize = 12 + 4 * fonts.size() + (majorVersion >= 2 ? 12 : 0);
+    BuiltCollection collection;
+    QByteArray body;
+    for (const QByteArray& font : fonts) {
+        const qint64 base = headerSize + body.size();
+        QByteArray moved = font;
+        const qint64 numTables = font.size() >= 6 ? (uchar(font[4]) << 8 | uchar(font[5])) : 0;
+        for (qint64 entry = 12; entry + 16 <= moved.size() && entry < 12 + 16 * numTables; entry += 16) {
+            const quint32 offset = quint32(uchar(moved[entry + 8])) << 24 | quint32(uchar(moved[entry + 9])) << 16 |
+                                   quint32(uchar(moved[entry + 10])) << 8 | quint32(uchar(moved[entry + 11]));
+            putU32(moved, entry + 8, quint32(offset + base));
+        }
+        collection.FaceOffsets << base;
+        body += moved;
+        body += zeros((4 - body.size() % 4) % 4);
+    }
+    QByteArray header = "ttcf" + u16(majorVersion) + u16(0) + u32(quint32(fonts.size()));
+    for (qint64 offset : collection.FaceOffsets)
+        header += u32(quint32(offset));
+    header += zeros(headerSize - header.size());
+    collection.Bytes = header + body;
+    return collection;
+}
+
 QByteArray utf16BigEndian(const QString& text)
 {
     QByteArray bytes;
@@ -69,6 +96,12 @@ TrueTypeBuilder& TrueTypeBuilder::table(const QByteArray& tag, const QByteArray&
 TrueTypeBuilder& TrueTypeBuilder::nameTag(const QByteArray& tag)
 {
     m_nameTag = tag;
+    return *this;
+}
+
+TrueTypeBuilder& TrueTypeBuilder::sfntVersion(quint32 version)
+{
+    m_sfntVersion = version;
     return *this;
 }
 
@@ -126,7 +159,7 @@ BuiltTrueType TrueTypeBuilder::build() const
                         m_sizes.DirEntry);
 
     // The search fields after numTables are left zero: the reader does not look at them.
-    const QByteArray offsetTable = padded(u32(0x00010000) + u16(quint16(numTables)), m_sizes.OffsetTable);
+    const QByteArray offsetTable = padded(u32(m_sfntVersion) + u16(quint16(numTables)), m_sizes.OffsetTable);
     return {offsetTable + directory + nameTable + tableData, layout};
 }
 

@@ -39,6 +39,8 @@ public:
 
     TrueTypeBuilder& table(const QByteArray& tag, const QByteArray& data);
     TrueTypeBuilder& nameTag(const QByteArray& tag);
+    // 0x00010000 for TrueType outlines unless told; 'OTTO' for CFF ones.
+    TrueTypeBuilder& sfntVersion(quint32 version);
     TrueTypeBuilder& name(const TrueTypeNameRecord& record);
     // Platform 1 (Macintosh), Roman, English: one byte per character.
     TrueTypeBuilder& macName(quint16 nameID, const QByteArray& bytes);
@@ -55,8 +57,21 @@ private:
     TrueTypeRecordSizes m_sizes;
     QList<Table> m_tables;
     QByteArray m_nameTag = "name";
+    quint32 m_sfntVersion = 0x00010000;
     QList<TrueTypeNameRecord> m_records;
 };
+
+struct BuiltCollection {
+    QByteArray Bytes;
+    QList<qint64> FaceOffsets;
+};
+
+// A collection ('ttcf') of the given single fonts, each placed whole after the header
+// (on a 4-byte boundary) with its table offsets moved to where its tables now lie.
+// Works for real font files as well as built ones.
+BuiltCollection makeCollection(const QList<QByteArray>& fonts, quint16 majorVersion = 1);
+
+inline constexpr quint32 kCffSfntVersion = 0x4F54544F; // 'OTTO'
 
 QByteArray utf16BigEndian(const QString& text);
 void putU16(QByteArray& bytes, qint64 at, quint16 value);
