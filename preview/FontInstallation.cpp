@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 // No font comes near this; a bigger "font" would only fill the disk.
@@ -24,8 +25,8 @@ CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileNam
     CopyCheck check;
     check.maxSize = kMaxFontFileSize;
     check.accepts = [Name, FileName](const QString& copy) {
-        const auto entry = ReadPreviewFontFile(copy, FileName, kTrueTypeRecordSizes);
-        return entry && entry->FullName == Name;
+        const QList<PreviewEntry> entries = ReadPreviewFontFile(copy, FileName, kTrueTypeRecordSizes);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const PreviewEntry& e) { return e.FullName == Name; });
     };
     check.progress = [this] { platform.pump->processMessages(); };
     return check;
