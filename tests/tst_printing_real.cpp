@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -23,8 +22,8 @@
 
 namespace {
 
-// The scripts beside the test data folder, which need not exist itself.
-const QString kCupsScripts = QFileInfo(QStringLiteral(GLYPHARA_TEST_DATA)).path() + "/cups";
+// The scripts that start and stop the private server.
+const QString kCupsScripts = QStringLiteral(GLYPHARA_CUPS_SCRIPTS);
 
 // libcups reads CUPS_SERVER once; forgetting the server makes it read it again.
 void pointCupsAt(const QString& server)
