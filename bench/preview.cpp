@@ -88,7 +88,7 @@ QString makeFolder(const QTemporaryDir& temp)
     QDir().mkpath(originals);
     QDir().mkpath(folder);
     QStringList sources;
-    for (const QString& from : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
+    for (const QString& from : QStringList{"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
         for (const QFileInfo& file : QDir(from).entryInfoList({"*.ttf"}, QDir::Files))
             if (QFile::copy(file.filePath(), QDir(originals).filePath(file.fileName())))
                 sources << QDir(originals).filePath(file.fileName());

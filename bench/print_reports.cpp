@@ -32,10 +32,10 @@ namespace {
 // Qt's ordinary text drawing: fonts as Qt matches them, with fallback fonts on.
 class FallbackCanvas : public Canvas {
 public:
-    void attach(QPainter* p, int dpi)
+    void attach(QPainter* p, int resolution)
     {
         painter = p;
-        this->dpi = dpi;
+        dpi = resolution;
     }
     void setFont(const QString& n, int s, FontStyle st) override
     {

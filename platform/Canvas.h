@@ -3,6 +3,10 @@
 #include <QString>
 
 struct FontStyle {
+    FontStyle() = default;
+    FontStyle(bool isBold, bool isItalic, QString faceStyleName = {})
+        : bold(isBold), italic(isItalic), styleName(std::move(faceStyleName))
+    {}
     bool bold = false;
     bool italic = false;
     // A face named by its style ("ExtraLight", "Condensed Bold") where bold and italic

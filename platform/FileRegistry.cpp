@@ -55,8 +55,8 @@ RegistryStore storeForReading(const QString& path)
 
 }
 
-FileRegistry::FileRegistry(SpecialFolders& folders, const QString& storePath, std::chrono::milliseconds lockTimeout)
-    : folders(folders), storePath(storePath), lockTimeout(lockTimeout)
+FileRegistry::FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout)
+    : folders(specialFolders), storePath(path), lockTimeout(timeout)
 {}
 
 QString FileRegistry::defaultStorePath()

@@ -18,8 +18,7 @@ class FileRegistry : public Registry {
 public:
     static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
-    FileRegistry(SpecialFolders& folders, const QString& storePath,
-                 std::chrono::milliseconds lockTimeout = kLockTimeout);
+    FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout = kLockTimeout);
     // $XDG_DATA_HOME/glyphara/registry
     static QString defaultStorePath();
 

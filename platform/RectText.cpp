@@ -38,8 +38,8 @@ bool isLineEnd(QChar c)
 
 class LineBreaker {
 public:
-    LineBreaker(const QFontMetrics& metrics, int width, const ShownText& shown)
-        : metrics(metrics), width(width), shown(shown), text(shown.text)
+    LineBreaker(const QFontMetrics& fontMetrics, int lineWidth, const ShownText& shownText)
+        : metrics(fontMetrics), width(lineWidth), shown(shownText), text(shownText.text)
     {}
 
     // Breaks text[begin, end), which holds no line end, into lines.

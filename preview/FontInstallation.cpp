@@ -70,11 +70,11 @@ void TfrmMain::cmdInstallClick()
         if (i >= lstSelected->count())
             break;
         const QString name = lstSelected->item(i)->text().trimmed();
-        const TFontData data = fontDataOf(lstSelected->item(i));
+        const TFontData fontData = fontDataOf(lstSelected->item(i));
         if (IsFontInstalled(name)) {
             platform.dialogs->messageDlg("The font \"" + name + "\" is already installed", MsgType::Information,
                                          MsgButtons::Ok);
-        } else if (InstallFontFile(name, data.FileName)) {
+        } else if (InstallFontFile(name, fontData.FileName)) {
             ++installed;
             frmInstalling->lblInstalled->setText(QString("Installed: %1").arg(installed));
         } else {

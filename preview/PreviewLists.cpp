@@ -122,19 +122,19 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
     platform.pump->beginBusyCursor();
     RemoveTempFont();
     const QListWidgetItem* entry = List->currentItem();
-    const TFontData data = fontDataOf(entry);
+    const TFontData fontData = fontDataOf(entry);
     const QString fullName = entry->text().trimmed();
-    platform.fonts->addFontResource(PreviewDir + data.FileName);
+    platform.fonts->addFontResource(PreviewDir + fontData.FileName);
     platform.fonts->broadcastFontChange();
-    TempFontFile = PreviewDir + data.FileName;
+    TempFontFile = PreviewDir + fontData.FileName;
     const int size = memDispPreview->font().pointSize();
     QFont sample;
     // Names of 32 characters and more do not fit a face name; the family is asked for
     // its styles instead.
     if (fullName.size() >= 32) {
-        platform.fonts->enumFontFamilies(data.FamilyName,
+        platform.fonts->enumFontFamilies(fontData.FamilyName,
                                          [this](const FaceMetrics& face) { return StyleEnumProc(face); });
-        sample = faceFont(data.FamilyName, size, EnumBold, EnumItalic);
+        sample = faceFont(fontData.FamilyName, size, EnumBold, EnumItalic);
     } else {
         sample = faceFont(fullName, size, false, false);
         // A face name may name a face by its full name, as the system's fonts allow.

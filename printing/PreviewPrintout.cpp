@@ -35,11 +35,11 @@ void TfrmMain::RunPreviewPrintout()
         if (i >= PreviewFonts->count())
             break;
         const QListWidgetItem* entry = PreviewFonts->item(i);
-        const TFontData data = fontDataOf(entry);
-        platform.fonts->addFontResource(PreviewFontsDir + data.FileName);
+        const TFontData fontData = fontDataOf(entry);
+        platform.fonts->addFontResource(PreviewFontsDir + fontData.FileName);
         platform.fonts->broadcastFontChange();
         frmPrinting->lblPrinted->setText("Samples Printed: " + QString::number(i + 1));
-        pages.printBlock(entry->text(), data.FamilyName, PreviewPrintStyle(entry->text().trimmed()));
+        pages.printBlock(entry->text(), fontData.FamilyName, PreviewPrintStyle(entry->text().trimmed()));
         if (i + 1 == count)
             break;
         if (PrintCancelled) {

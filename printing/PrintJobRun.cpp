@@ -9,7 +9,7 @@ namespace {
 // printer change.
 class PrintCommandsOff {
 public:
-    explicit PrintCommandsOff(TfrmMain& form) : form(form)
+    explicit PrintCommandsOff(TfrmMain& owner) : form(owner)
     {
         form.PrintJobRunning = true;
         for (QPushButton* b : {form.cmdPrint, form.cmdPrintSetup, form.cmdPreviewPrint})

@@ -3,11 +3,12 @@
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"
 
-SampleBlockPages::SampleBlockPages(TfrmMain& form, Canvas& canvas, float size, QString styleWords)
-    : form(form), canvas(canvas), size(size), styleWords(std::move(styleWords)),
-      sampleFontSize(printFontSize(form.PrinterDpiY, canvas, size)),
-      nameFontSize(printFontSize(form.PrinterDpiY, canvas, 10)), lineStep(R((size + 3.5) / 72 * form.PrinterDpiY)),
-      limit(R(10.5 * form.PrinterDpiY - 3 * (size + 3.5) / 72 * form.PrinterDpiY - 0.17 * form.PrinterDpiY))
+SampleBlockPages::SampleBlockPages(TfrmMain& owner, Canvas& target, float sampleSize, QString headingStyleWords)
+    : form(owner), canvas(target), size(sampleSize), styleWords(std::move(headingStyleWords)),
+      sampleFontSize(printFontSize(owner.PrinterDpiY, target, sampleSize)),
+      nameFontSize(printFontSize(owner.PrinterDpiY, target, 10)),
+      lineStep(R((sampleSize + 3.5) / 72 * owner.PrinterDpiY)),
+      limit(R(10.5 * owner.PrinterDpiY - 3 * (sampleSize + 3.5) / 72 * owner.PrinterDpiY - 0.17 * owner.PrinterDpiY))
 {
     startPage();
 }

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARA_BENCH=OFF
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARA_BENCH=OFF -DGLYPHARA_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 if [ "${GLYPHARA_SKIP_SANITIZERS:-0}" != 1 ]; then
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHARA_SANITIZE=ON -DGLYPHARA_BENCH=OFF
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHARA_SANITIZE=ON -DGLYPHARA_BENCH=OFF -DGLYPHARA_WERROR=ON
   cmake --build build-sanitize -j "$jobs"
   # Leaks are not checked for the whole suite: fontconfig and Qt keep caches for the
   # life of the process, which the leak checker cannot tell from leaks.

@@ -18,14 +18,6 @@ void clickRow(ListBox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoMo
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, r.center());
     QCoreApplication::processEvents();
 }
-
-int rowOf(ListBox* list, const QString& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
-            return i;
-    return -1;
-}
 }
 
 TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)

@@ -418,7 +418,7 @@ struct InstalledFamiliesPrinter : RecordingPrinter {
 };
 }
 
-TEST(InstallRealServices, ThreeFontsEndToEnd)
+TEST(InstallReal, ThreeFontsEndToEnd)
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
@@ -475,7 +475,7 @@ TEST(InstallRealServices, ThreeFontsEndToEnd)
 
     w.PageControl1->setCurrentWidget(w.tabMain);
     const QStringList listed = texts(w.lstFonts);
-    for (const QString& family : {"GlyTsA Sans", "GlyTsB Serif", "GlyTestMon Mono"})
+    for (const QString& family : QStringList{"GlyTsA Sans", "GlyTsB Serif", "GlyTestMon Mono"})
         EXPECT_TRUE(listed.contains(family)) << family.toStdString();
 
     QProcess list;

@@ -478,7 +478,7 @@ TEST_F(PreviewPage, UnloadPreviewFontsWithdrawsEachEntryOnce)
     const int broadcasts = p.fonts.broadcasts;
 
     w->PreviewFontsDir = "/fonts/";
-    for (const QString& file : {"a.ttf", "b.ttf"}) {
+    for (const QString& file : QStringList{"a.ttf", "b.ttf"}) {
         p.fonts.addFontResource("/fonts/" + file);
         w->PreviewFonts->addItem(previewEntry("Font", {"Family", file}));
     }
@@ -489,11 +489,12 @@ TEST_F(PreviewPage, UnloadPreviewFontsWithdrawsEachEntryOnce)
     EXPECT_EQ(w->PreviewFonts->count(), 0);
 }
 
-TEST(PreviewRealFonts, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwnFaces)
+TEST(PreviewFontsReal, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwnFaces)
 {
     QTemporaryDir dir;
     QStringList copied;
-    for (const QString& folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
+    for (const QString& folder :
+         QStringList{"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.ttf"}, QDir::Files))
             if (QFile::copy(file.filePath(), dir.filePath(file.fileName())))
                 copied << file.fileName();

@@ -333,7 +333,7 @@ QStringList embeddedFonts(const QString& pdf)
 
 // The real fonts and PDF printer: uninstalled copies of system font files print in
 // their own faces, which the PDF embeds.
-TEST(PreviewPrintPdf, SelectedFontFilesPrintInTheirOwnFaces)
+TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
 {
     // Debian keeps the Liberation fonts in one of two folders, by version.
     const auto systemFont = [](const QString& fileName) {

@@ -162,8 +162,8 @@ TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
 // number of times, as a user's click between rows would.
 class FontSetHook : public Canvas {
 public:
-    FontSetHook(Canvas& target, QString face, int after, std::function<void()> action)
-        : target(target), face(std::move(face)), after(after), action(std::move(action))
+    FontSetHook(Canvas& inner, QString chartFace, int setsBefore, std::function<void()> run)
+        : target(inner), face(std::move(chartFace)), after(setsBefore), action(std::move(run))
     {}
     void setFont(const QString& name, int size, FontStyle style) override
     {
@@ -641,7 +641,7 @@ QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMa
 
 }
 
-TEST(PrintedPdf, ChartTextLiesWhereTheRecordingPrinterPutsIt)
+TEST(PrintedPdfReal, ChartTextLiesWhereTheRecordingPrinterPutsIt)
 {
     pdf::PdfRun run({"Liberation Serif"});
     run.w->lstFonts->item(0)->setSelected(true);
@@ -669,7 +669,7 @@ TEST(PrintedPdf, ChartTextLiesWhereTheRecordingPrinterPutsIt)
     }
 }
 
-TEST(PrintedPdf, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBottom)
+TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBottom)
 {
     pdf::PdfRun run({"Liberation Serif"});
     auto prepare = [](TfrmMain& w) {
@@ -715,7 +715,7 @@ TEST(PrintedPdf, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTheBot
     EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const pdf::Word& w) { return w.text.startsWith("14"); }));
 }
 
-TEST(PrintedPdf, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
+TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
 {
     pdf::PdfRun run({"DejaVu Serif"});
     auto prepare = [](TfrmMain& w) {

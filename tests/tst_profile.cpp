@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Utf8Bom", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
                       ReadCase{"Utf8", "[S]\r\nk=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "k", QString::fromUtf8("café €")},
                       ReadCase{"Windows1252", "[S]\r\nk=caf\xE9 \x80\r\n", "S", "k", QString::fromUtf8("café €")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ProfileFileTest, MissingFileReadsAsTheDefault)
 {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWrite{"EqualsInKey", "S", "a=b", "v"}, RefusedWrite{"KeyLikeAHeader", "S", "[T]", "v"},
                       RefusedWrite{"BlankKey", "S", "  ", "v"}, RefusedWrite{"EmptySection", "", "k", "v"},
                       RefusedWrite{"BracketInSection", "S]x", "k", "v"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ProfileFileTest, FileExistsOnlyForRegularFiles)
 {

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedOperation{"WantMappingHandle", FO_COPY, kFrom, kTo, kInstallFlags | FOF_WANTMAPPINGHANDLE},
                       RefusedOperation{"MissingSource", FO_COPY, QByteArray("SOURCE.gone\0\0", 13), kTo,
                                        kInstallFlags}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ShellTest, OnlyRegularFilesAreCopied)
 {

@@ -154,8 +154,9 @@ TEST(FontListLayout, RowsMeetingCoverEveryRowInTheBandAndFewMore)
         const auto [first, last] = layout.rowsMeeting(top, bottom, rows);
         for (int r = 0; r < rows; ++r) {
             const bool inBand = layout.nameTop(r) < bottom && layout.nameTop(r + 1) > top;
-            if (inBand)
+            if (inBand) {
                 EXPECT_TRUE(r >= first && r < last) << "row " << r << " band at " << top;
+            }
         }
         EXPECT_LE(last - first, 349 / 35 + 6) << "band at " << top;
         EXPECT_LE(last, rows);
@@ -497,8 +498,9 @@ TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
     const FontListLayout layout(96, 12);
     for (int row = 0; row < 100; ++row) {
         const bool meets = layout.nameTop(row) <= exposed.bottom() && layout.nameTop(row + 1) > exposed.top();
-        if (meets)
+        if (meets) {
             EXPECT_TRUE(names.contains(numbered(row + 1))) << row;
+        }
     }
     // Each drawn row sits where the full list puts it.
     for (qsizetype i = 0; i < drawn.lines.size(); i += 2) {

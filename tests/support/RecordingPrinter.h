@@ -26,7 +26,8 @@ struct RecordedDocument {
 // (tests may replace it): each character is half the font's em wide.
 class RecordingCanvas : public Canvas {
 public:
-    RecordingCanvas(int dpiX, int dpiY) : dpiX(dpiX), dpiY(dpiY), pixelsPerInch(dpiY) {}
+    RecordingCanvas(int resolutionX, int resolutionY) : dpiX(resolutionX), dpiY(resolutionY), pixelsPerInch(resolutionY)
+    {}
     int dpiX;
     int dpiY;
     int pixelsPerInch;
