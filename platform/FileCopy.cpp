@@ -13,7 +13,7 @@ constexpr qint64 kProgressStep = 4 * 1024 * 1024;
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd(fd) {}
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor()
     {
         if (fd >= 0)
