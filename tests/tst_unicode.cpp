@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"CodeBeyondUnicode", "U+110000", U'A', "U+110000 is not a Unicode character code."},
         SearchCase{"DecimalBeyondUnicode", "99999999", U'A', "99999999 is not a Unicode character code."},
         SearchCase{"Nothing", "", U'A', ""}),
-    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SearchCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UnicodePage, RepeatedSearchFindsTheNextNameThatHoldsTheText)
 {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EndGoesToTheBlocksEnd", U'A', Qt::Key_End, {}, U'~'},
                       KeyCase{"ControlEndGoesToTheLastCharacter", U'A', Qt::Key_End, Qt::ControlModifier, 0x1F600},
                       KeyCase{"RightStaysOnTheLast", 0x1F600, Qt::Key_Right, {}, 0x1F600}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UnicodePage, ControlCAndDoubleClickCopyTheCharacterToTheClipboard)
 {
