@@ -525,11 +525,13 @@ TEST(TrueTypeNamesOnRealFonts, AgreeWithFontconfig)
             const auto face = std::find_if(expected.begin(), expected.end(),
                                            [&](const FontconfigFace& f) { return f.index == e.Data.FaceIndex; });
             ASSERT_NE(face, expected.end()) << "no face " << e.Data.FaceIndex;
-            if (isPrintableAscii(e.FullName))
+            if (isPrintableAscii(e.FullName)) {
                 EXPECT_TRUE(face->fullNames.contains(e.FullName)) << e.FullName.toStdString();
+            }
             // Some Noto faces give fontconfig their typographic family (name ID 16) alone.
-            if (isPrintableAscii(e.Data.FamilyName) && !path.contains("/noto/"))
+            if (isPrintableAscii(e.Data.FamilyName) && !path.contains("/noto/")) {
                 EXPECT_TRUE(face->families.contains(e.Data.FamilyName)) << e.Data.FamilyName.toStdString();
+            }
             ++compared;
         }
         kinds << QFileInfo(path).suffix();
