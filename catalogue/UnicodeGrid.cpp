@@ -4,12 +4,18 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimerEvent>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
+// Glyphs drawn ahead per idle moment: about a millisecond's work.
+constexpr int kPrefetchBatch = 24;
+
 // Screen readers see the grid as a table whose description names the current character.
 QAccessibleInterface* gridAccessible(const QString& className, QObject* object)
 {
@@ -44,6 +50,9 @@ void UnicodeGrid::setCoverage(UnicodeCoverage coverage, const QFont& glyphFont)
     cells = std::make_unique<UnicodeGridLayout>(characters, columnCount, cellWidth, cellHeight, headingHeight);
     viewport()->setFont(glyphFont);
     current = characters.size() > 0 ? 0 : -1;
+    prefetchQueue.clear();
+    prefetchTimer.stop();
+    prefetchedTop = -1;
     updateScrollRange();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -119,42 +128,69 @@ void UnicodeGrid::paintEvent(QPaintEvent* event)
     headingFont.setFamilies(font().families());
     headingFont.setPixelSize(qMax(1, headingHeight * 3 / 5));
     headingFont.setBold(true);
-    const QFont glyphFont = viewport()->font();
+    painter.setFont(headingFont);
     const auto& runs = characters.blocks();
     for (int run = cells->runAtHeight(exposed.top()); run < int(runs.size()); ++run) {
         const QRect heading = cells->headingRect(run);
         if (heading.top() > exposed.bottom())
             break;
-        if (heading.intersects(exposed)) {
-            painter.fillRect(heading, pal.color(QPalette::Button));
-            painter.setPen(pal.color(QPalette::ButtonText));
-            painter.setFont(headingFont);
-            painter.drawText(heading.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             QString("%1 (%2)").arg(runs[run].name).arg(runs[run].count));
-        }
-        // Only the rows of this run that meet the exposed area are drawn.
-        const int cellsTop = heading.bottom() + 1;
-        const int firstRow = qMax(0, (exposed.top() - cellsTop) / cellHeight);
-        const int lastRow = (exposed.bottom() - cellsTop) / cellHeight;
-        painter.setFont(glyphFont);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int rowStart = row * columnCount;
-            if (rowStart >= runs[run].count)
-                break;
-            for (int column = 0; column < columnCount && rowStart + column < runs[run].count; ++column) {
-                const int index = runs[run].first + rowStart + column;
-                const QRect cell(column * cellWidth, cellsTop + row * cellHeight, cellWidth, cellHeight);
-                const bool isCurrent = index == current;
-                if (isCurrent)
-                    painter.fillRect(cell, pal.color(QPalette::Highlight));
-                painter.setPen(pal.color(QPalette::Mid));
-                painter.drawRect(cell.adjusted(0, 0, -1, -1));
-                painter.setPen(pal.color(isCurrent ? QPalette::HighlightedText : QPalette::Text));
-                const char32_t code = characters.codes()[index];
-                painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&code, 1));
-            }
-        }
+        if (!heading.intersects(exposed))
+            continue;
+        painter.fillRect(heading, pal.color(QPalette::Button));
+        painter.setPen(pal.color(QPalette::ButtonText));
+        painter.drawText(heading.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString("%1 (%2)").arg(runs[run].name).arg(runs[run].count));
     }
+    painter.setFont(viewport()->font());
+    cells->forEachCellIn(exposed.top(), exposed.bottom(), [&](int index, const QRect& cell) {
+        const bool isCurrent = index == current;
+        if (isCurrent)
+            painter.fillRect(cell, pal.color(QPalette::Highlight));
+        painter.setPen(pal.color(QPalette::Mid));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.setPen(pal.color(isCurrent ? QPalette::HighlightedText : QPalette::Text));
+        const char32_t code = characters.codes()[index];
+        painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&code, 1));
+    });
+    schedulePrefetch();
+}
+
+void UnicodeGrid::schedulePrefetch()
+{
+    const int top = verticalScrollBar()->value();
+    if (top == prefetchedTop)
+        return;
+    prefetchedTop = top;
+    const int page = viewport()->height();
+    prefetchQueue.clear();
+    // The page below first, where reading goes on, then the page above.
+    for (const auto& [from, to] : {std::pair{top + page, top + 2 * page}, std::pair{top - page, top - 1}})
+        cells->forEachCellIn(qMax(0, from), to, [this](int index, const QRect&) { prefetchQueue.push_back(index); });
+    std::reverse(prefetchQueue.begin(), prefetchQueue.end());
+    if (!prefetchQueue.empty())
+        prefetchTimer.start(0, this);
+}
+
+// Draws a few glyphs of the neighbouring pages off screen at each idle moment: the
+// glyph cache then holds them when a scroll brings them into view.
+void UnicodeGrid::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != prefetchTimer.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    QImage scratch(cellWidth, cellHeight, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    painter.setFont(viewport()->font());
+    const QRect cell(0, 0, cellWidth, cellHeight);
+    for (int n = 0; n < kPrefetchBatch && !prefetchQueue.empty(); ++n) {
+        const char32_t code = characters.codes()[prefetchQueue.back()];
+        prefetchQueue.pop_back();
+        painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&code, 1));
+    }
+    if (prefetchQueue.empty())
+        prefetchTimer.stop();
 }
 
 void UnicodeGrid::mousePressEvent(QMouseEvent* event)

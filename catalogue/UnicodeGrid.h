@@ -4,6 +4,7 @@
 #include "catalogue/UnicodeCoverage.h"
 #include "catalogue/UnicodeGridLayout.h"
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <memory>
 
 class UnicodeGrid : public QAbstractScrollArea {
@@ -21,6 +22,8 @@ public:
     void setCurrentIndex(int index);
     // Scrolls the run's heading to the top and makes its first character current.
     void showRun(int run);
+    // Whether glyphs of the neighbouring pages are still being drawn ahead.
+    bool prefetching() const { return prefetchTimer.isActive(); }
 
 signals:
     void currentChanged();
@@ -33,11 +36,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void updateScrollRange();
     void scrollIntoView(const QRect& rect);
     int visibleRows() const;
+    void schedulePrefetch();
     int columnCount;
     int cellWidth;
     int cellHeight;
@@ -45,4 +50,7 @@ private:
     UnicodeCoverage characters;
     std::unique_ptr<UnicodeGridLayout> cells;
     int current = -1;
+    std::vector<int> prefetchQueue; // the next glyph to draw ahead last
+    QBasicTimer prefetchTimer;
+    int prefetchedTop = -1; // the scroll position whose neighbours were drawn ahead
 };

@@ -51,6 +51,21 @@ int UnicodeGridLayout::indexAt(QPoint point) const
     return offset < block.count ? block.first + offset : -1;
 }
 
+void UnicodeGridLayout::forEachCellIn(int top, int bottom,
+                                      const std::function<void(int index, const QRect& cell)>& visit) const
+{
+    const auto& runs = coverage.blocks();
+    for (int run = runAtHeight(top); run < int(runs.size()) && runTops[run] <= bottom; ++run) {
+        const int cellsTop = runTops[run] + headingH;
+        const int firstRow = qMax(0, (top - cellsTop) / cellH);
+        const int lastRow = qMin(rowsOf(run) - 1, (bottom - cellsTop) / cellH);
+        for (int row = firstRow; row <= lastRow && cellsTop + row * cellH <= bottom; ++row)
+            for (int column = 0; column < columnCount && row * columnCount + column < runs[run].count; ++column)
+                visit(runs[run].first + row * columnCount + column,
+                      QRect(column * cellW, cellsTop + row * cellH, cellW, cellH));
+    }
+}
+
 int UnicodeGridLayout::rowsAway(int index, int rows) const
 {
     if (coverage.size() == 0)

@@ -3,6 +3,7 @@
 #pragma once
 #include "catalogue/UnicodeCoverage.h"
 #include <QRect>
+#include <functional>
 #include <vector>
 
 class UnicodeGridLayout {
@@ -18,6 +19,9 @@ public:
     int indexAt(QPoint point) const;
     // The first run whose heading or cells reach below this height.
     int runAtHeight(int y) const;
+    // Calls back for every character cell that reaches into the band of heights
+    // from top to bottom, in order, and returns without looking at the cells below it.
+    void forEachCellIn(int top, int bottom, const std::function<void(int index, const QRect& cell)>& visit) const;
     // The character as many rows down (up for negative rows) in the same column, or
     // the nearest one of a shorter row; stays within the coverage.
     int rowsAway(int index, int rows) const;

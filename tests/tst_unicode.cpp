@@ -333,6 +333,31 @@ TEST_F(UnicodePage, IsTheSeventhPageAfterPreviewInstall)
         EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(QString(tabs->tabText(i)).remove('&')));
 }
 
+// The grid draws a band by these cells: exactly those whose rectangles reach into it.
+TEST(UnicodeGridLayout, CellsInABandAreExactlyThoseThatMeetIt)
+{
+    const UnicodeCoverage coverage(arialCoverage(), false);
+    const UnicodeGridLayout layout(coverage, 16, 30, 30, 22);
+    ASSERT_EQ(layout.height(), 4 * 22 + (6 + 6 + 1 + 1) * 30);
+    for (const auto& [top, bottom] : {std::pair{0, 29}, std::pair{0, 21}, std::pair{22, 22}, std::pair{100, 260},
+                                      std::pair{190, 250}, std::pair{400, 1000}, std::pair{-50, 10}}) {
+        std::vector<int> visited;
+        layout.forEachCellIn(top, bottom, [&](int index, const QRect& cell) {
+            visited.push_back(index);
+            EXPECT_EQ(cell, layout.cellRect(index));
+        });
+        std::vector<int> meeting;
+        for (int i = 0; i < coverage.size(); ++i)
+            if (layout.cellRect(i).bottom() >= top && layout.cellRect(i).top() <= bottom)
+                meeting.push_back(i);
+        EXPECT_EQ(visited, meeting) << top << ".." << bottom;
+    }
+    // Headings hold no cell; the space after a short row holds none either.
+    EXPECT_EQ(layout.indexAt(QPoint(5, 5)), -1);
+    EXPECT_EQ(layout.indexAt(QPoint(15 * 30 + 5, 22 + 5 * 30 + 5)), -1);
+    EXPECT_EQ(layout.indexAt(QPoint(35, 22 + 2 * 30 + 5)), coverage.indexOf(U'A'));
+}
+
 // --- Real fonts ---
 
 // The character set fontconfig's own tool reads from a one-face font file, as codes.
