@@ -185,6 +185,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::FormShow()
 {
     bool settingsReadable = true;
+    platform.profile->removeLeftovers(settingsPath());
     try {
         if (!platform.profile->fileExists(settingsPath()))
             WriteDefaultSettings();

@@ -135,6 +135,8 @@ public:
     void LoadSettings();
     void SaveSettings();
     void cmdSaveTextClick();
+    // Raises "Unable to write to" the file, with the system's reason, when it fails.
+    void writeSettings(const QList<ProfileValue>& values);
 
     // Font catalogue and the Main page (catalogue/FontCatalogue.cpp)
     QLabel* lblFonts = nullptr;

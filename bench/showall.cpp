@@ -77,11 +77,18 @@ public:
         values.insert(path + "|" + section + "|" + key.toLower(), value);
         return true;
     }
+    bool writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& list, QString*) override
+    {
+        for (const ProfileValue& v : list)
+            writeString(path, section, v.key, v.value);
+        return true;
+    }
     bool fileExists(const QString& path) override
     {
         return std::any_of(values.keyBegin(), values.keyEnd(),
                            [&](const QString& k) { return k.startsWith(path + "|"); });
     }
+    void removeLeftovers(const QString&) override {}
 
 private:
     QHash<QString, QString> values;

@@ -16,12 +16,14 @@ bool AtomicFile::writeAll(QSaveFile& file, const char* data, qint64 size)
     return false;
 }
 
-bool AtomicFile::replaceContents(const QString& path, const QByteArray& bytes)
+bool AtomicFile::replaceContents(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!open(file))
-        return false;
-    if (!writeAll(file, bytes.constData(), bytes.size()))
-        return false;
-    return file.commit();
+    if (open(file) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    // Read before cancelling, which puts its own text in place of the reason.
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
 }

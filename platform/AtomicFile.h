@@ -12,5 +12,6 @@ namespace AtomicFile {
 bool open(QSaveFile& file);
 // False when fewer than all bytes were written; the file is then cancelled.
 bool writeAll(QSaveFile& file, const char* data, qint64 size);
-bool replaceContents(const QString& path, const QByteArray& bytes);
+// `error`, when given, receives the system's reason for a failure.
+bool replaceContents(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 }

@@ -3,7 +3,9 @@
 #include "platform/FileContents.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileRules.h"
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString IniProfileFile::readString(const QString& path, const QString& section, const QString& key,
                                    const QString& defaultValue)
@@ -16,17 +18,36 @@ QString IniProfileFile::readString(const QString& path, const QString& section, 
 
 bool IniProfileFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    if (!ProfileRules::canWrite(section, key, value))
-        return false;
+    return writeStrings(path, section, {{key, value}}, nullptr);
+}
+
+bool IniProfileFile::writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& values,
+                                  QString* cause)
+{
+    for (const ProfileValue& v : values)
+        if (!ProfileRules::canWrite(section, v.key, v.value))
+            return false;
     const std::optional<QByteArray> contents = FileContents::readRegularFile(path);
     if (!contents)
         return false;
     ProfileDocument document = ProfileDocument::fromBytes(*contents);
-    document.setValue(section, key, value);
-    return AtomicFile::replaceContents(path, document.toBytes());
+    for (const ProfileValue& v : values)
+        document.setValue(section, v.key, v.value);
+    return AtomicFile::replaceContents(path, document.toBytes(), cause);
 }
 
 bool IniProfileFile::fileExists(const QString& path)
 {
     return QFileInfo(path).isFile();
+}
+
+void IniProfileFile::removeLeftovers(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}"));
+    QDir folder = file.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!entry.isSymLink() && temporary.match(entry.fileName()).hasMatch())
+            folder.remove(entry.fileName());
 }

@@ -8,5 +8,10 @@ public:
     QString readString(const QString& path, const QString& section, const QString& key,
                        const QString& defaultValue) override;
     bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override;
+    bool writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& values,
+                      QString* cause) override;
     bool fileExists(const QString& path) override;
+    // The temporary files are the atomic writer's: the file's name, "." and six letters
+    // or digits.
+    void removeLeftovers(const QString& path) override;
 };

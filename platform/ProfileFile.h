@@ -1,5 +1,11 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+struct ProfileValue {
+    QString key;
+    QString value;
+};
 
 // Profile (INI) files with the system's reading and writing rules.
 class ProfileFile {
@@ -10,5 +16,13 @@ public:
     // False when the file could not be written; the file is then unchanged. Values and
     // names that would break the file's lines (line breaks, "=" in a key) are refused so.
     virtual bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) = 0;
+    // All values in one replace of the file: afterwards it holds every one of them or, on
+    // failure, is as it was. False when any name or value could not be written (nothing
+    // is written then); `cause`, when given, then says why, if the system told.
+    virtual bool writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& values,
+                              QString* cause) = 0;
     virtual bool fileExists(const QString& path) = 0;
+    // Removes what an earlier run left beside the file when it was stopped in the middle
+    // of a write: its temporary files. Called once at start.
+    virtual void removeLeftovers(const QString& path) = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "platform/DesignFonts.h"
+#include "settings/OneLineBox.h"
 #include "settings/ParagraphBox.h"
 #include "settings/SettingsKeys.h"
 #include <QLabel>
@@ -54,7 +55,7 @@ void TfrmMain::CreateEditPage()
         label->setFont(pixelFont(scaled(13), true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(label, row.left, row.top, row.width, row.height);
-        auto* box = new QLineEdit(page);
+        auto* box = new OneLineBox(page);
         box->setObjectName(row.boxName);
         box->setFont(pixelFont(scaled(13), false));
         box->setAccessibleName(row.caption);
@@ -134,11 +135,20 @@ void setBoxValue(QWidget* box, const QString& value)
 }
 }
 
+// All keys go into the file in one replace, so that it is never left with some of them.
+void TfrmMain::writeSettings(const QList<ProfileValue>& values)
+{
+    QString cause;
+    if (!platform.profile->writeStrings(settingsPath(), kSection, values, &cause))
+        throw PlatformError("Unable to write to " + settingsPath() + (cause.isEmpty() ? QString() : "\n\n" + cause));
+}
+
 void TfrmMain::WriteDefaultSettings()
 {
+    QList<ProfileValue> values;
     for (const SettingsKeys::Key& key : SettingsKeys::keys())
-        if (!platform.profile->writeString(settingsPath(), kSection, key.name, key.defaultValue))
-            throw PlatformError("Unable to write to " + settingsPath());
+        values.append(ProfileValue{key.name, key.defaultValue});
+    writeSettings(values);
 }
 
 void TfrmMain::ShowDefaultSettings()
@@ -163,9 +173,10 @@ void TfrmMain::SaveSettings()
 {
     const auto boxes = settingBoxes(*this);
     const auto& keys = SettingsKeys::keys();
+    QList<ProfileValue> values;
     for (size_t i = 0; i < boxes.size(); ++i)
-        if (!platform.profile->writeString(settingsPath(), kSection, keys[i].name, boxValue(boxes[i])))
-            throw PlatformError("Unable to write to " + settingsPath());
+        values.append(ProfileValue{keys[i].name, boxValue(boxes[i])});
+    writeSettings(values);
 }
 
 void TfrmMain::cmdSaveTextClick()

@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+#include "FileTools.h"
 #include "TestPlatform.h"
 #include "platform/IniProfileFile.h"
 #include "settings/SettingsKeys.h"
@@ -9,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QStringList keysOf(const FakeProfileFile& profile, const QString& path)
@@ -101,8 +106,11 @@ TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
     TestWindow w(p);
     const QString path = w->AppDir + "GLYPHARA.INI";
     w->txt8Pt->setText("  edited  ");
-    p.profile.failWritesAfter(p.profile.writeCount + 3);
+    w->txtSample->setText("edited too");
+    p.profile.failWritesAfter(p.profile.writeCount);
     save(w.window.get());
+    // Nothing was written: not even the keys before the one that failed.
+    EXPECT_EQ(p.profile.readString(path, "Glyphara", "Def8", ""), "This is 8-point type - not easy to read!");
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].text, "Unable to write to " + path);
     EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Error);
@@ -169,4 +177,130 @@ TEST(Settings, LineBreakEncodingLeavesPlainValuesAlone)
     EXPECT_EQ(SettingsKeys::encodeLineBreaks("a\r\nb\nc"), QString("a") + QChar(0x2029) + "b" + QChar(0x2029) + "c");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks("plain \\n text"), "plain \\n text");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks(SettingsKeys::encodeLineBreaks("x\ny")), "x\ny");
+}
+
+namespace {
+// A main window whose settings file is a real file in a temporary folder.
+struct SettingsOnDisk : ::testing::Test {
+    QTemporaryDir dir;
+    IniProfileFile real;
+    TestPlatform p;
+    Platform services = p.bundle();
+    QString path = dir.filePath("GLYPHARA.INI");
+
+    std::unique_ptr<TfrmMain> start()
+    {
+        services.profile = &real;
+        auto w = std::make_unique<TfrmMain>(services);
+        w->AppDir = dir.path() + "/";
+        w->show();
+        return w;
+    }
+    QString value(const QString& key) { return real.readString(path, "Glyphara", key, "<missing>"); }
+    QByteArray bytes() { return FileTools::readBytes(path); }
+};
+
+QList<QLineEdit*> savedLineBoxes(TfrmMain* w)
+{
+    return {w->txt8Pt,  w->txt9Pt,  w->txt10Pt, w->txt11Pt, w->txt12Pt, w->txt14Pt,  w->txt16Pt,
+            w->txt18pt, w->txt24Pt, w->txt36pt, w->txt48Pt, w->txt60pt, w->txtSample};
+}
+}
+
+TEST_F(SettingsOnDisk, PastedLineBreaksBecomeBlanksAndSaveWritesEveryKey)
+{
+    auto w = start();
+    for (QLineEdit* box : {w->txt8Pt, w->txtSample, w->txtTitle}) {
+        box->clear();
+        box->insert("one\r\ntwo\nthree\rfour");
+        EXPECT_EQ(box->text(), "one two three four") << box->objectName().toStdString();
+    }
+    w->txtPara->setPlainText("edited paragraph");
+    w->cmdSaveTextClick();
+    EXPECT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(value("Def8"), "one two three four");
+    EXPECT_EQ(value("DefSample"), "one two three four");
+    EXPECT_EQ(value("ParaText"), "edited paragraph");
+    EXPECT_EQ(value("HeadingFont"), "Arial");
+}
+
+TEST_F(SettingsOnDisk, SaveOnAFullDiskLeavesTheWholeOldFile)
+{
+    auto w = start();
+    const QByteArray before = bytes();
+    ASSERT_EQ(value("Def60"), "60-point is huge!");
+    for (QLineEdit* box : savedLineBoxes(w.get()))
+        box->setText(box->text() + " and some more words");
+    {
+        // Room for the first few longer keys only.
+        FileSizeLimit limit(before.size() + 60);
+        w->cmdSaveTextClick();
+    }
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path))
+        << p.dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(w->txt8Pt->text().endsWith(" and some more words"));
+    EXPECT_EQ(FileTools::entries(dir.path()), QStringList{"GLYPHARA.INI"});
+}
+
+TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWhole)
+{
+    {
+        FileSizeLimit limit(300);
+        auto w = start();
+        ASSERT_EQ(p.dialogs.shown.size(), 1);
+        EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path));
+        EXPECT_EQ(w->HeadingFontName, "Arial");
+    }
+    EXPECT_TRUE(FileTools::entries(dir.path()).isEmpty()) << FileTools::entries(dir.path()).join(",").toStdString();
+    auto again = start();
+    EXPECT_EQ(value("HeadingFont"), "Arial");
+    EXPECT_EQ(value("Def8"), "This is 8-point type - not easy to read!");
+    EXPECT_EQ(again->txt60pt->text(), "60-point is huge!");
+    EXPECT_EQ(bytes().count("\r\n"), 16);
+}
+
+// A Save killed at any moment leaves the old file or the new one, never a mixture.
+TEST_F(SettingsOnDisk, SaveKilledAtAnyMomentLeavesAWholeFile)
+{
+    auto w = start();
+    const QStringList keys = defaultKeyNames().mid(0, 14);
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int save = 0;; ++save) {
+                const QString tag = save % 2 ? "odd" : "even";
+                for (QLineEdit* box : savedLineBoxes(w.get()))
+                    box->setText(tag + " " + box->objectName());
+                w->txtPara->setPlainText(tag + " txtPara");
+                try {
+                    w->SaveSettings();
+                } catch (const PlatformError&) {
+                    _exit(1);
+                }
+            }
+        }
+        usleep(useconds_t(20000 + round * 7000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        QSet<QString> tags;
+        for (const QString& key : keys) {
+            const QString v = value(key);
+            tags.insert(v.startsWith("odd ") || v.startsWith("even ") ? v.section(' ', 0, 0) : "default");
+        }
+        EXPECT_EQ(tags.size(), 1) << "round " << round << ": " << QStringList(tags.values()).join(",").toStdString();
+        EXPECT_EQ(value("HeadingFont"), "Arial");
+    }
+}
+
+TEST_F(SettingsOnDisk, TemporaryFileOfAnEarlierCrashIsRemovedAtStart)
+{
+    FileTools::writeBytes(dir.filePath("GLYPHARA.INI.aB3xY9"), "[Glyphara]\r\nDef8=half");
+    FileTools::writeBytes(dir.filePath("GLYPHARA.INI.bak"), "the user's own copy");
+    FileTools::writeBytes(dir.filePath("OTHER.INI.aB3xY9"), "not ours");
+    auto w = start();
+    EXPECT_EQ(FileTools::entries(dir.path()), (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.bak", "OTHER.INI.aB3xY9"}));
 }

@@ -3,6 +3,7 @@
 #include "platform/ProfileRules.h"
 #include <QList>
 #include <QSet>
+#include <QStringList>
 
 // Profile files in memory, read back by the same value rules as the real files (blanks
 // and quotes removed, 1023 characters). Can be told to fail writes from a given one on.
@@ -41,15 +42,35 @@ public:
         if (!ProfileRules::canWrite(section, key, value))
             return false;
         files.insert(path);
+        store(path, section, key, value);
+        return true;
+    }
+    // One write for all the values: it fails, or refuses a value, as a whole.
+    bool writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& values, QString*) override
+    {
+        ++writeCount;
+        if (writesAllowed >= 0 && writeCount > writesAllowed)
+            return false;
+        for (const ProfileValue& v : values)
+            if (!ProfileRules::canWrite(section, v.key, v.value))
+                return false;
+        files.insert(path);
+        for (const ProfileValue& v : values)
+            store(path, section, v.key, v.value);
+        return true;
+    }
+    bool fileExists(const QString& path) override { return files.contains(path); }
+    void removeLeftovers(const QString& path) override { leftoverChecks << path; }
+    QStringList leftoverChecks;
+
+private:
+    void store(const QString& path, const QString& section, const QString& key, const QString& value)
+    {
         if (Entry* entry = find(path, section, key))
             entry->value = value;
         else
             entries.append({path, section, key, value});
-        return true;
     }
-    bool fileExists(const QString& path) override { return files.contains(path); }
-
-private:
     Entry* find(const QString& path, const QString& section, const QString& key)
     {
         for (Entry& entry : entries)
