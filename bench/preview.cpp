@@ -1,6 +1,7 @@
-// Loading a folder of 10,000 real TrueType files on the Preview/Install page, from the
-// click on "Preview Fonts" to the sorted list on screen, against a minimal reader that
-// only reads each naming table and against fc-scan on the same folder.
+// Loading a folder of 10,000 and one of 50,000 real TrueType files on the Preview/Install
+// page, from the click on "Preview Fonts" to the sorted list on screen, against a minimal
+// reader that only reads each naming table, and against fc-scan on the smaller folder.
+#include "GoalRow.h"
 #include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtEventPump.h"
@@ -20,7 +21,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kFiles = 10000;
 constexpr int kRuns = 7;
 
 quint16 be16(const unsigned char* p)
@@ -80,11 +80,11 @@ unsigned referenceRead(const QByteArray& path)
 }
 
 // Real copies of the machine's DejaVu and Liberation files, then hard links to them
-// until the folder holds kFiles fonts.
-QString makeFolder(const QTemporaryDir& temp)
+// until the folder holds count fonts.
+QString makeFolder(const QTemporaryDir& temp, int count)
 {
     const QString originals = temp.filePath("originals");
-    const QString folder = temp.filePath("fonts");
+    const QString folder = temp.filePath(QString("fonts-%1").arg(count));
     QDir().mkpath(originals);
     QDir().mkpath(folder);
     QStringList sources;
@@ -94,7 +94,7 @@ QString makeFolder(const QTemporaryDir& temp)
                 sources << QDir(originals).filePath(file.fileName());
     if (sources.isEmpty())
         return {};
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString& source = sources[i % sources.size()];
         const QString link =
             QDir(folder).filePath(QString("%1-%2").arg(i, 5, 10, QChar('0')).arg(QFileInfo(source).fileName()));
@@ -110,33 +110,18 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
-}
 
-int main(int argc, char** argv)
+// Times the page, the reference reader and the page's own reader in turns on a folder of
+// count files; prints the figures and the goal row.
+void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool withScan)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temp;
-    const QString folder = makeFolder(temp);
+    const QString folder = makeFolder(temp, count);
     if (folder.isEmpty()) {
         std::fprintf(stderr, "could not build the font folder\n");
-        return 1;
+        std::exit(1);
     }
     const QString empty = temp.filePath("empty");
     QDir().mkpath(empty);
-
-    TestPlatform fakes;
-    FontconfigFontServices fonts;
-    QtEventPump pump;
-    Platform services = fakes.bundle();
-    services.fonts = &fonts;
-    services.pump = &pump;
-    TfrmMain window(services);
-    window.show();
-    window.setActivePageQuietly(window.tabInstall);
-    QCoreApplication::processEvents();
-
     const QDir dir(folder);
     QList<QByteArray> paths;
     for (const QString& name : dir.entryList({"*.ttf"}, QDir::Files, QDir::Name))
@@ -180,32 +165,58 @@ int main(int argc, char** argv)
             readerTimes << readerMs;
         }
     }
-
-    QElapsedTimer scanTimer;
-    QProcess scan;
-    scan.setStandardOutputFile(QProcess::nullDevice());
-    scanTimer.start();
-    scan.start("fc-scan", {"--format", "%{fullname}\n", folder});
-    const bool scanned = scan.waitForFinished(600000) && scan.exitCode() == 0;
-    const double scanMs = scanTimer.nsecsElapsed() / 1e6;
+    window.Dir1->setDirectory(empty);
+    QCoreApplication::processEvents();
 
     const double page = median(pageTimes);
     const double reference = median(referenceTimes);
     const double fastestPage = *std::min_element(pageTimes.cbegin(), pageTimes.cend());
     const double fastestReference = *std::min_element(referenceTimes.cbegin(), referenceTimes.cend());
-    std::printf("files: %d, entries listed: %d (reference checksum %u)\n", kFiles, entries, checksum);
+    std::printf("files: %d, entries listed: %d (reference checksum %u)\n", count, entries, checksum);
     std::printf("page load (click to sorted list, median of %d): %.1f ms\n", kRuns, page);
-    std::printf("reference reader (median of %d):               %.1f ms  -> page / reference = %.2f (target <= 2)\n",
-                kRuns, reference, page / reference);
+    std::printf("reference reader (median of %d):               %.1f ms  -> page / reference = %.2f\n", kRuns,
+                reference, page / reference);
     std::printf("fastest runs: page %.1f ms, reference %.1f ms -> %.2f\n", fastestPage, fastestReference,
                 fastestPage / fastestReference);
     std::printf("the page's name reader alone (median of %d):  %.1f ms\n", kRuns, median(readerTimes));
-    if (scanned)
-        std::printf("fc-scan (one run):                             %.1f ms  -> fc-scan / page = %.1f (target >= 7)\n",
-                    scanMs, scanMs / page);
-    else
-        std::printf("fc-scan failed\n");
     std::printf("memory: idle %.1f MB, peak during a load %.1f MB above idle (target <= 50)\n", idle / 1024.0,
                 peak / 1024.0);
+    if (withScan) {
+        QElapsedTimer scanTimer;
+        QProcess scan;
+        scan.setStandardOutputFile(QProcess::nullDevice());
+        scanTimer.start();
+        scan.start("fc-scan", {"--format", "%{fullname}\n", folder});
+        if (scan.waitForFinished(600000) && scan.exitCode() == 0) {
+            const double scanMs = scanTimer.nsecsElapsed() / 1e6;
+            std::printf("fc-scan (one run): %.1f ms  -> fc-scan / page = %.1f (target >= 7)\n", scanMs, scanMs / page);
+        } else {
+            std::printf("fc-scan failed\n");
+        }
+    }
+    printGoalRow(QString("Preview load vs the minimal C reader, %L1 files").arg(count),
+                 QString::asprintf("%.1f / %.1f ms", page, reference), page / reference, "x", 1.5);
+    QDir(folder).removeRecursively();
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temp;
+    TestPlatform fakes;
+    FontconfigFontServices fonts;
+    QtEventPump pump;
+    Platform services = fakes.bundle();
+    services.fonts = &fonts;
+    services.pump = &pump;
+    TfrmMain window(services);
+    window.show();
+    window.setActivePageQuietly(window.tabInstall);
+    QCoreApplication::processEvents();
+    measureFolder(window, temp, 10000, true);
+    measureFolder(window, temp, 50000, false);
     return 0;
 }

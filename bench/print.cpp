@@ -7,6 +7,7 @@
 // The fonts are copies of DejaVu Sans with family names of their own, so that every
 // font is a face the printer has not met before.
 #include "FakeSpecialFolders.h"
+#include "GoalRow.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Rounding.h"
@@ -258,9 +259,11 @@ int main(int argc, char** argv)
     row("Qt default text, 300 fonts", qt300);
     row("printer canvas, 10 fonts", ours10);
     row("Qt default text, 10 fonts", qt10);
-    std::printf("time per page, canvas / Qt default (300 fonts): %.2f (target <= 0.50)\n",
-                qt300.msPerPage > 0 ? ours300.msPerPage / qt300.msPerPage : 0.0);
-    std::printf("peak memory, 300 fonts less 10 fonts: %.1f MB (target <= 20)\n",
-                (ours300.peakKb - ours10.peakKb) / 1024.0);
+    const double ratio = qt300.msPerPage > 0 ? ours300.msPerPage / qt300.msPerPage : 0.0;
+    printGoalRow("Sample Text per page vs Qt's default text path",
+                 QString::asprintf("%.1f / %.1f ms, 300 fonts", ours300.msPerPage, qt300.msPerPage), ratio, "x", 0.3);
+    printGoalRow("Print peak memory, 300 fonts vs 10, Sample Text",
+                 QString::asprintf("%.1f / %.1f MB", ours300.peakKb / 1024.0, ours10.peakKb / 1024.0),
+                 (ours300.peakKb - ours10.peakKb) / 1024.0, " MB", 20);
     return 0;
 }

@@ -8,6 +8,7 @@
 // own, so that every page meets a face it has not met before. Peak memory is measured
 // in fresh processes, from the moment the fonts have been added.
 #include "FakeSpecialFolders.h"
+#include "GoalRow.h"
 #include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
@@ -263,12 +264,14 @@ PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& dr
     return {own / 1e6 / faces.size(), fallback / 1e6 / faces.size()};
 }
 
-// The peak of a fresh process that adds every bench font and then prints both reports
-// for the first count of them, counted from the moment the fonts are added.
-double peakMegabytes(const QString& fontFolder, const QString& path, int count)
+// The peak of a fresh process that adds every bench font and then prints the report
+// (0 Character Chart, 1 Full Page Sample) for the first count of them, counted from the
+// moment the fonts are added.
+double peakMegabytes(const QString& fontFolder, const QString& path, int count, int report)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--peak", path, QString::number(count), fontFolder});
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--peak", path, QString::number(count), fontFolder, QString::number(report)});
     child.waitForFinished(-1);
     return child.readAllStandardOutput().trimmed().toDouble();
 }
@@ -300,9 +303,9 @@ int main(int argc, char** argv)
 
     if (peakRun) {
         resetPeakResident();
+        const PageDrawer draw = args.value(4) == "0" ? PageDrawer(drawChart) : PageDrawer(drawFullPage);
         for (const QString& face : faces)
-            for (const PageDrawer& draw : {PageDrawer(drawChart), PageDrawer(drawFullPage)})
-                args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
+            args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
         std::printf("%.1f\n", (processStatusKiB("VmHWM:") / 1024.0));
         return 0;
     }
@@ -317,12 +320,19 @@ int main(int argc, char** argv)
         const PageTimes t = timePages(paths, faces, report.draw);
         std::printf("%-17s own path %7.1f ms/page   Qt default with fallback %7.1f ms/page   ratio %.2f\n", report.name,
                     t.own, t.fallback, t.own / t.fallback);
+        printGoalRow(QString("%1 per page vs Qt's default text path").arg(report.name),
+                     QString::asprintf("%.1f / %.1f ms, %d fonts", t.own, t.fallback, int(faces.size())),
+                     t.own / t.fallback, "x", 0.3);
     }
-    const double ownTen = peakMegabytes(fontFolder, "own", 10);
-    const double ownAll = peakMegabytes(fontFolder, "own", fontCount);
-    const double fallbackAll = peakMegabytes(fontFolder, "fallback", fontCount);
-    std::printf("peak memory, both reports: own path %.1f MB for 10 fonts, %.1f MB for %d (growth %.1f MB); "
-                "Qt default with fallback %.1f MB for %d\n",
-                ownTen, ownAll, fontCount, ownAll - ownTen, fallbackAll, fontCount);
+    for (int report = 0; report < 2; ++report) {
+        const double ownTen = peakMegabytes(fontFolder, "own", 10, report);
+        const double ownAll = peakMegabytes(fontFolder, "own", fontCount, report);
+        const double fallbackAll = peakMegabytes(fontFolder, "fallback", fontCount, report);
+        std::printf("peak memory, %s: own path %.1f MB for 10 fonts, %.1f MB for %d (growth %.1f MB); "
+                    "Qt default with fallback %.1f MB for %d\n",
+                    reports[report].name, ownTen, ownAll, fontCount, ownAll - ownTen, fallbackAll, fontCount);
+        printGoalRow(QString("Print peak memory, %1 fonts vs 10, %2").arg(fontCount).arg(reports[report].name),
+                     QString::asprintf("%.1f / %.1f MB", ownAll, ownTen), ownAll - ownTen, " MB", 20);
+    }
     return 0;
 }

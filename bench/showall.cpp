@@ -2,6 +2,7 @@
 // the time to enter the Font Map page, on the real font services, offscreen.
 // Run: QT_QPA_PLATFORM=offscreen bench_showall  (more fonts, e.g. fonts-noto-core and
 // fonts-noto-extra, make the figures meaningful).
+#include "GoalRow.h"
 #include "app/Mainform.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/ScreenSurface.h"
@@ -214,6 +215,12 @@ int main(int argc, char** argv)
     std::printf("  scroll by one page after a pause, median of %d %8.1f ms (max %.1f)\n", steps, median(pausedScrolls),
                 *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
 
+    printGoalRow("Show All first paint, every font selected" + atInstalledFaces(),
+                 QString::asprintf("%d fonts", m.SelectedCount), firstPaint, " ms", 100);
+    printGoalRow("Show All page scroll at once, every font selected" + atInstalledFaces(),
+                 QString::asprintf("median of %d, max %.1f ms; after a pause %.1f ms", steps,
+                                   *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
+                 median(scrolls), " ms", 16);
     std::printf("every selected font drawn, clipped to the view:\n");
     std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, 0));
     const int fullSteps = 5;

@@ -1,6 +1,7 @@
 // Start-up: time and peak memory from process start to the first font shown, against a
 // bare Qt program that only starts a QApplication and lists the font families; then
 // the time of a pick in the font list, each font shown for the first time.
+#include "GoalRow.h"
 #include "ProcessMemory.h"
 #include "app/About.h"
 #include "app/Mainform.h"
@@ -115,10 +116,12 @@ void compareStartUp(const char* self, int runs)
         appKiB = std::max(appKiB, app.kib);
     }
     const double b = median(bareMs), a = median(appMs);
-    std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f (target <= 2)\n", a,
-                b, b > 0 ? a / b : 0);
-    std::printf("start-up peak memory: %.1f MB (bare %.1f MB), ratio %.2f (target <= 2)\n", appKiB / 1024.0,
-                bareKiB / 1024.0, bareKiB ? double(appKiB) / bareKiB : 0);
+    std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f\n", a, b,
+                b > 0 ? a / b : 0);
+    std::printf("start-up peak memory: %.1f MB (bare %.1f MB), ratio %.2f\n", appKiB / 1024.0, bareKiB / 1024.0,
+                bareKiB ? double(appKiB) / bareKiB : 0);
+    printGoalRow("Start-up to first font vs bare Qt + families()" + atInstalledFaces(),
+                 QString::asprintf("%.1f / %.1f ms", a, b), b > 0 ? a / b : 0, "x", 1.5);
 }
 
 void measurePicks(int argc, char** argv)
@@ -139,9 +142,12 @@ void measurePicks(int argc, char** argv)
         main.repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::printf("pick in the font list (%d different fonts, %d in the list): median %.2f ms, max %.2f ms "
-                "(target median <= 10)\n",
-                count, int(main.lstFonts->count()), median(times), *std::max_element(times.begin(), times.end()));
+    const double typical = median(times);
+    const double slowest = *std::max_element(times.begin(), times.end());
+    std::printf("pick in the font list (%d different fonts, %d in the list): median %.2f ms, max %.2f ms\n", count,
+                int(main.lstFonts->count()), typical, slowest);
+    printGoalRow("A pick on the Main page" + atInstalledFaces(),
+                 QString::asprintf("median of %d, max %.1f ms", count, slowest), typical, " ms", 10);
 }
 }
 
