@@ -90,8 +90,9 @@ QString makeFolder(const QTemporaryDir& temp, int count)
     QStringList sources;
     for (const QString& from : QStringList{"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
         for (const QFileInfo& file : QDir(from).entryInfoList({"*.ttf"}, QDir::Files))
-            if (QFile::copy(file.filePath(), QDir(originals).filePath(file.fileName())))
-                sources << QDir(originals).filePath(file.fileName());
+            if (const QString copy = QDir(originals).filePath(file.fileName());
+                QFile::exists(copy) || QFile::copy(file.filePath(), copy))
+                sources << copy;
     if (sources.isEmpty())
         return {};
     for (int i = 0; i < count; ++i) {

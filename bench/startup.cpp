@@ -159,7 +159,9 @@ int main(int argc, char** argv)
         return runBare(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--glyphara")
         return runGlyphara(argc, argv);
-    compareStartUp(argv[0], 9);
+    // --picks alone measures the picks, as a profiler wants them.
+    if (argc < 2 || QByteArray(argv[1]) != "--picks")
+        compareStartUp(argv[0], 9);
     measurePicks(argc, argv);
     return 0;
 }
