@@ -5,6 +5,13 @@
 void QtEventPump::processMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceProcessed.start();
+}
+
+void QtEventPump::processMessagesAtMostEvery(int intervalMs)
+{
+    if (!sinceProcessed.isValid() || sinceProcessed.elapsed() >= intervalMs)
+        processMessages();
 }
 
 void QtEventPump::beginBusyCursor()

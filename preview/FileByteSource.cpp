@@ -1,6 +1,8 @@
 #include "preview/FileByteSource.h"
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,21 +40,40 @@ qint64 FileByteSource::size() const
     return m_size;
 }
 
+namespace {
+// Up to length bytes at offset, fewer where the file ends early (it shrank since it was
+// opened); -1 on an error.
+qint64 readUpTo(int fd, qint64 offset, char* out, qint64 length)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, out + done, size_t(length - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+}
+
 bool FileByteSource::readAt(qint64 offset, void* buffer, qint64 length)
 {
     if (m_fd < 0 || offset < 0 || length < 0 || offset > m_size || length > m_size - offset)
         return false;
     auto* out = static_cast<char*>(buffer);
-    while (length > 0) {
-        const ssize_t got = ::pread(m_fd, out, size_t(length), off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        // A file that shrank since it was opened ends with a short read.
-        if (got <= 0)
-            return false;
-        out += got;
-        offset += got;
-        length -= got;
+    const auto inWindow = [&] { return offset >= m_windowStart && offset + length <= m_windowStart + m_windowLength; };
+    if (!inWindow() && length < qint64(m_window.size())) {
+        m_windowStart = offset;
+        m_windowLength = std::max<qint64>(
+            0, readUpTo(m_fd, offset, m_window.data(), std::min<qint64>(qint64(m_window.size()), m_size - offset)));
     }
-    return true;
+    if (inWindow()) {
+        std::memcpy(out, m_window.data() + (offset - m_windowStart), size_t(length));
+        return true;
+    }
+    return readUpTo(m_fd, offset, out, length) == length;
 }

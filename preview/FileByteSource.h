@@ -1,9 +1,12 @@
 #pragma once
 #include "preview/ByteSource.h"
 #include <QString>
+#include <array>
 
-// A font file read with positioned reads. Only regular files are opened: a FIFO or
-// device named like a font would block or never end.
+// A font file read with positioned reads, each small read filling a 4 KiB window from
+// where it starts: a naming table's header, records and strings then come in one read.
+// Only regular files are opened: a FIFO or device named like a font would block or
+// never end.
 class FileByteSource : public ByteSource {
 public:
     explicit FileByteSource(const QString& path);
@@ -18,4 +21,7 @@ public:
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    std::array<char, 4096> m_window;
+    qint64 m_windowStart = 0;
+    qint64 m_windowLength = 0; // bytes of the file held in the window
 };

@@ -169,7 +169,12 @@ void TfrmMain::cmdPreviewClick()
     pnlLoading->repaint();
     PreviewDir = Dir1->directory() + "/";
     for (int i = 0; i < count; ++i) {
-        platform.pump->processMessages();
+        // Events are let through before the first file, so the panel shows at once, and
+        // then every 15 ms: after each file they would cost more than the reading.
+        if (i == 0)
+            platform.pump->processMessages();
+        else
+            platform.pump->processMessagesAtMostEvery(15);
         // A change of folder or leaving the page replaced the lists meanwhile.
         const bool stale = run != previewLoadRun || PageControl1->currentWidget() != tabInstall;
         if (!PreviewLoading || stale || i >= File1->count())

@@ -419,6 +419,45 @@ TEST(FileByteSource, ReadsExactRangesOfARegularFile)
     EXPECT_FALSE(source.readAt(-1, buffer, 1));
 }
 
+// Reads near, across and beyond the 4 KiB read-ahead window answer the file's own bytes.
+TEST(FileByteSource, ReadsEveryRangeAsTheFileHoldsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.ttf");
+    QByteArray bytes(10000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    writeFile(path, bytes);
+    FileByteSource source(path);
+    const struct {
+        qint64 offset, length;
+    } reads[] = {{0, 12},     {12, 160},    {4090, 12}, {4094, 4},  {200, 4096}, {9990, 10}, {5000, 5000},
+                 {100, 8000}, {8000, 2000}, {4096, 1},  {0, 10000}, {6, 0},      {3, 4}};
+    for (const auto& read : reads) {
+        QByteArray got(read.length, '\0');
+        ASSERT_TRUE(source.readAt(read.offset, got.data(), read.length)) << read.offset << "+" << read.length;
+        EXPECT_EQ(got, bytes.mid(read.offset, read.length)) << read.offset << "+" << read.length;
+    }
+    char byte = 0;
+    EXPECT_FALSE(source.readAt(9995, &byte, 6));
+}
+
+// What is left of a file that shrank after it was opened still reads; the rest fails.
+TEST(FileByteSource, AFileThatShrankReadsOnlyWhatIsLeft)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.ttf");
+    writeFile(path, QByteArray(8000, 'x'));
+    FileByteSource source(path);
+    ASSERT_TRUE(QFile::resize(path, 100));
+    char buffer[5000] = {};
+    EXPECT_TRUE(source.readAt(0, buffer, 100));
+    EXPECT_EQ(QByteArray(buffer, 100), QByteArray(100, 'x'));
+    EXPECT_FALSE(source.readAt(90, buffer, 16));
+    EXPECT_FALSE(source.readAt(6000, buffer, 16));
+    EXPECT_FALSE(source.readAt(0, buffer, 5000));
+}
+
 TEST(FileByteSource, ReadsAFontFromDisk)
 {
     QTemporaryDir dir;
