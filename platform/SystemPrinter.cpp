@@ -1,4 +1,5 @@
 #include "platform/SystemPrinter.h"
+#include "platform/FontEngineRelease.h"
 #include "platform/PlatformError.h"
 #include "platform/PrinterChoiceDialog.h"
 #include <QDir>
@@ -165,6 +166,8 @@ void SystemPrinter::endDoc()
     if (!doc->file->flush())
         throw PlatformError("Unable to write the print file: " + doc->file->errorString());
     deliver(*doc);
+    // The page's faces are in its file now; holding them would grow a long job unbounded.
+    releaseFontEngines();
 }
 
 void SystemPrinter::deliver(Document& doc)

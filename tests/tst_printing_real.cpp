@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <cups/cups.h>
@@ -267,6 +268,37 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     const QString embedded = fontsEmbeddedIn(pdf);
     for (const char* face : {"DejaVuSans", "DejaVuSerif", "LiberationMono"})
         EXPECT_TRUE(embedded.contains(face)) << face;
+}
+
+// Each delivered page lets go of Qt's font engines; the window must draw as it did.
+TEST_F(PdfPrinter, TheWindowDrawsAsBeforeAfterPagesAreDelivered)
+{
+    RealPrintWindow w(*printer);
+    w.select({"DejaVu Serif", "Liberation Mono"});
+    // The second grab, once the first paint has set the list's scroll range.
+    const auto picture = [&](QWidget* page) {
+        w->setActivePageQuietly(page);
+        QCoreApplication::processEvents();
+        w->grab();
+        QCoreApplication::processEvents();
+        return w->grab().toImage();
+    };
+    const auto print = [&] {
+        w->setActivePageQuietly(w->tabMain);
+        w.clickPrint();
+        ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+    };
+    // The first job leaves the options and the focus as a job does.
+    print();
+    const QFont made = w->memDispFont->font();
+    const int advance = QFontMetrics(made).horizontalAdvance("Specimen");
+    const QImage main = picture(w->tabMain);
+    const QImage showAll = picture(w->tabShowAll);
+    print();
+    ASSERT_EQ(files().size(), 2);
+    EXPECT_EQ(picture(w->tabMain), main);
+    EXPECT_EQ(picture(w->tabShowAll), showAll);
+    EXPECT_EQ(QFontMetrics(made).horizontalAdvance("Specimen"), advance);
 }
 
 class CupsQueue : public ::testing::Test {

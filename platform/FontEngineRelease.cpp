@@ -1,0 +1,7 @@
+#include "platform/FontEngineRelease.h"
+#include <QFont>
+
+void releaseFontEngines()
+{
+    QFont::cleanup();
+}
