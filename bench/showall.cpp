@@ -128,7 +128,7 @@ double milliseconds(const QElapsedTimer& timer)
 
 // The picture of the whole list at one scroll position, every selected font drawn and
 // clipped to the visible part: the paint without row selection.
-double fullListPaint(TfrmMain& m, int position)
+double fullListPaint(TfrmMain& m, FontServices& fonts, int position)
 {
     QImage image(m.ScrollBox1->viewport()->size(), QImage::Format_RGB32);
     QElapsedTimer timer;
@@ -137,7 +137,7 @@ double fullListPaint(TfrmMain& m, int position)
     painter.fillRect(image.rect(), Qt::white);
     painter.translate(0, -position);
     painter.setClipRect(QRect(QPoint(0, position), image.size()));
-    ScreenSurface surface(painter, m.screenPixelsPerInch());
+    ScreenSurface surface(painter, m.screenPixelsPerInch(), fonts);
     m.DrawSelectedFonts(m.spnSelected->value(), surface, QRect(0, 0, m.pbxSelected->width(), 1 << 28));
     painter.end();
     return milliseconds(timer);
@@ -222,11 +222,11 @@ int main(int argc, char** argv)
                                    *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
                  median(scrolls), " ms", 16);
     std::printf("every selected font drawn, clipped to the view:\n");
-    std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, 0));
+    std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, fonts, 0));
     const int fullSteps = 5;
     std::vector<double> fullScrolls;
     for (int i = 0; i < fullSteps; ++i)
-        fullScrolls.push_back(fullListPaint(m, last * (2 * i + 1) / (2 * fullSteps) + step));
+        fullScrolls.push_back(fullListPaint(m, fonts, last * (2 * i + 1) / (2 * fullSteps) + step));
     std::printf("  one page repainted, median of %d  %8.1f ms\n", fullSteps, median(fullScrolls));
 
     m.PageControl1->setCurrentWidget(m.tabMain);

@@ -1,11 +1,9 @@
 #include "catalogue/FontPrefetch.h"
-#include <QFontMetrics>
 #include <QTimer>
 
-void FontPrefetch::schedule(const QList<QFont>& fonts, const QString& text)
+void FontPrefetch::schedule(const QList<Load>& loads)
 {
-    waiting = fonts;
-    sampleText = text;
+    waiting = loads;
     if (!waiting.isEmpty() && !turnRequested) {
         turnRequested = true;
         QTimer::singleShot(0, this, &FontPrefetch::loadNext);
@@ -15,8 +13,8 @@ void FontPrefetch::schedule(const QList<QFont>& fonts, const QString& text)
 QStringList FontPrefetch::pendingFaces() const
 {
     QStringList faces;
-    for (const QFont& font : waiting)
-        faces << font.families().value(0);
+    for (const Load& load : waiting)
+        faces << load.face;
     return faces;
 }
 
@@ -25,10 +23,7 @@ void FontPrefetch::loadNext()
     turnRequested = false;
     if (waiting.isEmpty())
         return;
-    // The ascent loads the face, measuring the text shapes it, as drawing will.
-    const QFontMetrics metrics(waiting.takeFirst());
-    metrics.ascent();
-    metrics.horizontalAdvance(sampleText);
+    waiting.takeFirst().run();
     if (!waiting.isEmpty()) {
         turnRequested = true;
         QTimer::singleShot(0, this, &FontPrefetch::loadNext);

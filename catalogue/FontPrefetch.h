@@ -1,22 +1,26 @@
 #pragma once
-#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 // Loads fonts while the program is idle, one per turn of the event loop, so that a
-// later paint finds them ready: the first use of a face costs milliseconds of font
-// matching, and a user paging through the list should not wait for it.
+// later paint finds them ready: the first use of a face costs milliseconds, and a user
+// paging through the list should not wait for it.
 class FontPrefetch : public QObject {
 public:
+    // One face to load: its name, and what loads it as drawing will.
+    struct Load {
+        QString face;
+        std::function<void()> run;
+    };
     explicit FontPrefetch(QObject* parent = nullptr) : QObject(parent) {}
-    // Replaces the fonts still waiting; text is what will be drawn in them.
-    void schedule(const QList<QFont>& fonts, const QString& text);
+    // Replaces the loads still waiting.
+    void schedule(const QList<Load>& loads);
     QStringList pendingFaces() const;
 
 private:
     void loadNext();
-    QList<QFont> waiting;
-    QString sampleText;
+    QList<Load> waiting;
     bool turnRequested = false;
 };

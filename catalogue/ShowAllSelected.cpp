@@ -64,7 +64,7 @@ void TfrmMain::CreateShowAllPage()
     // derived from the paint box's size.
     pbxSelected = new PaintBox(
         [this](QPainter& painter, const QRect& exposed) {
-            ScreenSurface surface(painter, screenPixelsPerInch());
+            ScreenSurface surface(painter, screenPixelsPerInch(), *platform.fonts);
             pbxSelectedPaint(surface, exposed);
         },
         ScrollBox1->viewport());
@@ -149,13 +149,19 @@ void TfrmMain::prefetchNeighbourRows(int size)
     const int firstAbove = layout.rowsMeeting(top - PageScrollStep, top, rows).first;
     const FontStyle style = styleOf(memDispFont->font());
     const int ppi = screenPixelsPerInch();
+    const QString text = txtSample->text();
+    const auto load = [this, size, style, ppi, text](const QString& face) {
+        return FontPrefetch::Load{face, [this, face, size, style, ppi, text] {
+                                      loadScreenFace(*platform.fonts, face, size, style, ppi, text);
+                                  }};
+    };
     // Nearest first, the page below before the page above.
-    QList<QFont> neighbours;
+    QList<FontPrefetch::Load> neighbours;
     for (int row = visibleLast; row < pastBelow; ++row)
-        neighbours << screenFont(fonts[row], size, style, ppi);
+        neighbours << load(fonts[row]);
     for (int row = visibleFirst - 1; row >= firstAbove; --row)
-        neighbours << screenFont(fonts[row], size, style, ppi);
-    selectedFontsPrefetch->schedule(neighbours, txtSample->text());
+        neighbours << load(fonts[row]);
+    selectedFontsPrefetch->schedule(neighbours);
 }
 
 void TfrmMain::spnSelectedChange()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,17 @@ public:
     // Every character the face that shows the family in this style maps, in code
     // order; nothing when the family has no face.
     virtual std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) = 0;
+    // The family's face of that weight and slope read straight from its file, at a size in
+    // pixels: drawing with it skips Qt's font matching, which costs milliseconds per face
+    // with thousands installed. Invalid when there is none to load so; draw with a QFont.
+    virtual QRawFont fileFace(const QString& family, bool bold, bool italic, int pixelSize)
+    {
+        Q_UNUSED(family);
+        Q_UNUSED(bold);
+        Q_UNUSED(italic);
+        Q_UNUSED(pixelSize);
+        return {};
+    }
     // Counted per path: a file added twice stays usable until withdrawn twice.
     virtual int addFontResource(const QString& path) = 0;
     virtual int removeFontResource(const QString& path) = 0;

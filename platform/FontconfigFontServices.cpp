@@ -54,13 +54,20 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
     int index = 0;
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
     face.index = index;
+    FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+    face.slanted = slant != FC_SLANT_ROMAN;
+    const QStringList format = stringValues(pattern, FC_FONTFORMAT);
+    face.fileLoadable = index == 0 && boolValue(pattern, FC_OUTLINE) && !format.isEmpty() &&
+                        (format.first() == "TrueType" || format.first() == "CFF");
     return face;
 }
 
 FcObjectSet* faceObjects()
 {
     return FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX, FC_FULLNAME,
-                            static_cast<char*>(nullptr));
+                            FC_WEIGHT, FC_SLANT, static_cast<char*>(nullptr));
 }
 
 // The style that goes with the family value at the same position, else the first.
@@ -280,6 +287,27 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
     return codes;
 }
 
+// The face nearest to the weight and slope asked for, if it has them: where the family
+// lacks them, Qt makes them up from another face, which only a QFont can do.
+QRawFont FontconfigFontServices::fileFace(const QString& family, bool bold, bool italic, int pixelSize)
+{
+    const int wanted = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    const Face* nearest = nullptr;
+    const auto consider = [&](const Face& face) {
+        if (face.slanted == italic && face.families.contains(family, Qt::CaseInsensitive) &&
+            (!nearest || std::abs(face.weight - wanted) < std::abs(nearest->weight - wanted)))
+            nearest = &face;
+    };
+    for (const auto& faces : std::as_const(addedFaces))
+        std::for_each(faces.cbegin(), faces.cend(), consider);
+    if (!nearest)
+        for (const Face& face : installedFacesOf(family))
+            consider(face);
+    if (!nearest || !nearest->fileLoadable || (nearest->weight >= FC_WEIGHT_DEMIBOLD) != bold)
+        return {};
+    return fileFaces.face(nearest->file, pixelSize);
+}
+
 int FontconfigFontServices::addFontResource(const QString& path)
 {
     const int id = QFontDatabase::addApplicationFont(path);
@@ -326,6 +354,7 @@ void FontconfigFontServices::refresh()
     facesByFamily.clear();
     installedFaces.clear();
     installedListed = false;
+    fileFaces.clear();
     // Qt rebuilds its font list when the set of application fonts changes, so adding
     // and withdrawing any installed file makes it read fontconfig's new state.
     const QStringList names = installedFamilies();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FileFaceCache.h"
 #include "platform/FontServices.h"
 #include <QHash>
 #include <QList>
@@ -16,6 +17,7 @@ public:
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
     std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override;
+    QRawFont fileFace(const QString& family, bool bold, bool italic, int pixelSize) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override;
@@ -30,6 +32,9 @@ public:
         FaceMetrics metrics;
         QString file;
         int index = 0;
+        int weight = 80; // fontconfig's scale: 80 regular, 200 bold
+        bool slanted = false;
+        bool fileLoadable = false; // a TrueType or CFF outline face, first in its file
     };
 
 private:
@@ -42,4 +47,5 @@ private:
     bool installedListed = false;
     QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
     QHash<QString, std::vector<Face>> addedFaces;  // path -> faces of that file
+    FileFaceCache fileFaces;
 };

@@ -1,10 +1,13 @@
 #include "TestPlatform.h"
+#include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,4 +298,78 @@ TEST(CatalogueReal, AddedFilesJoinTheirFamilyUntilWithdrawn)
     EXPECT_EQ(fonts.installedFamilies(), families);
     fonts.removeFontResource(copy);
     EXPECT_EQ(faceCount(), installed);
+}
+
+// The face read from its file is the one of that weight and slope, or none where Qt
+// would have to make it up.
+TEST(CatalogueReal, FileFacesHaveTheWeightAndSlopeAskedFor)
+{
+    FontconfigFontServices fonts;
+    const struct {
+        const char* family;
+        bool bold, italic;
+        const char* style; // empty: no face to read
+    } cases[] = {
+        {"DejaVu Sans", false, false, "Book"},          {"dejavu sans", true, false, "Bold"},
+        {"DejaVu Sans", false, true, "Oblique"},        {"DejaVu Serif", true, true, "Bold Italic"},
+        {"Liberation Mono", true, true, "Bold Italic"}, {"DejaVu Math TeX Gyre", true, false, ""},
+        {"DejaVu Sans Light", false, true, ""},         {"No Such Family", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        const QRawFont face = fonts.fileFace(c.family, c.bold, c.italic, 20);
+        EXPECT_EQ(face.isValid(), *c.style != '\0') << c.family << " " << c.bold << c.italic;
+        if (face.isValid()) {
+            EXPECT_EQ(face.styleName(), c.style) << c.family;
+            EXPECT_EQ(face.pixelSize(), 20);
+        }
+    }
+}
+
+namespace {
+QImage drawnSample(FontServices& fonts, const QString& family, FontStyle style)
+{
+    QImage image(700, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ScreenSurface surface(painter, 96, fonts);
+    surface.setFont(family, 16, style);
+    surface.textOut(5, 10, "The quick brown fox jumps over the lazy dog");
+    return image;
+}
+
+// The box around every pixel that is not white, and how many there are.
+std::pair<QRect, int> ink(const QImage& image)
+{
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    return {box, count};
+}
+}
+
+// Drawn from its file or through a QFont, a sample sits in the same place at the same size.
+TEST(CatalogueReal, AFaceReadFromItsFileDrawsAsItsQFontDoes)
+{
+    FontconfigFontServices real;
+    FakeFontServices none; // no file faces: every face through a QFont
+    const struct {
+        const char* family;
+        FontStyle style;
+    } cases[] = {{"DejaVu Sans", {}}, {"DejaVu Serif", {true, false}}, {"Liberation Mono", {false, true}}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(real.fileFace(c.family, c.style.bold, c.style.italic, 21).isValid()) << c.family;
+        const auto [fileBox, fileInk] = ink(drawnSample(real, c.family, c.style));
+        const auto [fontBox, fontInk] = ink(drawnSample(none, c.family, c.style));
+        ASSERT_GT(fontInk, 500) << c.family;
+        EXPECT_LE(std::abs(fileBox.left() - fontBox.left()), 1) << c.family;
+        EXPECT_LE(std::abs(fileBox.top() - fontBox.top()), 1) << c.family;
+        EXPECT_LE(std::abs(fileBox.right() - fontBox.right()), 3) << c.family;
+        EXPECT_LE(std::abs(fileBox.bottom() - fontBox.bottom()), 1) << c.family;
+        EXPECT_LE(std::abs(fileInk - fontInk), fontInk / 10) << c.family;
+    }
 }
