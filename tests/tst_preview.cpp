@@ -1,4 +1,5 @@
 #include "platform/FontconfigFontServices.h"
+#include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
 #include "support/PreviewFixtures.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -537,4 +539,27 @@ TEST(PreviewFontsReal, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwn
     EXPECT_TRUE(shown.italic());
     w->RemoveTempFont();
     EXPECT_EQ(fonts.additionCount(dir.filePath("LiberationSerif-BoldItalic.ttf")), 0);
+}
+
+// A long loop's paced pump lets events through only once the interval has passed.
+TEST(QtEventPumpPacing, HandlesEventsOnlyAfterTheInterval)
+{
+    QtEventPump pump;
+    int handled = 0;
+    const auto post = [&] { QTimer::singleShot(0, [&] { ++handled; }); };
+    post();
+    pump.processMessagesAtMostEvery(60000); // nothing handled yet in this pump: it runs
+    EXPECT_EQ(handled, 1);
+    post();
+    pump.processMessagesAtMostEvery(60000);
+    EXPECT_EQ(handled, 1);
+    pump.processMessagesAtMostEvery(0);
+    EXPECT_EQ(handled, 2);
+    post();
+    pump.processMessages();
+    EXPECT_EQ(handled, 3);
+    post();
+    pump.processMessagesAtMostEvery(60000);
+    EXPECT_EQ(handled, 3);
+    QCoreApplication::processEvents();
 }
