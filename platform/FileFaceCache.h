@@ -8,7 +8,7 @@
 // paging through thousands of fonts keeps memory bounded.
 class FileFaceCache {
 public:
-    explicit FileFaceCache(int capacity = 64) : capacity(capacity) {}
+    explicit FileFaceCache(int maxFaces = 64) : capacity(maxFaces) {}
     // The face of the file at that size; invalid when the file cannot be loaded.
     QRawFont face(const QString& path, int pixelSize);
     void clear() { entries.clear(); }
