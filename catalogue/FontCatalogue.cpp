@@ -66,7 +66,10 @@ void TfrmMain::CreateMainPage()
     lstFonts->setObjectName("lstFonts");
     lstFonts->setAccessibleName("Fonts");
     lstFonts->setFrameShape(QFrame::NoFrame);
-    lstFonts->setFont(designFont("MS Sans Serif", scaled(13), true));
+    // Family names in other scripts need other fonts' glyphs: the list keeps Qt's fallback.
+    QFont listFont = designFont("MS Sans Serif", scaled(13), true);
+    listFont.setStyleStrategy(QFont::PreferDefault);
+    lstFonts->setFont(listFont);
     lstFonts->setGeometry(Panel1->contentsRect());
     connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
 

@@ -4,6 +4,7 @@
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/PaintBox.h"
 #include "catalogue/ScreenSurface.h"
+#include "platform/DesignFonts.h"
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -112,8 +113,11 @@ int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& e
     // Only the rows that can reach the exposed part are drawn: the rest would be
     // clipped away, and each font drawn costs milliseconds.
     const auto [first, last] = layout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
+    // A heading font the screen lacks ("Arial" by default) shows in the design face, as
+    // fontconfig would stand it in, without Qt searching every installed font for it.
+    const QString headingFace = ScreenFonts.contains(HeadingFontName) ? HeadingFontName : designFace("MS Sans Serif");
     for (int row = first; row < last; ++row) {
-        surface.setFont(HeadingFontName, kHeadingPoints, FontStyle{true, false});
+        surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
         surface.textOut(kLeftMargin, layout.nameTop(row), fonts[row]);
         surface.setFont(fonts[row], size, sampleStyle);
         surface.textOut(kLeftMargin, layout.sampleTop(row), sampleText);

@@ -19,5 +19,5 @@ QString chooseDesignFace(const QStringList& candidates, const std::function<bool
 // they are.
 QString designFace(const QString& name);
 
-// The face for a design face name at a height in pixels.
+// The face for a design face name at a height in pixels, its own glyphs only.
 QFont designFont(const QString& name, int pixels, bool bold);

@@ -1,6 +1,7 @@
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"
+#include "platform/DesignFonts.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -403,9 +404,22 @@ TEST_F(ViewsTest, NothingDrawableGivesOneNameStepBelowTheMargin)
     EXPECT_EQ(m().ScrollBox1Range, 20);
 }
 
+TEST_F(ViewsTest, AHeadingFontTheScreenLacksShowsInTheDesignFace)
+{
+    useFonts({"Alpha"});
+    open(96);
+    m().HeadingFontName = "Arial";
+    selectRows({0});
+    const RecordingSurface drawn = paintAll();
+    ASSERT_EQ(drawn.lines.size(), 2);
+    EXPECT_EQ(drawn.lines[0].face, designFace("MS Sans Serif"));
+    EXPECT_EQ(drawn.lines[0].text, "Alpha");
+    EXPECT_EQ(m().HeadingFontName, "Arial");
+}
+
 TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
 {
-    useFonts({"Alpha", "Beta"});
+    useFonts({"Alpha", "Beta", "Heading Face"});
     open(96);
     m().HeadingFontName = "Heading Face";
     m().txtSample->setText("Pack my box");
