@@ -169,6 +169,7 @@ void TfrmMain::FormCreate()
     for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
         box->setChecked(true);
     AppDir = QCoreApplication::applicationDirPath() + "/";
+    SettingsFile = platform.folders->settingsFile(AppDir);
     FillFontMap();
     setActivePageQuietly(tabMain);
     setDir1Folder(platform.volumes->currentDrive());

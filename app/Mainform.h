@@ -55,6 +55,8 @@ public:
     QString FontTypeName;
     NameList ScreenFonts;
     QString AppDir;
+    // The settings file, placed once at start by the special folders.
+    QString SettingsFile;
     QString HeadingFontName;
     std::array<QString, 3> SampleLines;
     std::array<TParaSize, 13> ParaSizes;

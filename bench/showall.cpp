@@ -113,6 +113,7 @@ class TempFolders : public SpecialFolders {
 public:
     QString userFontsFolder() override { return "/tmp"; }
     QString documentsFolder() override { return "/tmp"; }
+    QString settingsFile(const QString& appDir) override { return appDir + "GLYPHARA.INI"; }
 };
 
 double median(std::vector<double> values)

@@ -7,4 +7,9 @@ public:
     // The folder of fonts installed for this user, which fontconfig scans.
     virtual QString userFontsFolder() = 0;
     virtual QString documentsFolder() = 0;
+    // Where the settings file is kept: beside the program (`appDir` + "GLYPHARA.INI")
+    // when the program's folder can be written, else in the user's configuration folder.
+    // A user's own file that is missing is first made as a copy of a readable file
+    // beside the program, the site defaults.
+    virtual QString settingsFile(const QString& appDir) = 0;
 };

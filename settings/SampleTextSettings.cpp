@@ -18,7 +18,7 @@ QFont pixelFont(int pixels, bool bold)
 
 QString TfrmMain::settingsPath() const
 {
-    return AppDir + "GLYPHARA.INI";
+    return SettingsFile;
 }
 
 void TfrmMain::CreateEditPage()

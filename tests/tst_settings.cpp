@@ -2,17 +2,21 @@
 #include "FileTools.h"
 #include "TestPlatform.h"
 #include "platform/IniProfileFile.h"
+#include "platform/LinuxSpecialFolders.h"
 #include "settings/SettingsKeys.h"
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,7 +143,7 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     const QString text = "First line\nSecond line\n\nAfter a blank line";
     {
         TfrmMain w(services);
-        w.AppDir = dir.path() + "/";
+        w.SettingsFile = dir.path() + "/GLYPHARA.INI";
         w.show();
         w.txtPara->setPlainText(text);
         w.cmdSaveTextClick();
@@ -151,7 +155,7 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     EXPECT_EQ(bytes.count("\r\n"), 16) << bytes.constData();
     EXPECT_TRUE(bytes.startsWith("[Glyphara]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
     TfrmMain again(services);
-    again.AppDir = dir.path() + "/";
+    again.SettingsFile = dir.path() + "/GLYPHARA.INI";
     again.show();
     EXPECT_EQ(again.txtPara->toPlainText(), text);
 }
@@ -192,7 +196,7 @@ struct SettingsOnDisk : ::testing::Test {
     {
         services.profile = &real;
         auto w = std::make_unique<TfrmMain>(services);
-        w->AppDir = dir.path() + "/";
+        w->SettingsFile = path;
         w->show();
         return w;
     }
@@ -303,4 +307,66 @@ TEST_F(SettingsOnDisk, TemporaryFileOfAnEarlierCrashIsRemovedAtStart)
     FileTools::writeBytes(dir.filePath("OTHER.INI.aB3xY9"), "not ours");
     auto w = start();
     EXPECT_EQ(FileTools::entries(dir.path()), (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.bak", "OTHER.INI.aB3xY9"}));
+}
+
+// Run by the next test as an ordinary user, for whom this test's folder (the program's
+// folder) is root's and cannot be written.
+TEST(SettingsAsOrdinaryUser, DISABLED_StartsSavesAndReloads)
+{
+    TestPlatform fakes;
+    LinuxSpecialFolders folders;
+    IniProfileFile profile;
+    Platform services = fakes.bundle();
+    services.folders = &folders;
+    services.profile = &profile;
+    const QString expected = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glyphara/GLYPHARA.INI";
+    {
+        TfrmMain w(services);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.settingsPath(), expected);
+        EXPECT_EQ(fakes.dialogs.texts(), QStringList());
+        EXPECT_EQ(w.txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+        w.txtSample->setText("Saved by an ordinary user");
+        save(&w);
+        EXPECT_EQ(fakes.dialogs.texts(), QStringList());
+    }
+    TfrmMain again(services);
+    again.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.txtSample->text(), "Saved by an ordinary user");
+    EXPECT_EQ(fakes.dialogs.texts(), QStringList());
+}
+
+TEST(Settings, RootOwnedProgramFolderRunByAnOrdinaryUser)
+{
+    const passwd* nobody = getpwnam("nobody");
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (geteuid() != 0 || !nobody || setpriv.isEmpty())
+        GTEST_SKIP() << "needs root and setpriv to become the user nobody";
+    QTemporaryDir home;
+    ASSERT_EQ(chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                          QCoreApplication::applicationFilePath(), "--gtest_also_run_disabled_tests",
+                          "--gtest_filter=SettingsAsOrdinaryUser.DISABLED_StartsSavesAndReloads"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    // 126 and 127: the test program lies where nobody may not run it (a home folder).
+    if (child.exitCode() == 126 || child.exitCode() == 127)
+        GTEST_SKIP() << "nobody cannot run this test program: " << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    QFile written(home.path() + "/config/glyphara/GLYPHARA.INI");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("DefSample=Saved by an ordinary user\r\n"));
 }

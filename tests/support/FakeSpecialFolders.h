@@ -9,4 +9,6 @@ public:
 
     QString userFontsFolder() override { return fontsFolder; }
     QString documentsFolder() override { return documents; }
+    // Beside the program, as a writable program folder has it.
+    QString settingsFile(const QString& appDir) override { return appDir + "GLYPHARA.INI"; }
 };
