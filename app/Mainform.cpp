@@ -3,7 +3,6 @@
 #include "app/MemoText.h"
 #include "app/Splash.h"
 #include "platform/DesignFonts.h"
-#include "preview/DirectoryList.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -26,6 +26,8 @@ class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
 class TfrmInstalling;
+struct PrintJobBasics;
+struct TrueTypeRecordSizes;
 
 // One paragraph point size of the Text Paragraphs report.
 struct TParaSize {
@@ -275,13 +277,11 @@ public:
     void cmdHeadingFontClick();
     // Steps of the print command from the first document on; errors escape to it.
     void RunPrintReports();
-    void PrintReportHeading(Canvas& canvas, const QString& text);
+    // The fixed parts of the job that is starting, for the printouts.
+    PrintJobBasics printJobBasics() const;
 
     // Printouts (printing/<Name>Printout.cpp)
     void PrintSampleText(Canvas& canvas);
-    // Sets x and y to the left edge and top of the page's first block; styleWords go
-    // before the size text.
-    void PrintSampleHeading(Canvas& canvas, int& x, int& y, float size, const QString& styleWords);
     void PrintCharacterChart(Canvas& canvas);
     void PrintFullPageSample(Canvas& canvas);
     void PrintTextParagraphs(Canvas& canvas);
@@ -308,8 +308,9 @@ public:
     void Dir1Change();
     void cmdPreviewClick();
     void cmdPreviewCancelClick();
-    void LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize, int NameHeaderSize,
-                         int NameRecordSize);
+    void LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes);
+    // The path of a file of the previewed folder.
+    QString previewFilePath(const QString& fileName) const;
     // Counts the loadings and changes of folder, so a loading knows when it is stale.
     int previewLoadRun = 0;
 

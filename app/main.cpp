@@ -42,9 +42,8 @@ int main(int argc, char** argv)
     main.splash = splash;
     new TfrmPrinting(main); // owned by the main window
     TfrmAbout about(ppi, &main);
-    TfrmInstalling installing(main);
+    new TfrmInstalling(main); // owned by the main window
     main.frmAbout = &about;
-    main.frmInstalling = &installing;
     main.show();
     return app.exec();
 }

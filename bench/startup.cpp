@@ -56,9 +56,8 @@ int runGlyphara(int argc, char** argv)
     TfrmMain main(platform.services());
     new TfrmPrinting(main); // owned by the main window
     TfrmAbout about(platform.services().screen->pixelsPerInch(), &main);
-    TfrmInstalling installing(main);
+    new TfrmInstalling(main); // owned by the main window
     main.frmAbout = &about;
-    main.frmInstalling = &installing;
     main.show();
     main.repaint();
     reportReady();

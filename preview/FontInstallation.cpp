@@ -1,6 +1,6 @@
 #include "app/Mainform.h"
+#include "app/PreviewItem.h"
 #include "preview/Instmsg.h"
-#include "preview/PreviewItem.h"
 #include "preview/ShellFileOperation.h"
 #include "preview/TrueTypeNames.h"
 #include <QLabel>
@@ -42,7 +42,7 @@ bool TfrmMain::IsFontInstalled(const QString& Name)
 // stay done.
 bool TfrmMain::InstallFontFile(const QString& Name, const QString& FileName)
 {
-    if (!ShellFileOperation(*platform.shell, PreviewDir + FileName, FontsDir + FileName, FO_COPY,
+    if (!ShellFileOperation(*platform.shell, previewFilePath(FileName), FontsDir + FileName, FO_COPY,
                             FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, FileName)))
         return false;
     if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name),

@@ -17,7 +17,7 @@ QLabel* centredLabel(const char* name, const QString& text, int pixelSize, QWidg
 }
 }
 
-TfrmInstalling::TfrmInstalling(TfrmMain& main_) : QWidget(nullptr, Qt::Dialog), main(main_)
+TfrmInstalling::TfrmInstalling(TfrmMain& main_) : QWidget(&main_, Qt::Dialog), main(main_)
 {
     setObjectName("frmInstalling");
     setWindowTitle("Installing Fonts");
@@ -33,6 +33,7 @@ TfrmInstalling::TfrmInstalling(TfrmMain& main_) : QWidget(nullptr, Qt::Dialog), 
     cmdCancel->setFont(bold);
     cmdCancel->setGeometry(main.scaled(112, 96, 97, 33));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmInstalling::cmdCancelClick);
+    main.frmInstalling = this;
 }
 
 void TfrmInstalling::cmdCancelClick()

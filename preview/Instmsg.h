@@ -6,7 +6,8 @@ class QPushButton;
 class TfrmMain;
 
 // The installation's progress window: how many fonts are selected and installed, and
-// Cancel, which the installation loop reads after each font.
+// Cancel, which the installation loop reads after each font. Creating it makes it the
+// main window's installation window; the window owns it and deletes it with itself.
 class TfrmInstalling : public QWidget {
     Q_OBJECT
 public:

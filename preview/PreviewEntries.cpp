@@ -1,5 +1,5 @@
 #include "preview/PreviewEntries.h"
-#include "preview/PreviewItem.h"
+#include "app/PreviewItem.h"
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
+#include "app/FontData.h"
 #include "app/ListBox.h"
-#include "preview/FontData.h"
 
 // Adds an entry at its place in the list's order, ignoring letter case; an entry of the
 // same text goes after those already there.

@@ -1,8 +1,8 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
+#include "app/PreviewItem.h"
 #include "app/WidgetFont.h"
 #include "preview/PreviewEntries.h"
-#include "preview/PreviewItem.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -124,9 +124,10 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
     const QListWidgetItem* entry = List->currentItem();
     const TFontData fontData = fontDataOf(entry);
     const QString fullName = entry->text().trimmed();
-    platform.fonts->addFontResource(PreviewDir + fontData.FileName);
+    const QString file = previewFilePath(fontData.FileName);
+    platform.fonts->addFontResource(file);
     platform.fonts->broadcastFontChange();
-    TempFontFile = PreviewDir + fontData.FileName;
+    TempFontFile = file;
     const int size = memDispPreview->font().pointSize();
     QFont sample;
     // Names of 32 characters and more do not fit a face name; the family is asked for

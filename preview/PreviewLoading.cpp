@@ -1,8 +1,8 @@
 #include "app/Mainform.h"
+#include "app/PreviewItem.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"
-#include "preview/PreviewItem.h"
 #include "preview/TrueTypeNames.h"
 #include <QComboBox>
 #include <QLabel>
@@ -179,7 +179,7 @@ void TfrmMain::cmdPreviewClick()
         const bool stale = run != previewLoadRun || PageControl1->currentWidget() != tabInstall;
         if (!PreviewLoading || stale || i >= File1->count())
             break;
-        LoadPreviewFile(File1->item(i)->text(), 12, 16, 6, 12);
+        LoadPreviewFile(File1->item(i)->text(), kTrueTypeRecordSizes);
         const int percent = int(std::trunc(double(i) / count * 100));
         // Most files leave the percentage as it was; the bar repaints only for a change.
         if (percent != gaugeLoading->value())
@@ -213,12 +213,15 @@ void TfrmMain::cmdPreviewCancelClick()
     PreviewLoading = false;
 }
 
-void TfrmMain::LoadPreviewFile(const QString& FileName, int OffsetTableSize, int DirEntrySize, int NameHeaderSize,
-                               int NameRecordSize)
+QString TfrmMain::previewFilePath(const QString& fileName) const
+{
+    return PreviewDir + fileName;
+}
+
+void TfrmMain::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes)
 {
     // A collection gives one entry per face.
-    const QList<PreviewEntry> entries = ReadPreviewFontFile(
-        PreviewDir + FileName, FileName, {OffsetTableSize, DirEntrySize, NameHeaderSize, NameRecordSize});
+    const QList<PreviewEntry> entries = ReadPreviewFontFile(previewFilePath(FileName), FileName, sizes);
     for (const PreviewEntry& entry : entries)
         lstPreview2->addItem(previewEntry(entry.FullName, entry.Data));
 }

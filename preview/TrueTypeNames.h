@@ -1,6 +1,6 @@
 #pragma once
+#include "app/FontData.h"
 #include "preview/ByteSource.h"
-#include "preview/FontData.h"
 #include <QHash>
 #include <QList>
 #include <QString>

@@ -1,8 +1,9 @@
 #include "printing/CharacterChartPrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"
-#include "printing/FontPageWalk.h"
+#include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
 #include <QCheckBox>
 
@@ -46,9 +47,10 @@ void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
 
 void TfrmMain::PrintCharacterChart(Canvas& canvas)
 {
+    const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, "Character Charts Printed: ", [&](const QString& face) {
-        PrintReportHeading(canvas, face + StyleSuffix);
-        drawCharacterChart(canvas, {PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), [this] {
+        printReportHeading(canvas, job, face + job.styleSuffix);
+        drawCharacterChart(canvas, {job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), [this] {
                                         return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};
                                     }});
     });

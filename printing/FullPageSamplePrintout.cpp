@@ -1,8 +1,9 @@
 #include "printing/FullPageSamplePrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"
-#include "printing/FontPageWalk.h"
+#include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
 #include <QLineEdit>
 
@@ -88,9 +89,10 @@ void TfrmMain::PrintFullPageSample(Canvas& canvas)
     SampleLines[2] = txtSample->text();
     const std::array<QLineEdit*, 12> sizeBoxes = {txt8Pt,  txt9Pt,  txt10Pt, txt11Pt, txt12Pt, txt14Pt,
                                                   txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
+    const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
-        PrintReportHeading(canvas, face + StyleSuffix);
-        FullPageSamplePage page{PrinterDpiX, PrinterDpiY, HeadingFontName, face, isSymbolFace(face), {}, SampleLines};
+        printReportHeading(canvas, job, face + job.styleSuffix);
+        FullPageSamplePage page{job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), {}, job.sampleLines};
         for (size_t row = 0; row < sizeBoxes.size(); ++row)
             page.sizeLines[row] = sizeBoxes[row]->text();
         drawFullPageSample(canvas, page);

@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
-#include "preview/PreviewItem.h"
+#include "app/PreviewItem.h"
+#include "printing/FontWalk.h"
 #include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
 #include "printing/SampleBlockPages.h"
@@ -16,7 +17,6 @@ void TfrmMain::RunPreviewPrintout()
 {
     Printer& printer = *platform.printer;
     const int count = lstSelected->count();
-    frmPrinting->lblPrinted->setText("Samples Printed: 0");
     printer.beginDoc();
     Canvas& canvas = printer.canvas();
     PrinterDpiX = canvas.deviceDpiX();
@@ -24,30 +24,18 @@ void TfrmMain::RunPreviewPrintout()
     const float size = float(spnPreviewPrintSize->clampedValue());
     SampleLines[2] = txtSample->text();
     // The style words of the heading describe the last Main-page job, not these fonts.
-    SampleBlockPages pages(*this, canvas, size, QString());
+    SampleBlockPages pages(printer, canvas, printJobBasics(), size, QString());
     UnloadPreviewFonts();
     for (int i = 0; i < count; ++i)
         PreviewFonts->addItem(lstSelected->item(i)->clone());
     PreviewFontsDir = PreviewDir;
-    for (int i = 0; i < count; ++i) {
-        platform.pump->processMessages();
-        // Leaving the page withdraws these fonts and empties the list; the walk ends with it.
-        if (i >= PreviewFonts->count())
-            break;
-        const QListWidgetItem* entry = PreviewFonts->item(i);
-        const TFontData fontData = fontDataOf(entry);
+    // Leaving the page withdraws these fonts and empties the list; the walk ends with it.
+    walkFonts(*this, {*PreviewFonts, count, count, false}, "Samples Printed: ", [&](const QListWidgetItem& entry) {
+        const TFontData fontData = fontDataOf(&entry);
         platform.fonts->addFontResource(PreviewFontsDir + fontData.FileName);
         platform.fonts->broadcastFontChange();
-        frmPrinting->lblPrinted->setText("Samples Printed: " + QString::number(i + 1));
-        pages.printBlock(entry->text(), fontData.FamilyName, PreviewPrintStyle(entry->text().trimmed()));
-        if (i + 1 == count)
-            break;
-        if (PrintCancelled) {
-            if (printer.printing())
-                printer.abort();
-            break;
-        }
-    }
+        pages.printBlock(entry.text(), fontData.FamilyName, PreviewPrintStyle(entry.text().trimmed()));
+    });
     pages.finish();
 }
 

@@ -123,16 +123,6 @@ void TfrmMain::RunPrintReports()
         printer.endDoc();
 }
 
-void TfrmMain::PrintReportHeading(Canvas& canvas, const QString& text)
-{
-    canvas.setFont(HeadingFontName, printFontSize(PrinterDpiY, canvas, 12), FontStyle{});
-    const int width = canvas.textWidth(text);
-    canvas.textOut(R(4 * PrinterDpiX - width / 2.0), R(0.3 * PrinterDpiY), text);
-    canvas.setPenWidth(PrinterDpiY / 100);
-    canvas.moveTo(R(0.6 * PrinterDpiX), R(0.6 * PrinterDpiY));
-    canvas.lineTo(R(7.5 * PrinterDpiX), R(0.6 * PrinterDpiY));
-}
-
 void TfrmMain::cmdPrintSetupClick()
 {
     const int before = platform.printer->printerIndex();

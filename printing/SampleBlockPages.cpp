@@ -1,38 +1,47 @@
 #include "printing/SampleBlockPages.h"
-#include "app/Mainform.h"
+#include "platform/Printer.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"
 
-SampleBlockPages::SampleBlockPages(TfrmMain& owner, Canvas& target, float sampleSize, QString headingStyleWords)
-    : form(owner), canvas(target), size(sampleSize), styleWords(std::move(headingStyleWords)),
-      sampleFontSize(printFontSize(owner.PrinterDpiY, target, sampleSize)),
-      nameFontSize(printFontSize(owner.PrinterDpiY, target, 10)),
-      lineStep(R((sampleSize + 3.5) / 72 * owner.PrinterDpiY)),
-      limit(R(10.5 * owner.PrinterDpiY - 3 * (sampleSize + 3.5) / 72 * owner.PrinterDpiY - 0.17 * owner.PrinterDpiY))
+SampleBlockPages::SampleBlockPages(Printer& jobPrinter, Canvas& target, PrintJobBasics basics, float sampleSize,
+                                   QString headingStyleWords)
+    : printer(jobPrinter), canvas(target), job(std::move(basics)), size(sampleSize),
+      styleWords(std::move(headingStyleWords)), sampleFontSize(printFontSize(job.dpiY, target, sampleSize)),
+      nameFontSize(printFontSize(job.dpiY, target, 10)), lineStep(R((sampleSize + 3.5) / 72 * job.dpiY)),
+      limit(R(10.5 * job.dpiY - 3 * (sampleSize + 3.5) / 72 * job.dpiY - 0.17 * job.dpiY))
 {
     startPage();
 }
 
 void SampleBlockPages::startPage()
 {
-    form.PrintSampleHeading(canvas, x, y, size, styleWords);
+    x = R(0.6 * job.dpiX);
+    y = R(0.45 * job.dpiY);
+    canvas.setFont(job.headingFace, nameFontSize, FontStyle{});
+    canvas.textOut(x, y, job.title);
+    const QString styleAndSize = styleWords + QString::asprintf("   Size: %.0f points", double(size));
+    canvas.textOut(R(7.5 * job.dpiX) - canvas.textWidth(styleAndSize), y, styleAndSize);
+    canvas.setPenWidth(job.dpiY / 100);
+    canvas.moveTo(R(0.6 * job.dpiX), R(0.7 * job.dpiY));
+    canvas.lineTo(R(7.5 * job.dpiX), R(0.7 * job.dpiY));
+    x = R(0.6 * job.dpiX);
+    y = R(0.8 * job.dpiY);
     blocksOnPage = 0;
 }
 
-void SampleBlockPages::printBlock(const QString& name, const QString& face, FontStyle style)
+void SampleBlockPages::printBlock(const QString& name, const QString& face, const FontStyle& style)
 {
-    canvas.setFont(form.HeadingFontName, nameFontSize, FontStyle{});
+    canvas.setFont(job.headingFace, nameFontSize, FontStyle{});
     canvas.textOut(x, y, name);
-    y += R(0.17 * form.PrinterDpiY);
+    y += R(0.17 * job.dpiY);
     canvas.setFont(face, sampleFontSize, style);
-    for (const QString& line : form.SampleLines) {
+    for (const QString& line : job.sampleLines) {
         canvas.textOut(x, y, line);
         y += lineStep;
     }
-    y += R(0.1 * form.PrinterDpiY);
+    y += R(0.1 * job.dpiY);
     ++blocksOnPage;
     if (y > limit) {
-        Printer& printer = *form.platform.printer;
         printer.endDoc();
         printer.beginDoc();
         startPage();
@@ -41,7 +50,6 @@ void SampleBlockPages::printBlock(const QString& name, const QString& face, Font
 
 void SampleBlockPages::finish()
 {
-    Printer& printer = *form.platform.printer;
     if (!printer.printing())
         return;
     if (blocksOnPage > 0)

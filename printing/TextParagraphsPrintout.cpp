@@ -1,8 +1,9 @@
 #include "printing/TextParagraphsPrintout.h"
 #include "app/Mainform.h"
 #include "platform/Locale.h"
-#include "printing/FontPageWalk.h"
+#include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
 #include <QPlainTextEdit>
 
@@ -21,25 +22,33 @@ QString paragraphSizeLabel(float size, const QString& decimalSeparator)
     return QString::asprintf("%.1f", double(size)).replace('.', decimalSeparator) + " point";
 }
 
+void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextParagraphsPage& page)
+{
+    const int labelSize = printFontSize(job.dpiY, canvas, 11);
+    const int left = R(job.dpiX * 0.6);
+    const int right = R(job.dpiX * 7.5);
+    const int bottom = R(job.dpiY * 10.5);
+    const int gap = job.dpiY / 6;
+    int top = R(job.dpiY * 0.8);
+    auto rect = [&] { return QRect(left, top, right - left, bottom - top); };
+    for (const float size : page.sizes) {
+        canvas.setFont(job.headingFace, labelSize, FontStyle{});
+        top += canvas.drawText(rect(), paragraphSizeLabel(size, page.decimalSeparator));
+        canvas.setFont(page.face, printFontSize(job.dpiY, canvas, size), FontStyle{});
+        top += canvas.drawText(rect(), page.paragraph) + gap;
+    }
+}
+
 void TfrmMain::PrintTextParagraphs(Canvas& canvas)
 {
-    const int labelSize = printFontSize(PrinterDpiY, canvas, 11);
+    const PrintJobBasics job = printJobBasics();
+    QList<float> sizes;
+    for (const TParaSize& entry : ParaSizes)
+        if (entry.Checked)
+            sizes << entry.Size;
     const QString decimalSeparator = Locale::decimalSeparator();
     printPagePerSelectedFont(*this, "Text Paragraphs Printed: ", [&](const QString& face) {
-        PrintReportHeading(canvas, face + StyleSuffix);
-        const int left = R(PrinterDpiX * 0.6);
-        const int right = R(PrinterDpiX * 7.5);
-        const int bottom = R(PrinterDpiY * 10.5);
-        const int gap = PrinterDpiY / 6;
-        int top = R(PrinterDpiY * 0.8);
-        auto rect = [&] { return QRect(left, top, right - left, bottom - top); };
-        for (const TParaSize& entry : ParaSizes) {
-            if (!entry.Checked)
-                continue;
-            canvas.setFont(HeadingFontName, labelSize, FontStyle{});
-            top += canvas.drawText(rect(), paragraphSizeLabel(entry.Size, decimalSeparator));
-            canvas.setFont(face, printFontSize(PrinterDpiY, canvas, entry.Size), FontStyle{});
-            top += canvas.drawText(rect(), withCrLf(txtPara->toPlainText())) + gap;
-        }
+        printReportHeading(canvas, job, face + job.styleSuffix);
+        drawTextParagraphs(canvas, job, {face, sizes, withCrLf(txtPara->toPlainText()), decimalSeparator});
     });
 }

@@ -26,14 +26,11 @@ struct Install : ::testing::Test {
     TestPlatform p;
     std::unique_ptr<TestWindow> window;
     TfrmMain* w = nullptr;
-    std::unique_ptr<TfrmInstalling> progress;
 
     void SetUp() override
     {
         window = std::make_unique<TestWindow>(p);
         w = window->window.get();
-        progress = std::make_unique<TfrmInstalling>(*w);
-        w->frmInstalling = progress.get();
         w->setActivePageQuietly(w->tabInstall);
         w->PreviewDir = "/previewed/";
     }
@@ -114,9 +111,11 @@ TEST_F(Install, CancelDuringTheSecondOfFiveStopsAfterTheThird)
 {
     select({"A", "B", "C", "D", "E"});
     // The click made while the second font installs is handled before the third.
-    p.pump.actions[3] = [&] { progress->cmdCancel->click(); };
+    p.pump.actions[3] = [&] { w->frmInstalling->cmdCancel->click(); };
     QStringList labels;
-    p.pump.actions[2] = [&] { labels << progress->lblSelected->text() << progress->lblInstalled->text(); };
+    p.pump.actions[2] = [&] {
+        labels << w->frmInstalling->lblSelected->text() << w->frmInstalling->lblInstalled->text();
+    };
     w->cmdInstallClick();
     EXPECT_EQ(labels, (QStringList{"Fonts Selected: 5", "Installed: 1"}));
     EXPECT_EQ(p.shell.calls.size(), 3);
@@ -455,8 +454,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     services.fonts = &fontServices;
     services.printer = &printer;
     TfrmMain w(services);
-    TfrmInstalling progress(w);
-    w.frmInstalling = &progress;
+    new TfrmInstalling(w);
     w.show();
     EXPECT_EQ(w.FontsDir, home.path() + "/data/fonts/");
 

@@ -1,5 +1,5 @@
 #include "TestPlatform.h"
-#include "preview/PreviewItem.h"
+#include "app/PreviewItem.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>

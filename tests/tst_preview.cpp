@@ -1,7 +1,7 @@
+#include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
-#include "preview/PreviewItem.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"

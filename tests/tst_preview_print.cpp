@@ -1,7 +1,7 @@
+#include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "preview/DirectoryList.h"
-#include "preview/PreviewItem.h"
 #include "printing/Printmsg.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"

@@ -1,5 +1,6 @@
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
+#include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
@@ -108,10 +109,11 @@ TEST_P(ReportHeading, CentredTextAndRule)
     PrintWindow w(c.dpiX, c.dpiY);
     w.p.printer.canvasImpl.widthOf = [](const QString&, const RecordingCanvas&) { return 400; };
     w.p.printer.beginDoc();
-    w->PrinterDpiX = c.dpiX;
-    w->PrinterDpiY = c.dpiY;
-    w->HeadingFontName = "Times New Roman";
-    w->PrintReportHeading(w.p.printer.canvas(), "Arial - Bold Italic");
+    PrintJobBasics job;
+    job.dpiX = c.dpiX;
+    job.dpiY = c.dpiY;
+    job.headingFace = "Times New Roman";
+    printReportHeading(w.p.printer.canvas(), job, "Arial - Bold Italic");
     const QList<CanvasOp>& ops = w.p.printer.documents.last().ops;
     ASSERT_EQ(ops.size(), 2);
     EXPECT_EQ(ops[0].text, "Arial - Bold Italic");

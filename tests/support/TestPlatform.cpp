@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QCoreApplication>
 
@@ -43,7 +44,9 @@ void TestPlatform::usePrinterFontsOfFaces()
 TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
 {
     window = std::make_unique<TfrmMain>(services);
-    new TfrmPrinting(*window); // owned by the window, as in the program
+    // Owned by the window, as in the program.
+    new TfrmPrinting(*window);
+    new TfrmInstalling(*window);
     if (show)
         this->show();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "preview/FontData.h"
+#include "app/FontData.h"
 #include <QListWidgetItem>
 
 // A preview entry: the font's full name as its text, its TFontData attached.

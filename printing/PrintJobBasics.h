@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <array>
+
+// The parts of a print job that stay as they were when it began: the printer's
+// resolution, the heading face, the title, the sample lines and the style words.
+struct PrintJobBasics {
+    int dpiX = 0;
+    int dpiY = 0;
+    QString headingFace;
+    QString title;
+    std::array<QString, 3> sampleLines;
+    // " - Bold Italic" and the like after a report heading's font name; empty for normal.
+    QString styleSuffix;
+};
