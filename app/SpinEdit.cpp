@@ -1,91 +1,122 @@
 #include "app/SpinEdit.h"
-#include <QEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
-#include <QToolButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
-    : QWidget(parent), min(minimum), max(maximum), edit(new QLineEdit(this)), up(new QToolButton(this)),
-      down(new QToolButton(this))
+namespace {
+bool digitsAndSigns(const QString& text)
 {
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9+-]*"), edit));
-    edit->setText(QString::number(value));
-    edit->installEventFilter(this);
-    setFocusProxy(edit);
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    up->setFocusPolicy(Qt::NoFocus);
-    down->setFocusPolicy(Qt::NoFocus);
-    up->setAutoRepeat(true);
-    down->setAutoRepeat(true);
-    connect(up, &QToolButton::clicked, this, [this] { step(1); });
-    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
-    connect(edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    static const QRegularExpression allowed(QStringLiteral("^[0-9+-]*$"));
+    return allowed.match(text).hasMatch();
+}
+
+// The text as a whole number, or the minimum when it is not one.
+int readValue(const QString& text, int minimum)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? v : minimum;
+}
+}
+
+SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
+{
+    setRange(minimum, maximum);
+    QSpinBox::setValue(value);
+    // Every typed digit counts at once, as the classic box's change event did.
+    setKeyboardTracking(true);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    // Anything of digits and signs may be typed; the spin box's own value follows the
+    // text read as a number and held within the limits.
+    return digitsAndSigns(input) ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int SpinEdit::valueFromText(const QString& text) const
+{
+    return qBound(minimum(), readValue(text, minimum()), maximum());
 }
 
 int SpinEdit::value() const
 {
-    bool ok = false;
-    const int v = edit->text().toInt(&ok);
-    return ok ? v : min;
+    return readValue(text(), minimum());
 }
 
 bool SpinEdit::valueInRange() const
 {
     const int v = value();
-    return v >= min && v <= max;
+    return v >= minimum() && v <= maximum();
 }
 
 int SpinEdit::clampedValue() const
 {
-    return qBound(min, value(), max);
+    return qBound(minimum(), value(), maximum());
 }
 
 void SpinEdit::setValue(int v)
 {
-    edit->setText(QString::number(v));
+    setText(QString::number(v));
 }
+
 QString SpinEdit::text() const
 {
-    return edit->text();
+    return lineEdit()->text();
 }
+
 void SpinEdit::setText(const QString& text)
 {
-    edit->setText(text);
+    lineEdit()->setText(text);
 }
 
-void SpinEdit::step(int delta)
+void SpinEdit::stepBy(int steps)
 {
-    setValue(qBound(min, value() + delta, max));
+    // Steps start from the typed value, not from the spin box's corrected one.
+    setValue(qBound(minimum(), value() + steps, maximum()));
 }
 
-void SpinEdit::clampToLimits()
+template <typename Step>
+void SpinEdit::keepingTypedText(bool correctOutOfRange, Step step)
 {
-    const int v = value();
-    if (v < min || v > max)
-        setValue(qBound(min, v, max));
-}
-
-void SpinEdit::resizeEvent(QResizeEvent*)
-{
-    const int arrows = qMax(12, height() * 2 / 3);
-    edit->setGeometry(0, 0, width() - arrows, height());
-    up->setGeometry(width() - arrows, 0, arrows, height() / 2);
-    down->setGeometry(width() - arrows, height() / 2, arrows, height() - height() / 2);
-}
-
-bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edit) {
-        if (event->type() == QEvent::FocusOut)
-            clampToLimits();
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                step(key == Qt::Key_Up ? 1 : -1);
-                return true;
-            }
-        }
+    const QString typed = text();
+    const bool keep = !correctOutOfRange || valueInRange();
+    {
+        const QSignalBlocker quiet(lineEdit());
+        step();
     }
-    return QWidget::eventFilter(watched, event);
+    if (text() == typed)
+        return;
+    if (keep) {
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(typed);
+    } else {
+        emit changed();
+    }
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    keepingTypedText(true, [&] { QSpinBox::focusOutEvent(event); });
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Enter would write the corrected value into the box; only leaving it corrects.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keepingTypedText(false, [&] { QSpinBox::keyPressEvent(event); });
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The arrows step by one; the page keys belong to the window (they scroll the
+        // Show All Selected page).
+        event->ignore();
+        break;
+    default:
+        QSpinBox::keyPressEvent(event);
+    }
 }

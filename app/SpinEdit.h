@@ -1,17 +1,17 @@
 #pragma once
 #include <QLineEdit>
-
-class QToolButton;
+#include <QSpinBox>
 
 // A number box with up and down arrows that, like the classic spin edit, accepts any
 // digits and signs while typing, reads a non-number as its minimum, and corrects an
-// out-of-range value to the nearer limit only when it loses the focus.
-class SpinEdit : public QWidget {
+// out-of-range value to the nearer limit only when it loses the focus. Built on the
+// spin box so that it has the spin-button role with its value and limits.
+class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
     SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
-    int minValue() const { return min; }
-    int maxValue() const { return max; }
+    int minValue() const { return minimum(); }
+    int maxValue() const { return maximum(); }
     // The text as a whole number; a text that is not one reads as the minimum.
     int value() const;
     bool valueInRange() const;
@@ -20,22 +20,25 @@ public:
     void setValue(int value);
     QString text() const;
     void setText(const QString& text);
-    QLineEdit* editor() const { return edit; }
+    QLineEdit* editor() const { return lineEdit(); }
+    void stepBy(int steps) override;
+    // The arrows always step, as the classic box's did: from a typed value outside the
+    // limits, or an empty box, a step lands on the limit.
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
 
 signals:
     // Every change of the text.
     void changed();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void step(int delta);
-    void clampToLimits();
-    int min;
-    int max;
-    QLineEdit* edit;
-    QToolButton* up;
-    QToolButton* down;
+    // Runs a base-class step that rewrites the text from the spin box's own value, and
+    // puts back the typed text unless it is out of range and correction is due.
+    template <typename Step>
+    void keepingTypedText(bool correctOutOfRange, Step step);
 };
