@@ -1,4 +1,6 @@
 #include "app/ListBox.h"
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 
@@ -42,4 +44,32 @@ int ListBox::sortedInsertIndex(const QString& name) const
             hi = mid;
     }
     return lo;
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // With no current entry the view draws no focus; an empty list shows it round its
+    // whole area, so the keyboard user sees where the focus went.
+    if (!hasFocus() || currentIndex().isValid())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }

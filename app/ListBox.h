@@ -20,6 +20,11 @@ public:
 signals:
     void clickedByUser();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void scheduleClick();
     bool clickPending = false;

@@ -80,6 +80,8 @@ void TfrmMain::CreateMainPage()
     memDispFont->setAccessibleName("Sample");
     memDispFont->setFrameShape(QFrame::NoFrame);
     memDispFont->setAcceptRichText(false);
+    // Tab leaves the sample for the next control, as in every other box of the page.
+    memDispFont->setTabChangesFocus(true);
     memDispFont->setGeometry(Panel2->contentsRect());
     memDispFont->setFont(faceFont(designFace("System"), 12, false, false));
 

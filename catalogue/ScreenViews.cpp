@@ -57,6 +57,7 @@ void TfrmMain::CreateLargeSamplePage()
     spnLargeSample = new SpinEdit(4, 60, 24, page);
     spnLargeSample->setObjectName("spnLargeSample");
     spnLargeSample->setAccessibleName("Point Size");
+    Label2->setBuddy(spnLargeSample);
     place(spnLargeSample, 564, 10, 49, 26);
     connect(spnLargeSample, &SpinEdit::changed, this, &TfrmMain::spnLargeSampleChange);
     chkLargeBold = checkBox("chkLargeBold", "&Bold", page);
@@ -72,6 +73,7 @@ void TfrmMain::CreateLargeSamplePage()
     memLargeSample->setObjectName("memLargeSample");
     memLargeSample->setAccessibleName("Large sample");
     memLargeSample->setAcceptRichText(false);
+    memLargeSample->setTabChangesFocus(true);
     memLargeSample->setFrameShape(QFrame::NoFrame);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLargeSample->setGeometry(Panel4->contentsRect());
@@ -145,8 +147,12 @@ void TfrmMain::FillFontMap()
     grdFontMap->setFont(gridFont);
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < kMapColumns; ++c) {
-            auto* cell = new QTableWidgetItem(QString(Charset::byteToChar(kFirstMapCode + 32 * r + c)));
+            const int code = kFirstMapCode + 32 * r + c;
+            const QString character(Charset::byteToChar(code));
+            auto* cell = new QTableWidgetItem(character);
             cell->setTextAlignment(Qt::AlignCenter);
+            // Read out as the current-character label shows it: the code, then the character.
+            cell->setData(Qt::AccessibleTextRole, (QString::number(code) + "  " + character).trimmed());
             grdFontMap->setItem(r, c, cell);
         }
     // The labels keep their design captions until the page is first visited.

@@ -66,6 +66,11 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     cmdAddAll = smallButton("cmdAddAll", ">>", 122);
     cmdRemove = smallButton("cmdRemove", "<", 162);
     cmdRemoveAll = smallButton("cmdRemoveAll", "<<", 202);
+    // The captions are arrows; a screen reader says what they do.
+    cmdAdd->setAccessibleName("Add");
+    cmdAddAll->setAccessibleName("Add all");
+    cmdRemove->setAccessibleName("Remove");
+    cmdRemoveAll->setAccessibleName("Remove all");
     connect(cmdAdd, &QPushButton::clicked, this, &TfrmMain::cmdAddClick);
     connect(cmdAddAll, &QPushButton::clicked, this, &TfrmMain::cmdAddAllClick);
     connect(cmdRemove, &QPushButton::clicked, this, &TfrmMain::cmdRemoveClick);
@@ -77,6 +82,7 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     memDispPreview->setObjectName("memDispPreview");
     memDispPreview->setAccessibleName("Sample");
     memDispPreview->setAcceptRichText(false);
+    memDispPreview->setTabChangesFocus(true);
     memDispPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPalette pal = memDispPreview->palette();
     pal.setColor(QPalette::Base, Qt::white);

@@ -50,6 +50,8 @@ void TfrmMain::CreateInstallPage()
     Drive1 = new QComboBox(page);
     Drive1->setObjectName("Drive1");
     Drive1->setAccessibleName("Drive");
+    // On Linux a combo box's accessible name is its value; the label names it.
+    Label24->setBuddy(Drive1);
     Drive1->addItems(platform.volumes->drives());
     selectDrive(Drive1, platform.volumes->currentDrive());
     place(Drive1, 8, 58, 233, 24);

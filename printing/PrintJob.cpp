@@ -46,6 +46,7 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     spnSampleSize = new SpinEdit(4, 60, 11, Panel3);
     spnSampleSize->setObjectName("spnSampleSize");
     spnSampleSize->setAccessibleName("Size");
+    sizeLabel->setBuddy(spnSampleSize);
     place(spnSampleSize, 172, 50, 49, 26);
     chkCharChart = box("chkCharChart", "&Character Chart", Panel3, 12, 80);
     chkFullPage = box("chkFullPage", "F&ull Page Sample", Panel3, 12, 104);

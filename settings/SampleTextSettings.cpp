@@ -59,6 +59,7 @@ void TfrmMain::CreateEditPage()
         box->setObjectName(row.boxName);
         box->setFont(pixelFont(scaled(13), false));
         box->setAccessibleName(row.caption);
+        label->setBuddy(box);
         // The one-line boxes take as much as a stored value can hold.
         box->setMaxLength(32767);
         place(box, 116, row.boxTop, 390, 24);
@@ -78,6 +79,7 @@ void TfrmMain::CreateEditPage()
     txtPara = new ParagraphBox(600, page);
     txtPara->setObjectName("txtPara");
     txtPara->setAccessibleName("Paragraph Text");
+    paraLabel->setBuddy(txtPara);
     txtPara->setFont(pixelFont(scaled(13), false));
     place(txtPara, 520, 64, 241, 313);
     setTabOrder(previous, txtPara);
