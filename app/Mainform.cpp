@@ -1,7 +1,9 @@
 #include "app/Mainform.h"
 #include "app/About.h"
 #include "app/MemoText.h"
+#include "app/SharedAccelerators.h"
 #include "app/Splash.h"
+#include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +90,7 @@ void TfrmMain::CreateMenu()
 
 void TfrmMain::CreatePages()
 {
+    installPaintBoxAccessibility();
     auto* client = new QWidget(this);
     setCentralWidget(client);
     PageControl1 = new QTabWidget(client);
@@ -127,6 +130,7 @@ void TfrmMain::CreatePages()
     CreateEditPage();
     CreateInstallPage();
     CreateUnicodePage();
+    new SharedAccelerators(PageControl1, this);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget* leaving = PageControl1->widget(previousPageIndex);
         previousPageIndex = index;
