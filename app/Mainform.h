@@ -246,6 +246,8 @@ public:
     class FontPrefetch* selectedFontsPrefetch = nullptr;
     void prefetchNeighbourRows(int size);
     void spnSelectedChange();
+    // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
+    QString selectedFontsText() const;
 
     // Print job, heading and options (printing/PrintJob.cpp)
     QFrame* Panel3 = nullptr;

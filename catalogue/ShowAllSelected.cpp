@@ -44,6 +44,7 @@ void TfrmMain::CreateShowAllPage()
     spnSelected = new SpinEdit(4, 60, 12, page);
     spnSelected->setObjectName("spnSelected");
     spnSelected->setAccessibleName("Point Size");
+    Label3->setBuddy(spnSelected);
     place(spnSelected, 694, 10, 49, 26);
     connect(spnSelected, &SpinEdit::changed, this, &TfrmMain::spnSelectedChange);
 
@@ -70,6 +71,8 @@ void TfrmMain::CreateShowAllPage()
         },
         ScrollBox1->viewport());
     pbxSelected->setObjectName("pbxSelected");
+    pbxSelected->setAccessibleName("Selected Fonts");
+    static_cast<PaintBox*>(pbxSelected)->setTextSource([this] { return selectedFontsText(); });
     pbxSelected->setGeometry(0, 0, scaled(741), scaled(6000));
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,
             [this](int position) { pbxSelected->move(0, -position); });

@@ -17,9 +17,15 @@ bool isInside(const QString& path, const QString& root)
 }
 }
 
-DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
+DirectoryList::DirectoryList(QWidget* parent) : QTreeWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, &DirectoryList::openEntry);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    // The tree always shows the whole chain; nothing folds away.
+    setItemsExpandable(false);
+    setIndentation(fontMetrics().horizontalAdvance(QStringLiteral("  ")));
+    connect(this, &QTreeWidget::itemActivated, this, &DirectoryList::openEntry);
 }
 
 void DirectoryList::setDirectory(const QString& path)
@@ -40,9 +46,17 @@ void DirectoryList::setDrive(const QString& driveRoot)
     setDirectory(root);
 }
 
-void DirectoryList::openEntry(QListWidgetItem* item)
+void DirectoryList::openEntry(QTreeWidgetItem* item)
 {
-    setDirectory(item->data(kPathRole).toString());
+    setDirectory(item->data(0, kPathRole).toString());
+}
+
+QList<QTreeWidgetItem*> DirectoryList::entries() const
+{
+    QList<QTreeWidgetItem*> all;
+    for (QTreeWidgetItemIterator it(const_cast<DirectoryList*>(this)); *it; ++it)
+        all << *it;
+    return all;
 }
 
 void DirectoryList::fill()
@@ -54,20 +68,21 @@ void DirectoryList::fill()
         if (d.isRoot() || d.absolutePath() == root || !d.cdUp())
             break;
     }
-    int depth = 0;
+    QTreeWidgetItem* parent = nullptr;
     for (const QString& ancestor : chain) {
-        const QString name = depth == 0 ? ancestor : QFileInfo(ancestor).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
-        item->setData(kPathRole, ancestor);
-        item->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        ++depth;
+        const QString name = parent ? QFileInfo(ancestor).fileName() : ancestor;
+        auto* item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(this, {name});
+        item->setData(0, kPathRole, ancestor);
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        parent = item;
     }
-    setCurrentRow(count() - 1);
     const QFileInfoList subfolders =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : subfolders) {
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + sub.fileName(), this);
-        item->setData(kPathRole, sub.absoluteFilePath());
-        item->setIcon(style()->standardIcon(QStyle::SP_DirClosedIcon));
+        auto* item = new QTreeWidgetItem(parent, {sub.fileName()});
+        item->setData(0, kPathRole, sub.absoluteFilePath());
+        item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     }
+    expandAll();
+    setCurrentItem(parent);
 }

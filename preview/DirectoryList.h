@@ -1,9 +1,10 @@
 #pragma once
-#include <QListWidget>
+#include <QTreeWidget>
 
-// The folder list of one drive: the folder's ancestors from the drive's root, then its
-// subfolders; opening an entry (double-click or Enter) changes the folder.
-class DirectoryList : public QListWidget {
+// The folder list of one drive: the folder's ancestors from the drive's root, each
+// inside the one before, then its subfolders inside it; opening an entry (double-click
+// or Enter) changes the folder. Being a tree, it tells a screen reader each entry's level.
+class DirectoryList : public QTreeWidget {
     Q_OBJECT
 public:
     explicit DirectoryList(QWidget* parent = nullptr);
@@ -14,12 +15,14 @@ public:
     void setDirectory(const QString& path);
     // Shows the root folder of the drive.
     void setDrive(const QString& driveRoot);
+    // The entries from the top, each with its level (0 for the drive's root).
+    QList<QTreeWidgetItem*> entries() const;
 
 signals:
     void directoryChanged();
 
 private:
-    void openEntry(QListWidgetItem* item);
+    void openEntry(QTreeWidgetItem* item);
     void fill();
     QString folder;
     QString root = QStringLiteral("/");

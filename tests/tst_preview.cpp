@@ -263,8 +263,11 @@ TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
     QDir(drive.path()).mkdir("sub");
     w->Drive1->setCurrentText(drive.path());
     EXPECT_EQ(w->Dir1->directory(), drive.path());
-    // The tree starts at the drive's root and lists its folders.
-    EXPECT_EQ(texts(w->Dir1), (QStringList{drive.path(), "  sub"}));
+    // The tree starts at the drive's root and lists its folders one level down.
+    QStringList entries;
+    for (const QTreeWidgetItem* entry : w->Dir1->entries())
+        entries << QString("%1 %2").arg(entry->parent() ? 1 : 0).arg(entry->text(0));
+    EXPECT_EQ(entries, (QStringList{"0 " + drive.path(), "1 sub"}));
     EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
     EXPECT_EQ(p.dialogs.shown.size(), 1);
 }

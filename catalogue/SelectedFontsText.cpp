@@ -1,0 +1,15 @@
+// The Show All Selected page's drawing as text: each font's name, then its sample.
+#include "app/Mainform.h"
+#include "app/SpinEdit.h"
+
+QString TfrmMain::selectedFontsText() const
+{
+    // A size out of range draws nothing, so there is nothing to read either.
+    if (!spnSelected->valueInRange())
+        return QString();
+    QStringList lines;
+    const QString sample = txtSample->text();
+    for (const QString& name : selectedScreenFonts())
+        lines << name << sample;
+    return lines.join('\n');
+}
