@@ -13,7 +13,6 @@ public:
     using TextSource = std::function<QString()>;
     PaintBox(PaintHandler onPaint, QWidget* parent = nullptr);
     void setTextSource(TextSource source) { textSource = std::move(source); }
-    bool hasTextSource() const { return bool(textSource); }
     QString drawnText() const { return textSource ? textSource() : QString(); }
 
 protected:

@@ -88,8 +88,6 @@ void installPaintBoxAccessibility()
 {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         auto* box = qobject_cast<PaintBox*>(object);
-        if (box && box->hasTextSource())
-            return new PaintBoxAccessible(box);
-        return nullptr;
+        return box ? new PaintBoxAccessible(box) : nullptr;
     });
 }

@@ -32,5 +32,6 @@ private:
     int cursor = 0;
 };
 
-// Makes every paint box that carries a text source answer with the interface above.
+// Makes every paint box answer with the interface above (a box without a text source
+// reads as empty).
 void installPaintBoxAccessibility();

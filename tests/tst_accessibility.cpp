@@ -1,0 +1,222 @@
+// The accessibility tree of every page and dialog: each focusable control has a role
+// and a name, number boxes are spin buttons, painted surfaces read as text.
+#include "app/About.h"
+#include "preview/DirectoryList.h"
+#include "preview/Instmsg.h"
+#include "printing/Printmsg.h"
+#include "support/PreviewFixtures.h"
+#include "support/TestPlatform.h"
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct Control {
+    QAccessible::Role role;
+    QString name;
+    QString objectName;
+    bool labelled;
+};
+
+bool isContainerRole(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Pane ||
+           role == QAccessible::Grouping || role == QAccessible::Window;
+}
+
+// The interfaces below one, depth first, skipping hidden ones; list and grid entries
+// are reached but a table's many cells are sampled by their view.
+void walk(QAccessibleInterface* node, QList<Control>& found)
+{
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    const QObject* object = node->object();
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    // A widget that hands its focus to another is reached through that one.
+    if (state.focusable && !(widget && widget->focusProxy())) {
+        found.append({node->role(), node->text(QAccessible::Name).trimmed(), object ? object->objectName() : QString(),
+                      !node->relations(QAccessible::Label).isEmpty()});
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            walk(child, found);
+}
+
+QList<Control> focusableControls(QWidget* window)
+{
+    QList<Control> found;
+    walk(QAccessible::queryAccessibleInterface(window), found);
+    return found;
+}
+
+// Every focusable control must say what it is and what it is called. A combo box's name
+// on Linux is its value, so it must be labelled as well.
+void expectRolesAndNames(QWidget* window, const std::string& where)
+{
+    const QList<Control> controls = focusableControls(window);
+    EXPECT_FALSE(controls.isEmpty()) << where;
+    for (const Control& c : controls) {
+        const std::string what = where + ": " + c.objectName.toStdString() + " \"" + c.name.toStdString() + "\"";
+        EXPECT_FALSE(isContainerRole(c.role)) << what << " has no role of its own (" << int(c.role) << ")";
+        EXPECT_FALSE(c.name.isEmpty()) << what << " has no name";
+        if (c.role == QAccessible::ComboBox)
+            EXPECT_TRUE(c.labelled) << what << " has no label";
+    }
+}
+
+struct AccessibleWindow : ::testing::Test {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+    QTemporaryDir folder;
+    void SetUp() override
+    {
+        QAccessible::setActive(true);
+        p.usePrinterFontsOfFaces();
+        w = std::make_unique<TestWindow>(p);
+    }
+    TfrmMain& m() const { return *w->window; }
+    void show(QWidget* page)
+    {
+        m().PageControl1->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+    }
+};
+}
+
+TEST_F(AccessibleWindow, EveryFocusableControlOfEveryPageHasARoleAndAName)
+{
+    // The lists of the Preview/Install page filled, so their entries are walked too.
+    PreviewFixtures::writeFont(folder.path(), "a.ttf", "Font A", "Font A");
+    PreviewFixtures::writeFont(folder.path(), "b.ttf", "Font B", "Font B");
+    m().lstFonts->selectAll();
+    for (int i = 0; i < m().PageControl1->count(); ++i) {
+        QWidget* page = m().PageControl1->widget(i);
+        show(page);
+        if (page == m().tabInstall) {
+            m().Dir1->setDirectory(folder.path());
+            m().cmdPreview->click();
+            m().lstPreview->setCurrentRow(0);
+            m().cmdAdd->click();
+        }
+        expectRolesAndNames(&m(), page->objectName().toStdString());
+    }
+}
+
+TEST_F(AccessibleWindow, DialogsHaveRolesAndNames)
+{
+    TfrmAbout about(120);
+    about.show();
+    expectRolesAndNames(&about, "frmAbout");
+    m().frmPrinting->show();
+    expectRolesAndNames(m().frmPrinting, "frmPrinting");
+    TfrmInstalling installing(m());
+    installing.show();
+    expectRolesAndNames(&installing, "frmInstalling");
+}
+
+TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
+{
+    struct Case {
+        QWidget* page;
+        SpinEdit* box;
+        QString name;
+        int value, minimum, maximum;
+    } cases[] = {
+        {m().tabMain, m().spnPointSize, "Size", 12, 4, 20},
+        {m().tabMain, m().spnSampleSize, "Size", 11, 4, 60},
+        {m().tabLargeSample, m().spnLargeSample, "Point Size", 24, 4, 60},
+        {m().tabShowAll, m().spnSelected, "Point Size", 12, 4, 60},
+        {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},
+        {m().tabInstall, m().spnPreviewPrintSize, "Print Size", 11, 4, 20},
+    };
+    for (const Case& c : cases) {
+        show(c.page);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.box);
+        ASSERT_TRUE(box);
+        const std::string what = c.box->objectName().toStdString();
+        EXPECT_EQ(box->role(), QAccessible::SpinBox) << what;
+        EXPECT_EQ(box->text(QAccessible::Name), c.name) << what;
+        QAccessibleValueInterface* value = box->valueInterface();
+        ASSERT_TRUE(value) << what;
+        EXPECT_EQ(value->currentValue().toInt(), c.value) << what;
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum) << what;
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum) << what;
+        c.box->setText(QString::number(c.minimum + 1));
+        EXPECT_EQ(value->currentValue().toInt(), c.minimum + 1) << what;
+        // The caption beside the box is its label.
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << what;
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), c.name) << what;
+    }
+}
+
+TEST_F(AccessibleWindow, TheDriveBoxIsLabelledByItsCaption)
+{
+    show(m().tabInstall);
+    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(m().Drive1);
+    const auto labels = drive->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Directory/Drive");
+}
+
+TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
+{
+    struct Case {
+        QPushButton* button;
+        QString caption, name;
+    } cases[] = {{m().cmdAdd, ">", "Add"},
+                 {m().cmdAddAll, ">>", "Add all"},
+                 {m().cmdRemove, "<", "Remove"},
+                 {m().cmdRemoveAll, "<<", "Remove all"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.button)->text(QAccessible::Name), c.name);
+        EXPECT_EQ(c.button->text(), c.caption);
+    }
+}
+
+TEST_F(AccessibleWindow, ShowAllSelectedReadsEachDrawnFontInOrder)
+{
+    m().txtSample->setText("The quick fox");
+    m().lstFonts->item(0)->setSelected(true);
+    m().lstFonts->item(2)->setSelected(true);
+    show(m().tabShowAll);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(m().pbxSelected);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->text(QAccessible::Name), "Selected Fonts");
+    QAccessibleTextInterface* text = surface->textInterface();
+    ASSERT_TRUE(text);
+    const QString expected =
+        m().lstFonts->item(0)->text() + "\nThe quick fox\n" + m().lstFonts->item(2)->text() + "\nThe quick fox";
+    EXPECT_EQ(text->text(0, text->characterCount()), expected);
+    // A size out of range draws nothing, and nothing is read.
+    m().spnSelected->setText("61");
+    EXPECT_EQ(text->characterCount(), 0);
+}
+
+TEST_F(AccessibleWindow, TheFolderListIsATreeWithLevels)
+{
+    QDir(folder.path()).mkpath("inner/deeper");
+    show(m().tabInstall);
+    m().Dir1->setDrive(folder.path());
+    m().Dir1->setDirectory(folder.path() + "/inner");
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m().Dir1);
+    EXPECT_EQ(tree->role(), QAccessible::Tree);
+    // Entry names carry no indent; each folder holding the next is an expanded node.
+    QStringList entries;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface* entry = tree->child(i);
+        if (entry->role() != QAccessible::TreeItem)
+            continue;
+        const QAccessible::State state = entry->state();
+        entries << QString("%1 %2")
+                       .arg(entry->text(QAccessible::Name))
+                       .arg(state.expandable && state.expanded ? "open" : "leaf");
+    }
+    EXPECT_EQ(entries, (QStringList{folder.path() + " open", "inner open", "deeper leaf"}));
+}
