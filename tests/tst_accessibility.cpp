@@ -65,8 +65,9 @@ void expectRolesAndNames(QWidget* window, const std::string& where)
         const std::string what = where + ": " + c.objectName.toStdString() + " \"" + c.name.toStdString() + "\"";
         EXPECT_FALSE(isContainerRole(c.role)) << what << " has no role of its own (" << int(c.role) << ")";
         EXPECT_FALSE(c.name.isEmpty()) << what << " has no name";
-        if (c.role == QAccessible::ComboBox)
+        if (c.role == QAccessible::ComboBox) {
             EXPECT_TRUE(c.labelled) << what << " has no label";
+        }
     }
 }
 
