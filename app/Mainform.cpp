@@ -51,6 +51,10 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), 
 TfrmMain::~TfrmMain()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    // The focused control's focus-out handlers (a number box correcting its value) run
+    // now, while the state they touch is whole, not once the fields are gone.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 int TfrmMain::scaled(int designPixels) const

@@ -56,8 +56,9 @@ TEST_F(KeyboardWindow, TabLeavesEverySampleBoxWithoutTypingIntoIt)
         press(Qt::Key_Tab);
         EXPECT_NE(focused(), c.sample) << c.sample->objectName().toStdString();
         EXPECT_EQ(c.sample->toPlainText(), before) << c.sample->objectName().toStdString();
-        if (c.next)
+        if (c.next) {
             EXPECT_EQ(focused(), c.next);
+        }
         press(Qt::Key_Backtab);
         EXPECT_EQ(focused(), c.sample) << c.sample->objectName().toStdString();
     }
@@ -197,4 +198,16 @@ TEST(SharedAccelerators, ListOnlyShowingEnabledControlsOfThePage)
     buddy->setEnabled(false);
     EXPECT_EQ(acceleratorControls(&page, altS), (QList<QWidget*>{save}));
     (void)orphan;
+}
+
+TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFirst)
+{
+    show(m().tabShowAll);
+    m().spnSelected->setFocus();
+    m().spnSelected->setText("61");
+    QString corrected;
+    SpinEdit* box = m().spnSelected;
+    QObject::connect(box, &SpinEdit::changed, [&] { corrected = box->text(); });
+    w.reset();
+    EXPECT_EQ(corrected, "60");
 }
