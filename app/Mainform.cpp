@@ -81,6 +81,7 @@ void TfrmMain::CreateMenu()
 {
     File2 = menuBar()->addMenu("&File");
     File2->setObjectName("File2");
+    CreatePrintPreviewCommand();
     Exit1 = File2->addAction("E&xit", this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
     Help1 = menuBar()->addMenu("&Help");

@@ -90,6 +90,12 @@ public:
     QWidget* tabUnicode = nullptr;
     QMenu* File2 = nullptr;
     QAction* Exit1 = nullptr;
+    // Print preview of the current page's print (printing/PrintPreview.cpp)
+    QAction* PrintPreview1 = nullptr;
+    void CreatePrintPreviewCommand();
+    void PrintPreview1Click();
+    // On for the Main page and the Preview/Install page while no job runs.
+    void UpdatePrintPreviewCommand();
     QMenu* Help1 = nullptr;
     QAction* UsingGlyphara1 = nullptr;
     QAction* About1 = nullptr;
@@ -275,6 +281,8 @@ public:
     QCheckBox* chkPara14 = nullptr;
     void CreatePrintOptionsPanel(QWidget* page);
     void cmdPrintClick();
+    // The reports' print job, printed at once or shown in the print preview first.
+    void PrintReports(bool preview);
     void cmdPrintSetupClick();
     void cmdHeadingFontClick();
     // Steps of the print command from the first document on; errors escape to it.
@@ -363,6 +371,7 @@ public:
     // True while a print job of either page runs (printing/PrintJobRun.cpp).
     bool PrintJobRunning = false;
     void cmdPreviewPrintClick();
+    void PrintPreviewPrintout(bool preview);
     // Steps of the preview print command from the first document on; errors escape to it.
     void RunPreviewPrintout();
     // The style a preview entry's samples print in, from the faces its full name names.

@@ -53,6 +53,10 @@ public:
     int printerIndex() override { return 0; }
     void setPrinterIndex(int) override {}
     QStringList fonts() override { return fontServices.installedFamilies(); }
+    void beginJob(const QString&, bool) override {}
+    PrintJobResult endJob() override { return {}; }
+    void abortJob() override {}
+    bool previewJob(QWidget*, const QString&) override { return false; }
     void beginDoc() override {}
     void endDoc() override {}
     void abort() override {}

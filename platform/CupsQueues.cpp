@@ -9,6 +9,7 @@
 // The PPD functions are deprecated, but a queue's resident fonts are found nowhere else.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <memory>
+#include <optional>
 
 namespace CupsQueues {
 namespace {
@@ -18,9 +19,9 @@ QString lastError()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
-QPageLayout defaultLayout()
+Paper defaultPaper()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    return {QPageSize(QPageSize::A4), QMarginsF(18, 18, 18, 18)};
 }
 
 // "300dpi" or "600x300dpi": Qt draws with one resolution, so the first figure counts.
@@ -30,15 +31,34 @@ int resolutionOf(const char* value)
     return dpi > 0 ? dpi : 300;
 }
 
-QPageLayout layoutOf(ppd_file_t* ppd)
+std::optional<Paper> paperOf(const ppd_size_t& size)
+{
+    if (size.width <= 0 || size.length <= 0 || size.left >= size.right || size.bottom >= size.top)
+        return std::nullopt;
+    const QPageSize pageSize(QSizeF(size.width, size.length), QPageSize::Point, QString::fromUtf8(size.name),
+                             QPageSize::FuzzyMatch);
+    return Paper{pageSize, QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)};
+}
+
+// Every size the PPD lists (custom sizes aside), the default first.
+QList<Paper> papersOf(ppd_file_t* ppd)
 {
     ppdMarkDefaults(ppd);
-    const ppd_size_t* size = ppdPageSize(ppd, nullptr);
-    if (!size || size->width <= 0 || size->length <= 0)
-        return defaultLayout();
-    const QPageSize pageSize(QSizeF(size->width, size->length), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    const QMarginsF margins(size->left, size->length - size->top, size->width - size->right, size->bottom);
-    return QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point);
+    QList<Paper> papers;
+    const ppd_size_t* chosen = ppdPageSize(ppd, nullptr);
+    if (chosen)
+        if (const std::optional<Paper> paper = paperOf(*chosen))
+            papers << *paper;
+    for (int i = 0; i < ppd->num_sizes; ++i) {
+        const ppd_size_t& size = ppd->sizes[i];
+        if (&size == chosen || qstrcmp(size.name, "Custom") == 0)
+            continue;
+        if (const std::optional<Paper> paper = paperOf(size))
+            papers << *paper;
+    }
+    if (papers.isEmpty())
+        papers << defaultPaper();
+    return papers;
 }
 
 }
@@ -62,7 +82,7 @@ QueueList list()
 QueueDetails details(const QString& queue)
 {
     QueueDetails result;
-    result.layout = defaultLayout();
+    result.papers = {defaultPaper()};
     const char* ppdPath = cupsGetPPD(queue.toUtf8().constData());
     if (!ppdPath)
         return result; // a queue without a PPD has no resident fonts
@@ -75,7 +95,7 @@ QueueDetails details(const QString& queue)
         result.residentFonts << QString::fromLatin1(ppd->fonts[i]);
     if (ppd_attr_t* attr = ppdFindAttr(ppd.get(), "DefaultResolution", nullptr); attr && attr->value)
         result.dpi = resolutionOf(attr->value);
-    result.layout = layoutOf(ppd.get());
+    result.papers = papersOf(ppd.get());
     return result;
 }
 

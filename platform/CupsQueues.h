@@ -12,11 +12,18 @@ struct QueueList {
 };
 QueueList list();
 
-// What a queue's PPD tells: the fonts resident in the printer, its resolution and paper.
+// A paper size the queue offers, with its unprintable margins in points.
+struct Paper {
+    QPageSize size;
+    QMarginsF margins;
+};
+
+// What a queue's PPD tells: the fonts resident in the printer, its resolution and the
+// paper sizes it takes, its default first.
 struct QueueDetails {
     QStringList residentFonts;
     int dpi = 300;
-    QPageLayout layout;
+    QList<Paper> papers;
 };
 QueueDetails details(const QString& queue);
 

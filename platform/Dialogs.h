@@ -4,10 +4,15 @@
 enum class MsgType { Information, Warning, Error, Confirmation };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No };
+enum class FileMsgResult { Ok, OpenFile, OpenFolder };
 
 // Every message box of the program goes through here, so tests see the exact text.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual MsgResult messageDlg(const QString& text, MsgType type, MsgButtons buttons) = 0;
+    // An information box about a file just written, with buttons to open the file or its
+    // folder; with dontShowAgain it also has a "Don't show again" box, whose state it
+    // leaves there.
+    virtual FileMsgResult fileMessageDlg(const QString& text, bool* dontShowAgain) = 0;
 };

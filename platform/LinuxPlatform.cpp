@@ -5,6 +5,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
+#include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtEventPump.h"
 #include "platform/QtScreen.h"
@@ -17,7 +18,7 @@ LinuxPlatform::LinuxPlatform()
       pump(std::make_unique<QtEventPump>()), profile(std::make_unique<IniProfileFile>()),
       registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath())),
       shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
-      volumes(std::make_unique<StorageVolumes>())
+      volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>())
 {
     bundle.fonts = fonts.get();
     bundle.printer = printer.get();
@@ -30,6 +31,7 @@ LinuxPlatform::LinuxPlatform()
     bundle.help = help.get();
     bundle.screen = screen.get();
     bundle.volumes = volumes.get();
+    bundle.desktop = desktop.get();
 }
 
 LinuxPlatform::~LinuxPlatform() = default;

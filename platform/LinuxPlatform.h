@@ -21,5 +21,6 @@ private:
     std::unique_ptr<Help> help;
     std::unique_ptr<Screen> screen;
     std::unique_ptr<Volumes> volumes;
+    std::unique_ptr<Desktop> desktop;
     Platform bundle;
 };

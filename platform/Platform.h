@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/FontServices.h"
@@ -25,4 +26,5 @@ struct Platform {
     Help* help = nullptr;
     Screen* screen = nullptr;
     Volumes* volumes = nullptr;
+    Desktop* desktop = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "platform/QtDialogs.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 MsgResult QtDialogs::messageDlg(const QString& text, MsgType type, MsgButtons buttons)
 {
@@ -29,4 +31,30 @@ MsgResult QtDialogs::messageDlg(const QString& text, MsgType type, MsgButtons bu
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgResult::Ok;
+}
+
+FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName("FileMessage");
+    box.setWindowTitle("Information");
+    box.setIcon(QMessageBox::Information);
+    box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
+    QPushButton* openFile = box.addButton("Open &File", QMessageBox::ActionRole);
+    QPushButton* openFolder = box.addButton("Open F&older", QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    QCheckBox* dontShow = nullptr;
+    if (dontShowAgain) {
+        dontShow = new QCheckBox("&Don't show again", &box);
+        box.setCheckBox(dontShow);
+    }
+    box.exec();
+    if (dontShow)
+        *dontShowAgain = dontShow->isChecked();
+    if (box.clickedButton() == openFile)
+        return FileMsgResult::OpenFile;
+    if (box.clickedButton() == openFolder)
+        return FileMsgResult::OpenFolder;
+    return FileMsgResult::Ok;
 }

@@ -4,4 +4,5 @@
 class QtDialogs : public Dialogs {
 public:
     MsgResult messageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
+    FileMsgResult fileMessageDlg(const QString& text, bool* dontShowAgain) override;
 };

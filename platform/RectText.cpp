@@ -38,8 +38,8 @@ bool isLineEnd(QChar c)
 
 class LineBreaker {
 public:
-    LineBreaker(const QFontMetrics& fontMetrics, int lineWidth, const ShownText& shownText)
-        : metrics(fontMetrics), width(lineWidth), shown(shownText), text(shownText.text)
+    LineBreaker(const TextAdvance& textAdvance, int lineWidth, const ShownText& shownText)
+        : advance(textAdvance), width(lineWidth), shown(shownText), text(shownText.text)
     {}
 
     // Breaks text[begin, end), which holds no line end, into lines.
@@ -74,10 +74,7 @@ private:
         return i;
     }
 
-    bool fits(qsizetype start, qsizetype stop) const
-    {
-        return metrics.horizontalAdvance(text.mid(start, stop - start)) <= width;
-    }
+    bool fits(qsizetype start, qsizetype stop) const { return advance(text.mid(start, stop - start)) <= width; }
 
     // Where the line that starts at start ends: after the last word that fits, trailing
     // blanks not counted; inside the first word when even that one does not fit.
@@ -127,7 +124,7 @@ private:
         return line;
     }
 
-    const QFontMetrics& metrics;
+    const TextAdvance& advance;
     int width;
     const ShownText& shown;
     const QString& text;
@@ -162,10 +159,16 @@ void drawLine(QPainter& painter, int left, int top, const RectTextLine& line)
 RectTextLayout layoutRectText(const QFont& font, QPaintDevice* device, int width, const QString& text)
 {
     const QFontMetrics metrics(font, device);
+    return layoutRectText([&metrics](const QString& part) { return metrics.horizontalAdvance(part); }, metrics.height(),
+                          width, text);
+}
+
+RectTextLayout layoutRectText(const TextAdvance& advance, int lineHeight, int width, const QString& text)
+{
     RectTextLayout layout;
-    layout.lineHeight = metrics.height();
+    layout.lineHeight = lineHeight;
     const ShownText shown = withoutMnemonics(text);
-    const LineBreaker breaker(metrics, width, shown);
+    const LineBreaker breaker(advance, width, shown);
     const QString& s = shown.text;
     qsizetype begin = 0;
     while (begin < s.size()) {

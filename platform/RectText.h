@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QFont;
 class QPaintDevice;
@@ -25,6 +26,11 @@ struct RectTextLayout {
 // A word wider than the rectangle is broken after the last character that fits, so
 // that no text is lost past the right edge.
 RectTextLayout layoutRectText(const QFont& font, QPaintDevice* device, int width, const QString& text);
+
+// The same with any canvas's measure: the advance of a piece of one line, and the step
+// from one line to the next.
+using TextAdvance = std::function<int(const QString&)>;
+RectTextLayout layoutRectText(const TextAdvance& advance, int lineHeight, int width, const QString& text);
 
 // Draws the lines from the rectangle's top-left corner in the painter's font, clipped
 // to the rectangle.

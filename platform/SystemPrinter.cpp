@@ -1,52 +1,66 @@
 #include "platform/SystemPrinter.h"
 #include "platform/FontEngineRelease.h"
+#include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
-#include "platform/PrinterChoiceDialog.h"
+#include "platform/PrintPreviewDialog.h"
+#include "platform/PrintSetupDialog.h"
+#include <QDateTime>
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QTemporaryFile>
+#include <vector>
 
 const QString SystemPrinter::pdfPrinterName = QStringLiteral("PDF files (Glyphara folder in Documents)");
 
 struct SystemPrinter::Document {
     QString queue; // empty for the PDF printer
     std::unique_ptr<QTemporaryFile> file;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
+    PageRecording recording; // kept for a preview only
+};
+
+struct SystemPrinter::Job {
+    QString title;
+    bool held = false;
+    QPageLayout layout;
+    int dpi = pdfPrinterDpi;
+    std::vector<std::unique_ptr<Document>> pages; // ended, not delivered yet
 };
 
 namespace {
 
-QPageLayout pdfPrinterLayout()
+// A quarter inch all round, which every printer can print within.
+const QMarginsF kPdfMargins(18, 18, 18, 18);
+
+QList<CupsQueues::Paper> pdfPrinterPapers()
 {
-    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    QList<CupsQueues::Paper> papers;
+    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A5})
+        papers << CupsQueues::Paper{QPageSize(id), kPdfMargins};
+    if (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem)
+        papers.move(1, 0);
+    return papers;
 }
 
-// The next free number after the highest "print-NNNN.pdf" in the folder.
-int nextPrintNumber(const QDir& folder)
+// Margins given for the upright sheet, for the sheet turned a quarter clockwise.
+QMarginsF turned(const QMarginsF& m, QPageLayout::Orientation orientation)
 {
-    static const QRegularExpression pattern("^print-(\\d+)\\.pdf$");
-    int highest = 0;
-    for (const QString& entry : folder.entryList({"print-*.pdf"}, QDir::Files)) {
-        const QRegularExpressionMatch match = pattern.match(entry);
-        if (match.hasMatch())
-            highest = qMax(highest, match.captured(1).toInt());
-    }
-    return highest + 1;
+    if (orientation == QPageLayout::Portrait)
+        return m;
+    return QMarginsF(m.bottom(), m.left(), m.top(), m.right());
 }
 
-QString printFileName(int number)
+QString deliveredName(const QString& title, const QDateTime& time, int copy)
 {
-    return QString("print-%1.pdf").arg(number, 4, 10, QChar('0'));
+    QString name = title + ' ' + time.toString("yyyy-MM-dd HH-mm");
+    if (copy > 1)
+        name += QString(" (%1)").arg(copy);
+    return name + ".pdf";
 }
 
 }
 
-SystemPrinter::SystemPrinter(FontServices& fonts, SpecialFolders& f) : fontServices(fonts), folders(f)
+SystemPrinter::SystemPrinter(FontServices& fonts, SpecialFolders& f, PdfEngineKind engineKind)
+    : fontServices(fonts), folders(f), engine(makePdfEngine(engineKind)), recorder(engine->canvas())
 {
     const CupsQueues::QueueList queues = CupsQueues::list();
     names = queues.names;
@@ -56,7 +70,7 @@ SystemPrinter::SystemPrinter(FontServices& fonts, SpecialFolders& f) : fontServi
 
 SystemPrinter::~SystemPrinter()
 {
-    abort();
+    abortJob();
 }
 
 QString SystemPrinter::pdfFolder() const
@@ -102,6 +116,42 @@ const CupsQueues::QueueDetails& SystemPrinter::chosenQueueDetails()
     return *queueDetails;
 }
 
+QList<CupsQueues::Paper> SystemPrinter::papersOf(const QString& printer)
+{
+    if (printer == pdfPrinterName)
+        return pdfPrinterPapers();
+    if (printer == chosen)
+        return chosenQueueDetails().papers;
+    return CupsQueues::details(printer).papers;
+}
+
+QList<QPageSize> SystemPrinter::paperSizes()
+{
+    QList<QPageSize> sizes;
+    for (const CupsQueues::Paper& paper : papersOf(chosen))
+        sizes << paper.size;
+    return sizes;
+}
+
+void SystemPrinter::setPaper(const QPageSize& size, QPageLayout::Orientation o)
+{
+    chosenPaper = size;
+    orientation = o;
+}
+
+QPageLayout SystemPrinter::pageLayout()
+{
+    const QList<CupsQueues::Paper> papers = papersOf(chosen);
+    CupsQueues::Paper paper = papers.first();
+    if (chosenPaper)
+        for (const CupsQueues::Paper& offered : papers)
+            if (offered.size.isEquivalentTo(*chosenPaper)) {
+                paper = offered;
+                break;
+            }
+    return QPageLayout(paper.size, orientation, turned(paper.margins, orientation), QPageLayout::Point);
+}
+
 QStringList SystemPrinter::fonts()
 {
     if (fontList)
@@ -116,13 +166,90 @@ QStringList SystemPrinter::fonts()
     return list;
 }
 
+void SystemPrinter::beginJob(const QString& title, bool held)
+{
+    if (job)
+        throw PlatformError("A print job is already running.");
+    job = std::make_unique<Job>();
+    job->title = title;
+    job->held = held;
+    job->layout = pageLayout();
+    job->dpi = pdfPrinterChosen() ? pdfPrinterDpi : chosenQueueDetails().dpi;
+}
+
+PrintJobResult SystemPrinter::endJob()
+{
+    abort(); // a page still open is not part of what the job delivers
+    const std::unique_ptr<Job> ended = std::move(job);
+    PrintJobResult result;
+    if (!ended || ended->pages.empty())
+        return result;
+    result.pages = int(ended->pages.size());
+    if (ended->pages.front()->queue.isEmpty()) {
+        result.file = deliverJoined(*ended);
+        return result;
+    }
+    for (const std::unique_ptr<Document>& page : ended->pages)
+        CupsQueues::submit(page->queue, page->file->fileName());
+    return result;
+}
+
+// Joins the pages into a hidden file of the folder, then renames it to its name, so a
+// file by that name is always whole.
+QString SystemPrinter::deliverJoined(const Job& ended)
+{
+    const QString folderPath = pdfFolder();
+    const QDir folder(folderPath);
+    if (!QDir().mkpath(folderPath))
+        throw PlatformError("Unable to create the folder " + folderPath + ".");
+    QTemporaryFile joined(folder.filePath(".join-XXXXXX.pdf"));
+    if (!joined.open())
+        throw PlatformError("Unable to save the pages in " + folderPath + ": " + joined.errorString());
+    joined.close();
+    QStringList inputs;
+    for (const std::unique_ptr<Document>& page : ended.pages)
+        inputs << page->file->fileName();
+    try {
+        joinPdfs(inputs, joined.fileName());
+    } catch (const PlatformError& error) {
+        throw PlatformError("Unable to save the pages in " + folderPath + ": " + error.text);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    // Names taken meanwhile by another job are skipped: a rename never overwrites.
+    for (int copy = 1; copy < 1000; ++copy) {
+        const QString target = folder.filePath(deliveredName(ended.title, now, copy));
+        if (joined.rename(target)) {
+            joined.setAutoRemove(false);
+            return target;
+        }
+        if (!QFile::exists(target))
+            throw PlatformError("Unable to save the pages as " + target + ": " + joined.errorString());
+    }
+    throw PlatformError("Unable to find a free file name in " + folderPath + ".");
+}
+
+void SystemPrinter::abortJob()
+{
+    abort();
+    job.reset();
+}
+
+bool SystemPrinter::previewJob(QWidget* parent, const QString& title)
+{
+    if (!job || !job->held || job->pages.empty())
+        return false;
+    QList<PageRecording> pages;
+    for (const std::unique_ptr<Document>& page : job->pages)
+        pages << page->recording;
+    return showPrintPreview(parent, title, pages, job->layout, job->dpi);
+}
+
 void SystemPrinter::beginDoc()
 {
     if (document)
         throw PlatformError("A page is already being printed.");
     auto doc = std::make_unique<Document>();
     int dpi = pdfPrinterDpi;
-    QPageLayout layout = pdfPrinterLayout();
     QString tempFolder = QDir::tempPath();
     if (pdfPrinterChosen()) {
         tempFolder = pdfFolder();
@@ -132,69 +259,53 @@ void SystemPrinter::beginDoc()
         CupsQueues::checkReachable(chosen);
         doc->queue = chosen;
         dpi = chosenQueueDetails().dpi;
-        layout = chosenQueueDetails().layout;
     }
-    // Kept in the target folder so that ending the page is a rename, never a copy.
+    const QPageLayout layout = job ? job->layout : pageLayout();
+    if (job)
+        dpi = job->dpi;
+    // The PDF printer's pages wait in its own folder, beside the file they go into.
     doc->file = std::make_unique<QTemporaryFile>(QDir(tempFolder).filePath(".print-XXXXXX.pdf"));
     if (!doc->file->open())
         throw PlatformError("Unable to create a print file in " + tempFolder + ": " + doc->file->errorString());
-    doc->writer = std::make_unique<QPdfWriter>(doc->file.get());
-    doc->writer->setResolution(dpi);
-    doc->writer->setPageLayout(layout);
-    doc->writer->setCreator("Glyphara");
-    if (!doc->painter.begin(doc->writer.get()))
-        throw PlatformError("Unable to start a print file in " + tempFolder + ".");
+    engine->begin(*doc->file, layout, dpi);
     document = std::move(doc);
-    painterCanvas.attach(&document->painter, dpi, dpi);
-}
-
-// Finishes the drawing into the temporary file; the document is no longer open.
-std::unique_ptr<SystemPrinter::Document> SystemPrinter::closeDocument()
-{
-    std::unique_ptr<Document> doc = std::move(document);
-    painterCanvas.detach();
-    doc->painter.end();
-    doc->writer.reset();
-    return doc;
+    recorder.recordInto(job && job->held ? &document->recording : nullptr);
 }
 
 void SystemPrinter::endDoc()
 {
     if (!document)
         throw PlatformError("No page is being printed.");
-    std::unique_ptr<Document> doc = closeDocument();
-    if (!doc->file->flush())
-        throw PlatformError("Unable to write the print file: " + doc->file->errorString());
-    deliver(*doc);
+    std::unique_ptr<Document> doc = std::move(document);
+    recorder.recordInto(nullptr);
+    try {
+        engine->finish();
+    } catch (const PlatformError& error) {
+        throw PlatformError("Unable to write the print file in " + QFileInfo(doc->file->fileName()).path() + ": " +
+                            error.text);
+    }
     // The page's faces are in its file now; holding them would grow a long job unbounded.
     releaseFontEngines();
-}
-
-void SystemPrinter::deliver(Document& doc)
-{
-    if (!doc.queue.isEmpty()) {
-        CupsQueues::submit(doc.queue, doc.file->fileName());
+    if (!doc->queue.isEmpty() && !(job && job->held)) {
+        CupsQueues::submit(doc->queue, doc->file->fileName());
         return;
     }
-    const QDir folder(pdfFolder());
-    // Numbers taken meanwhile by another process are skipped: a rename never overwrites.
-    for (int number = nextPrintNumber(folder), tries = 0; tries < 1000; ++number, ++tries) {
-        const QString target = folder.filePath(printFileName(number));
-        if (doc.file->rename(target)) {
-            doc.file->setAutoRemove(false);
-            return;
-        }
-        if (!QFile::exists(target))
-            throw PlatformError("Unable to save the page as " + target + ": " + doc.file->errorString());
-    }
-    throw PlatformError("Unable to find a free file name in " + folder.path() + ".");
+    // A page ended outside a print command is a job of its own.
+    const bool alone = !job;
+    if (alone)
+        beginJob("Glyphara", false);
+    job->pages.push_back(std::move(doc));
+    if (alone)
+        endJob();
 }
 
 void SystemPrinter::abort()
 {
     if (!document)
         return;
-    closeDocument(); // the temporary file is deleted with the document
+    recorder.recordInto(nullptr);
+    engine->discard();
+    document.reset(); // the temporary file is deleted with the document
 }
 
 bool SystemPrinter::printing()
@@ -204,15 +315,23 @@ bool SystemPrinter::printing()
 
 Canvas& SystemPrinter::canvas()
 {
-    return painterCanvas;
+    return recorder;
 }
 
 void SystemPrinter::executeSetupDialog(QWidget* parent)
 {
-    if (document)
+    if (document || job)
         throw PlatformError("The printer cannot be changed while a page is being printed.");
     refreshNames();
-    const int choice = choosePrinter(parent, names, printerIndex());
-    if (choice >= 0)
-        setPrinterIndex(choice);
+    PrintSetupChoice current{printerIndex(), pageLayout().pageSize(), orientation};
+    const std::optional<PrintSetupChoice> choice = runPrintSetupDialog(parent, names, current, [this](int index) {
+        QList<QPageSize> sizes;
+        for (const CupsQueues::Paper& paper : papersOf(names.value(index)))
+            sizes << paper.size;
+        return sizes;
+    });
+    if (!choice)
+        return;
+    setPrinterIndex(choice->printer);
+    setPaper(choice->paper, choice->orientation);
 }

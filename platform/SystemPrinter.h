@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/CupsQueues.h"
 #include "platform/FontServices.h"
-#include "platform/PainterCanvas.h"
+#include "platform/PageRecording.h"
+#include "platform/PdfEngine.h"
 #include "platform/Printer.h"
 #include "platform/SpecialFolders.h"
 #include <memory>
@@ -9,22 +10,34 @@
 
 // The CUPS queues and a built-in PDF printer, listed last, which is the default when
 // there is no queue. Every document is drawn into a temporary PDF at the printer's
-// resolution; ending it moves the file into the PDF folder as a numbered file or hands
-// it to the queue; aborting deletes it, so nothing of an aborted page prints.
+// resolution on the chosen paper; aborting deletes it, so nothing of an aborted page
+// prints. A queue gets each ended document as a job of its own; the PDF printer keeps
+// the documents of a print job and joins them into one file in its folder at the end.
 class SystemPrinter : public Printer {
 public:
-    SystemPrinter(FontServices& fonts, SpecialFolders& folders);
+    SystemPrinter(FontServices& fonts, SpecialFolders& folders, PdfEngineKind engine = pdfEngineKindFromEnvironment());
     ~SystemPrinter() override;
 
     static const QString pdfPrinterName;
     static constexpr int pdfPrinterDpi = 600;
     // Where the PDF printer puts its files: "Glyphara" in the documents folder.
     QString pdfFolder() const;
+    // The paper sizes the chosen printer takes, its default first.
+    QList<QPageSize> paperSizes();
+    // The chosen paper and orientation are kept while the program runs; a size that the
+    // chosen printer does not take stands for the printer's default.
+    void setPaper(const QPageSize& size, QPageLayout::Orientation orientation);
+    // The page that documents are begun on: paper, orientation and the printer's margins.
+    QPageLayout pageLayout();
 
     QStringList printerNames() override;
     int printerIndex() override;
     void setPrinterIndex(int index) override;
     QStringList fonts() override;
+    void beginJob(const QString& title, bool held) override;
+    PrintJobResult endJob() override;
+    void abortJob() override;
+    bool previewJob(QWidget* parent, const QString& title) override;
     void beginDoc() override;
     void endDoc() override;
     void abort() override;
@@ -34,18 +47,23 @@ public:
 
 private:
     struct Document;
+    struct Job;
     bool pdfPrinterChosen() const;
     const CupsQueues::QueueDetails& chosenQueueDetails();
+    QList<CupsQueues::Paper> papersOf(const QString& printer);
     void refreshNames();
-    std::unique_ptr<Document> closeDocument();
-    void deliver(Document& document);
+    QString deliverJoined(const Job& job);
 
     FontServices& fontServices;
     SpecialFolders& folders;
     QStringList names;
     QString chosen;
+    std::optional<QPageSize> chosenPaper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::optional<CupsQueues::QueueDetails> queueDetails;
     std::optional<QStringList> fontList;
+    std::unique_ptr<PdfEngine> engine;
+    PageRecorder recorder;
     std::unique_ptr<Document> document;
-    PainterCanvas painterCanvas;
+    std::unique_ptr<Job> job;
 };

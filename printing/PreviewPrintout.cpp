@@ -10,7 +10,12 @@
 
 void TfrmMain::cmdPreviewPrintClick()
 {
-    runPrintJob(*this, lstSelected->count(), [this] { RunPreviewPrintout(); });
+    PrintPreviewPrintout(false);
+}
+
+void TfrmMain::PrintPreviewPrintout(bool preview)
+{
+    runPrintJob(*this, lstSelected->count(), "Preview Samples", preview, [this] { RunPreviewPrintout(); });
 }
 
 void TfrmMain::RunPreviewPrintout()

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -78,15 +79,30 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     connect(cmdPrint, &QPushButton::clicked, this, &TfrmMain::cmdPrintClick);
     connect(cmdPrintSetup, &QPushButton::clicked, this, &TfrmMain::cmdPrintSetupClick);
     connect(cmdHeadingFont, &QPushButton::clicked, this, &TfrmMain::cmdHeadingFontClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
 }
 
 void TfrmMain::cmdPrintClick()
+{
+    PrintReports(false);
+}
+
+void TfrmMain::PrintReports(bool preview)
 {
     if (!chkSample->isChecked() && !chkCharChart->isChecked() && !chkFullPage->isChecked() && !chkPara->isChecked()) {
         platform.dialogs->messageDlg("You have not selected any print options.", MsgType::Error, MsgButtons::Ok);
         return;
     }
-    runPrintJob(*this, SelectedCount, [this] {
+    // The job's file is named after the reports it holds.
+    QStringList reports;
+    const std::pair<QCheckBox*, const char*> named[] = {{chkSample, "Sample Text"},
+                                                        {chkCharChart, "Character Chart"},
+                                                        {chkFullPage, "Full Page Sample"},
+                                                        {chkPara, "Text Paragraphs"}};
+    for (const auto& [box, name] : named)
+        if (box->isChecked())
+            reports << name;
+    runPrintJob(*this, SelectedCount, reports.join(", "), preview, [this] {
         StyleSuffix = styleSuffixOf(chkBold->isChecked(), chkItalic->isChecked());
         RunPrintReports();
     });

@@ -1,6 +1,8 @@
 #include "printing/PrintJobRun.h"
 #include "app/Mainform.h"
+#include "printing/PrintedFileMessage.h"
 #include "printing/Printmsg.h"
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,6 +16,7 @@ public:
         form.PrintJobRunning = true;
         for (QPushButton* b : {form.cmdPrint, form.cmdPrintSetup, form.cmdPreviewPrint})
             b->setEnabled(false);
+        form.PrintPreview1->setEnabled(false);
     }
     ~PrintCommandsOff()
     {
@@ -22,6 +25,7 @@ public:
         form.cmdPrintSetup->setEnabled(true);
         // The preview Print button goes with the selected list, which may have changed.
         form.cmdPreviewPrint->setEnabled(form.lstSelected->count() > 0);
+        form.UpdatePrintPreviewCommand();
     }
 
 private:
@@ -29,23 +33,50 @@ private:
 };
 }
 
-void runPrintJob(TfrmMain& form, int fontsSelected, const std::function<void()>& steps)
+void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool preview,
+                 const std::function<void()>& steps)
 {
     if (form.PrintJobRunning)
         return;
     const PrintCommandsOff off(form);
+    Printer& printer = *form.platform.printer;
     form.frmPrinting->lblSelected->setText("Fonts Selected: " + QString::number(fontsSelected));
     if (form.frmPrinting->isHidden())
         form.frmPrinting->show();
     form.PrintCancelled = false;
     try {
+        printer.beginJob(title, preview);
         steps();
     } catch (const PlatformError& error) {
-        // No page of a failed job stays open, so the next job starts clean.
-        form.platform.printer->abort();
+        // No page of a failed job stays open, so the next job starts clean; a preview
+        // shows nothing of it.
+        printer.abort();
         form.frmPrinting->hide();
-        form.showError(error.text);
+        if (preview) {
+            printer.abortJob();
+            form.showError(error.text);
+            return;
+        }
+        QString text = error.text;
+        try {
+            text += keptPagesNote(printer.endJob());
+        } catch (const PlatformError& deliveryError) {
+            text += "\r" + deliveryError.text;
+        }
+        form.showError(text);
         return;
     }
     form.frmPrinting->hide();
+    if (preview && (form.PrintCancelled || !printer.previewJob(&form, title))) {
+        printer.abortJob();
+        return;
+    }
+    PrintJobResult result;
+    try {
+        result = printer.endJob();
+    } catch (const PlatformError& error) {
+        form.showError(error.text);
+        return;
+    }
+    tellWherePagesWent(form, result, form.PrintCancelled);
 }

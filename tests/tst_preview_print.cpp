@@ -388,7 +388,8 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
 
     ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
     const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs, QStringList{"print-0001.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
     const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
     EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();

@@ -1,6 +1,7 @@
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,15 @@ void pointCupsAt(const QString& server)
     cupsSetServer(nullptr);
 }
 
+int pdfPageCount(const QString& pdf)
+{
+    QProcess run;
+    run.start("pdfinfo", {pdf});
+    run.waitForFinished(30000);
+    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    return pages.match(QString::fromUtf8(run.readAllStandardOutput())).captured(1).toInt();
+}
+
 // A private CUPS server with one CUPS-PDF queue, started by the test scripts.
 struct CupsServer {
     QTemporaryDir dir;
@@ -59,12 +69,19 @@ struct CupsServer {
     QString socket() const { return dir.filePath("cups.sock"); }
     QString outFolder() const { return dir.filePath("out"); }
     QStringList pdfs() const { return QDir(outFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
-    // Waits until the queue has written this many PDFs, then a little longer for any extra.
+    // Waits until the queue has written this many PDFs, each whole (the backend writes
+    // them in steps), then a little longer for any extra.
     QStringList waitForPdfs(int count) const
     {
         QElapsedTimer timer;
         timer.start();
-        while (pdfs().size() < count && timer.elapsed() < 60000)
+        auto whole = [this] {
+            for (const QString& pdf : pdfs())
+                if (pdfPageCount(QDir(outFolder()).filePath(pdf)) == 0)
+                    return false;
+            return true;
+        };
+        while ((pdfs().size() < count || !whole()) && timer.elapsed() < 60000)
             QThread::msleep(100);
         QThread::msleep(2000);
         return pdfs();
@@ -100,15 +117,6 @@ std::optional<Word> findWord(const QList<Word>& words, const QString& text)
     return std::nullopt;
 }
 
-int pdfPageCount(const QString& pdf)
-{
-    QProcess run;
-    run.start("pdfinfo", {pdf});
-    run.waitForFinished(30000);
-    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
-    return pages.match(QString::fromUtf8(run.readAllStandardOutput())).captured(1).toInt();
-}
-
 QString fontsEmbeddedIn(const QString& pdf)
 {
     QProcess run;
@@ -139,6 +147,7 @@ protected:
     FontconfigFontServices fonts;
     std::unique_ptr<SystemPrinter> printer;
     QStringList files() const { return QDir(printer->pdfFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList pdfs() const { return QDir(printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 };
 
 TEST_F(PdfPrinter, IsTheDefaultWithoutQueuesAndOffersTheInstalledFamilies)
@@ -149,23 +158,74 @@ TEST_F(PdfPrinter, IsTheDefaultWithoutQueuesAndOffersTheInstalledFamilies)
     EXPECT_EQ(printer->pdfFolder(), QDir(documents.path()).filePath("Glyphara"));
 }
 
-TEST_F(PdfPrinter, EachDocumentIsANumberedFileAndAnAbortedOneLeavesNothing)
+// Every word of each page of the file, page by page.
+QList<QStringList> wordsPerPage(const QString& pdf)
 {
+    QList<QStringList> pages;
+    for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+        QStringList texts;
+        for (const Word& w : wordsOf(pdf, page))
+            texts << w.text;
+        pages << texts;
+    }
+    return pages;
+}
+
+void printPage(Printer& printer, const QString& text)
+{
+    printer.beginDoc();
+    printer.canvas().setFont("DejaVu Sans", 12, FontStyle{});
+    printer.canvas().textOut(600, 1200, text);
+    printer.endDoc();
+}
+
+TEST_F(PdfPrinter, AJobsPagesGoIntoOneFileNamedAfterItAndAnAbortedPageIsLeftOut)
+{
+    printer->beginJob("Sample Text", false);
+    EXPECT_THROW(printer->beginJob("Sample Text", false), PlatformError);
+    printPage(*printer, "First");
     printer->beginDoc();
     EXPECT_TRUE(printer->printing());
     EXPECT_THROW(printer->beginDoc(), PlatformError);
+    printer->canvas().textOut(600, 1200, "Aborted");
     printer->abort();
     EXPECT_FALSE(printer->printing());
-    EXPECT_TRUE(files().isEmpty());
-
-    for (int i = 0; i < 2; ++i) {
-        printer->beginDoc();
-        printer->canvas().setFont("DejaVu Sans", 12, FontStyle{});
-        printer->canvas().textOut(600, 1200, QString("Page%1").arg(i + 1));
-        printer->endDoc();
-    }
-    EXPECT_EQ(files(), (QStringList{"print-0001.pdf", "print-0002.pdf"}));
+    printPage(*printer, "Second");
+    // Nothing is delivered before the job ends.
+    EXPECT_TRUE(pdfs().isEmpty());
+    const PrintJobResult result = printer->endJob();
     EXPECT_THROW(printer->endDoc(), PlatformError);
+
+    static const QRegularExpression name(R"(^Sample Text \d{4}-\d\d-\d\d \d\d-\d\d\.pdf$)");
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_TRUE(name.match(pdfs().first()).hasMatch()) << pdfs().first().toStdString();
+    EXPECT_EQ(result.file, QDir(printer->pdfFolder()).filePath(pdfs().first()));
+    EXPECT_EQ(result.pages, 2);
+    EXPECT_EQ(wordsPerPage(result.file), (QList<QStringList>{{"First"}, {"Second"}}));
+    EXPECT_EQ(files(), pdfs()) << "no temporary file stays";
+
+    // The same title in the same minute does not replace the first file.
+    printer->beginJob("Sample Text", false);
+    printPage(*printer, "Third");
+    const PrintJobResult again = printer->endJob();
+    EXPECT_EQ(pdfs().size(), 2);
+    EXPECT_NE(again.file, result.file);
+    EXPECT_EQ(wordsPerPage(again.file), (QList<QStringList>{{"Third"}}));
+}
+
+TEST_F(PdfPrinter, AnAbortedOrEmptyJobLeavesNothing)
+{
+    printer->beginJob("Character Chart", false);
+    printPage(*printer, "Dropped");
+    printer->beginDoc();
+    printer->abortJob();
+    EXPECT_FALSE(printer->printing());
+    EXPECT_TRUE(files().isEmpty());
+    printer->beginJob("Character Chart", false);
+    const PrintJobResult result = printer->endJob();
+    EXPECT_TRUE(result.file.isEmpty());
+    EXPECT_EQ(result.pages, 0);
+    EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(PdfPrinter, TextSitsByItsCellsTopLeftCornerAtTheFontsSize)
@@ -183,7 +243,8 @@ TEST_F(PdfPrinter, TextSitsByItsCellsTopLeftCornerAtTheFontsSize)
     canvas.textOut(600 + width, 1800, "After");
     printer->endDoc();
 
-    const QList<Word> words = wordsOf(QDir(printer->pdfFolder()).filePath("print-0001.pdf"));
+    ASSERT_EQ(pdfs().size(), 1);
+    const QList<Word> words = wordsOf(QDir(printer->pdfFolder()).filePath(pdfs().first()));
     const std::optional<Word> specimen = findWord(words, "Specimen");
     const std::optional<Word> after = findWord(words, "After");
     ASSERT_TRUE(specimen && after);
@@ -239,8 +300,9 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     w->txtTitle->setText("Specimens");
     w.clickPrint();
     ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
-    ASSERT_EQ(files(), QStringList{"print-0001.pdf"});
-    const QString pdf = QDir(printer->pdfFolder()).filePath("print-0001.pdf");
+    ASSERT_EQ(files().size(), 1);
+    ASSERT_TRUE(files().first().startsWith("Sample Text ")) << files().first().toStdString();
+    const QString pdf = QDir(printer->pdfFolder()).filePath(files().first());
     const QList<Word> words = wordsOf(pdf);
 
     const std::optional<Word> title = findWord(words, "Specimens");
@@ -299,6 +361,57 @@ TEST_F(PdfPrinter, TheWindowDrawsAsBeforeAfterPagesAreDelivered)
     EXPECT_EQ(picture(w->tabMain), main);
     EXPECT_EQ(picture(w->tabShowAll), showAll);
     EXPECT_EQ(QFontMetrics(made).horizontalAdvance("Specimen"), advance);
+}
+
+// The documents folder on a small disk: a tmpfs when running as root, else every file
+// of this process limited in size, which fails writes the same way.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder, int kilobytes)
+    {
+        if (getuid() == 0 &&
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kilobytes), "tmpfs", folder}) == 0)
+            mounted = folder;
+        else
+            limit = std::make_unique<FileSizeLimit>(rlim_t(kilobytes) * 1024);
+    }
+    ~SmallDisk()
+    {
+        limit.reset();
+        if (!mounted.isEmpty())
+            QProcess::execute("umount", {mounted});
+    }
+    // The words the failure is reported with.
+    QString cause() const { return mounted.isEmpty() ? "File too large" : "No space left on device"; }
+
+private:
+    QString mounted;
+    std::unique_ptr<FileSizeLimit> limit;
+};
+
+TEST_F(PdfPrinter, AFullDiskDeliversNoBrokenFileAndTheErrorNamesTheFolderAndTheCause)
+{
+    RealPrintWindow w(*printer);
+    w.select({"DejaVu Sans", "DejaVu Serif", "Liberation Mono"});
+    w->HeadingFontName = "DejaVu Sans";
+    ASSERT_TRUE(QDir().mkpath(printer->pdfFolder()));
+    {
+        const SmallDisk disk(printer->pdfFolder(), 8);
+        w.clickPrint();
+        ASSERT_EQ(w.p.dialogs.shown.size(), 1);
+        const QString text = w.p.dialogs.shown[0].text;
+        EXPECT_TRUE(text.contains(printer->pdfFolder())) << text.toStdString();
+        EXPECT_TRUE(text.contains(disk.cause())) << text.toStdString();
+        EXPECT_EQ(w.p.dialogs.shown[0].type, MsgType::Error);
+        EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty()) << "nothing was delivered";
+        EXPECT_TRUE(files().isEmpty()) << files().join(" ").toStdString();
+        EXPECT_FALSE(printer->printing());
+    }
+    // With room again the same job delivers one whole file.
+    w.clickPrint();
+    EXPECT_EQ(w.p.dialogs.shown.size(), 1);
+    ASSERT_EQ(files().size(), 1);
+    EXPECT_EQ(pdfPageCount(QDir(printer->pdfFolder()).filePath(files().first())), 1);
 }
 
 class CupsQueue : public ::testing::Test {

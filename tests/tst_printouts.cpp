@@ -609,7 +609,7 @@ struct PdfRun {
     {
         QDir folder(printer.pdfFolder());
         QStringList list;
-        for (const QString& name : folder.entryList({"print-*.pdf"}, QDir::Files, QDir::Name))
+        for (const QString& name : folder.entryList({"*.pdf"}, QDir::Files, QDir::Name))
             list << folder.filePath(name);
         return list;
     }

@@ -13,6 +13,14 @@ public:
     };
     QList<Shown> shown;
     QList<MsgResult> answers;
+    // File messages: their texts, whether they offered "Don't show again", and the
+    // scripted answers (Ok when none), each with the box ticked or not.
+    struct FileMessage {
+        QString text;
+        bool offeredDontShow;
+    };
+    QList<FileMessage> fileMessages;
+    QList<std::pair<FileMsgResult, bool>> fileAnswers;
     std::function<void(const Shown&)> onShow;
 
     MsgResult messageDlg(const QString& text, MsgType type, MsgButtons buttons) override
@@ -23,6 +31,14 @@ public:
         if (buttons == MsgButtons::Ok)
             return MsgResult::Ok;
         return answers.isEmpty() ? MsgResult::Yes : answers.takeFirst();
+    }
+    FileMsgResult fileMessageDlg(const QString& text, bool* dontShowAgain) override
+    {
+        fileMessages.append({text, dontShowAgain != nullptr});
+        const auto answer = fileAnswers.isEmpty() ? std::pair{FileMsgResult::Ok, false} : fileAnswers.takeFirst();
+        if (dontShowAgain)
+            *dontShowAgain = answer.second;
+        return answer.first;
     }
     QStringList texts() const
     {

@@ -136,3 +136,51 @@ QList<RecordedDocument> RecordingPrinter::ended() const
             list << d;
     return list;
 }
+
+void RecordingPrinter::beginJob(const QString& title, bool held)
+{
+    if (!jobs.isEmpty() && jobs.last().state == RecordedJob::Open)
+        throw PlatformError("A print job is already running.");
+    jobs.append({RecordedJob::Open, title, held, int(documents.size())});
+}
+
+PrintJobResult RecordingPrinter::endJob()
+{
+    abort();
+    if (jobs.isEmpty() || jobs.last().state != RecordedJob::Open)
+        return {};
+    if (!endJobError.isEmpty()) {
+        jobs.last().state = RecordedJob::Aborted;
+        throw PlatformError(endJobError);
+    }
+    jobs.last().state = RecordedJob::Ended;
+    PrintJobResult result;
+    result.pages = int(endedOf(int(jobs.size()) - 1).size());
+    if (result.pages > 0)
+        result.file = deliveredFolder + "/" + jobs.last().title + ".pdf";
+    return result;
+}
+
+void RecordingPrinter::abortJob()
+{
+    abort();
+    if (!jobs.isEmpty() && jobs.last().state == RecordedJob::Open)
+        jobs.last().state = RecordedJob::Aborted;
+}
+
+bool RecordingPrinter::previewJob(QWidget*, const QString&)
+{
+    ++previews;
+    return onPreview ? onPreview(*this) : true;
+}
+
+QList<RecordedDocument> RecordingPrinter::endedOf(int job) const
+{
+    const int first = jobs.value(job).firstDocument;
+    const int last = job + 1 < jobs.size() ? jobs[job + 1].firstDocument : int(documents.size());
+    QList<RecordedDocument> list;
+    for (int i = first; i < last; ++i)
+        if (documents[i].state == RecordedDocument::Ended)
+            list << documents[i];
+    return list;
+}

@@ -61,6 +61,15 @@ private:
     CanvasOp op(CanvasOp::Kind kind) const;
 };
 
+// One print job as the recording printer saw it; its documents are those from
+// firstDocument up to the next job's first.
+struct RecordedJob {
+    enum State { Open, Ended, Aborted } state = Open;
+    QString title;
+    bool held = false;
+    int firstDocument = 0;
+};
+
 // A printer that keeps every document it was given, begun, ended or aborted.
 class RecordingPrinter : public Printer {
 public:
@@ -75,12 +84,24 @@ public:
     QString beginError;
     QString endError;
     QList<RecordedDocument> documents;
+    QList<RecordedJob> jobs;
     RecordingCanvas canvasImpl;
+    // Where an ended job's file is said to be: the folder, then the job's title.
+    QString deliveredFolder = "/home/user/Documents/Glyphara";
+    // Throws from endJob when set, as a full disk does.
+    QString endJobError;
+    // Answers a preview (true: the user chose Print); counts the previews shown.
+    std::function<bool(RecordingPrinter&)> onPreview;
+    int previews = 0;
 
     QStringList printerNames() override { return names; }
     int printerIndex() override { return index; }
     void setPrinterIndex(int i) override;
     QStringList fonts() override { return fontLists.value(index); }
+    void beginJob(const QString& title, bool held) override;
+    PrintJobResult endJob() override;
+    void abortJob() override;
+    bool previewJob(QWidget* parent, const QString& title) override;
     void beginDoc() override;
     void endDoc() override;
     void abort() override;
@@ -89,4 +110,6 @@ public:
     void executeSetupDialog(QWidget*) override;
 
     QList<RecordedDocument> ended() const;
+    // The documents of the job that ended so.
+    QList<RecordedDocument> endedOf(int job) const;
 };

@@ -33,6 +33,7 @@ Platform TestPlatform::bundle()
     p.help = &help;
     p.screen = &screen;
     p.volumes = &volumes;
+    p.desktop = &desktop;
     return p;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakeEventPump.h"
 #include "FakeFontServices.h"
@@ -25,6 +26,7 @@ struct TestPlatform {
     FakeHelp help;
     FakeScreen screen;
     FakeVolumes volumes;
+    FakeDesktop desktop;
 
     TestPlatform();
     Platform bundle();

@@ -1,0 +1,62 @@
+// A printer canvas on a cairo context: FreeType faces, HarfBuzz shaping, the fast path
+// of the printed PDFs.
+#pragma once
+#include "platform/Canvas.h"
+#include <QHash>
+#include <QPoint>
+#include <memory>
+
+typedef struct _cairo cairo_t;
+
+// Measures like the painter canvas on a printer (the same font sizes, line heights and
+// cell tops) so that pages lay out alike on both. Without a context it keeps its font
+// and pen and still measures, but draws nothing.
+class CairoCanvas : public Canvas {
+public:
+    CairoCanvas();
+    ~CairoCanvas() override;
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+    // Beginning a document: the font's resolution becomes the device's. The context
+    // draws in device pixels from the printable area's corner.
+    void attach(cairo_t* context, int dpiX, int dpiY);
+    void detach();
+    // Lets go of every face loaded so far; only while no context is attached.
+    void releaseFaces();
+
+    void setFont(const QString& name, int size, FontStyle style) override;
+    QString fontName() const override { return name; }
+    int fontSize() const override { return size; }
+    FontStyle fontStyle() const override { return style; }
+    int fontPixelsPerInch() const override { return pixelsPerInch; }
+    void setPenWidth(int width) override;
+    void textOut(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    int drawText(const QRect& rect, const QString& text) override;
+    int deviceDpiX() const override { return dpiX; }
+    int deviceDpiY() const override { return dpiY; }
+
+private:
+    struct Face;
+    struct Library;
+    Face& face();
+    int pixelSize() const;
+    // Draws one line with its baseline at y; underlines the characters at the indices.
+    void showLine(double x, double baseline, const QString& text, const QList<int>& underlined = {});
+
+    std::unique_ptr<Library> library;
+    QHash<QString, std::shared_ptr<Face>> faces;
+    std::shared_ptr<Face> current;
+    cairo_t* context = nullptr;
+    int dpiX = 0;
+    int dpiY = 0;
+    QString name = "Arial";
+    int size = 10;
+    FontStyle style;
+    int pixelsPerInch = 96;
+    int penWidth = 1;
+    QPoint penPosition;
+};

@@ -1,0 +1,82 @@
+#include "platform/CairoPdfEngine.h"
+#include "platform/PlatformError.h"
+#include <QFileDevice>
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+namespace {
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* file = static_cast<QFileDevice*>(closure);
+    if (file->write(reinterpret_cast<const char*>(data), length) != qint64(length))
+        return CAIRO_STATUS_WRITE_ERROR;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}
+
+CairoPdfEngine::~CairoPdfEngine()
+{
+    discard();
+}
+
+void CairoPdfEngine::begin(QFileDevice& f, const QPageLayout& layout, int dpi)
+{
+    file = &f;
+    const QRectF paper = layout.fullRectPoints();
+    const QRectF printable = layout.paintRectPoints();
+    surface = cairo_pdf_surface_create_for_stream(writeToFile, file, paper.width(), paper.height());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Glyphara");
+    context = cairo_create(surface);
+    if (cairo_status(context) != CAIRO_STATUS_SUCCESS) {
+        const QString cause = QString::fromUtf8(cairo_status_to_string(cairo_status(context)));
+        close();
+        throw PlatformError("Unable to start a print file: " + cause);
+    }
+    // Device pixels from the printable area's corner, as the printouts place things.
+    cairo_translate(context, printable.left(), printable.top());
+    cairo_scale(context, 72.0 / dpi, 72.0 / dpi);
+    cairoCanvas.attach(context, dpi, dpi);
+}
+
+void CairoPdfEngine::close()
+{
+    cairoCanvas.detach();
+    cairoCanvas.releaseFaces();
+    if (context)
+        cairo_destroy(context);
+    context = nullptr;
+    if (surface)
+        cairo_surface_destroy(surface);
+    surface = nullptr;
+}
+
+void CairoPdfEngine::finish()
+{
+    cairo_status_t status = cairo_status(context);
+    cairoCanvas.detach();
+    // The page's faces are in its file now; holding them would grow a long job unbounded.
+    cairoCanvas.releaseFaces();
+    cairo_destroy(context);
+    context = nullptr;
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    surface = nullptr;
+    const bool flushed = file->flush() && file->error() == QFileDevice::NoError;
+    // A failed write shows in the file's error, which names the cause best.
+    const QString cause = flushed ? QString::fromUtf8(cairo_status_to_string(status)) : file->errorString();
+    file = nullptr;
+    if (!flushed || status != CAIRO_STATUS_SUCCESS)
+        throw PlatformError(cause);
+}
+
+void CairoPdfEngine::discard()
+{
+    if (!surface)
+        return;
+    close();
+    file = nullptr;
+}

@@ -1,0 +1,28 @@
+// Draws one printed document into a PDF file, on Qt's PDF engine or on cairo's.
+#pragma once
+#include "platform/Canvas.h"
+#include <QPageLayout>
+#include <memory>
+
+class QFileDevice;
+
+// One engine serves every document of a printer in turn; its canvas lives as long as
+// the engine, so a font set on it stays set from one document to the next.
+class PdfEngine {
+public:
+    virtual ~PdfEngine() = default;
+    // Starts a document written into the open file; fails with a PlatformError.
+    virtual void begin(QFileDevice& file, const QPageLayout& layout, int dpi) = 0;
+    virtual Canvas& canvas() = 0;
+    // Completes the document; fails with a PlatformError giving the cause when any of
+    // its bytes did not reach the file.
+    virtual void finish() = 0;
+    // Drops the open document; the file holds nothing usable afterwards.
+    virtual void discard() = 0;
+};
+
+enum class PdfEngineKind { Cairo, Qt };
+
+// Cairo unless GLYPHARA_PRINT_CANVAS is "qt": the tests run the printing tests on both.
+PdfEngineKind pdfEngineKindFromEnvironment();
+std::unique_ptr<PdfEngine> makePdfEngine(PdfEngineKind kind);

@@ -1,0 +1,99 @@
+#include "platform/PrintPreviewDialog.h"
+#include "platform/PainterCanvas.h"
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pages drawn again through the painter canvas that the printer's pages use, on the
+// preview's stand-in for the printer.
+void paintPages(QPrinter* printer, const QList<PageRecording>& pages, int dpi)
+{
+    QPainter painter(printer);
+    PainterCanvas canvas;
+    canvas.attach(&painter, dpi, dpi);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            printer->newPage();
+        pages[i].replay(canvas);
+    }
+    canvas.detach();
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}
+
+bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRecording>& pages,
+                      const QPageLayout& layout, int dpi)
+{
+    // A PDF-format printer draws nowhere until asked to print, which the preview never does.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    printer.setPageLayout(layout);
+
+    QDialog dialog(parent);
+    dialog.setObjectName("PrintPreviewDialog");
+    dialog.setWindowTitle("Print Preview - " + title);
+    auto* view = new QPrintPreviewWidget(&printer, &dialog);
+    view->setObjectName("previewPages");
+    view->setAccessibleName("Pages");
+    QObject::connect(view, &QPrintPreviewWidget::paintRequested, &dialog,
+                     [&pages, dpi](QPrinter* target) { paintPages(target, pages, dpi); });
+
+    auto* previous = button("&Previous Page", "cmdPreviousPage", &dialog);
+    auto* next = button("&Next Page", "cmdNextPage", &dialog);
+    auto* pageLabel = new QLabel(&dialog);
+    pageLabel->setObjectName("lblPreviewPage");
+    auto* zoomIn = button("Zoom &In", "cmdZoomIn", &dialog);
+    auto* zoomOut = button("Zoom &Out", "cmdZoomOut", &dialog);
+    auto* fitWidth = button("Fit &Width", "cmdFitWidth", &dialog);
+    auto* fitPage = button("&Whole Page", "cmdFitPage", &dialog);
+    auto* print = button("P&rint", "cmdPreviewPrintPages", &dialog);
+    auto* close = button("&Close", "cmdPreviewClose", &dialog);
+    print->setDefault(true);
+
+    auto showPage = [view, pageLabel] {
+        pageLabel->setText(QString("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount()));
+    };
+    QObject::connect(view, &QPrintPreviewWidget::previewChanged, &dialog, showPage);
+    QObject::connect(previous, &QPushButton::clicked, &dialog,
+                     [view] { view->setCurrentPage(view->currentPage() - 1); });
+    QObject::connect(next, &QPushButton::clicked, &dialog, [view] { view->setCurrentPage(view->currentPage() + 1); });
+    QObject::connect(zoomIn, &QPushButton::clicked, &dialog, [view] { view->zoomIn(1.25); });
+    QObject::connect(zoomOut, &QPushButton::clicked, &dialog, [view] { view->zoomOut(1.25); });
+    QObject::connect(fitWidth, &QPushButton::clicked, &dialog, [view] { view->fitToWidth(); });
+    QObject::connect(fitPage, &QPushButton::clicked, &dialog, [view] { view->fitInView(); });
+    QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* tools = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(previous), static_cast<QWidget*>(next), static_cast<QWidget*>(pageLabel),
+                       static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(fitWidth),
+                       static_cast<QWidget*>(fitPage)})
+        tools->addWidget(w);
+    tools->addStretch();
+    tools->addWidget(print);
+    tools->addWidget(close);
+    auto* layoutBox = new QVBoxLayout(&dialog);
+    layoutBox->addLayout(tools);
+    layoutBox->addWidget(view);
+    dialog.resize(900, 1000);
+    view->fitInView();
+    view->updatePreview();
+    showPage();
+    return dialog.exec() == QDialog::Accepted;
+}

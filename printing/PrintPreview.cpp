@@ -1,0 +1,32 @@
+// The Print Preview command: the current page's print shown on screen before it prints.
+#include "app/Mainform.h"
+#include "printing/PrintJobRun.h"
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+
+void TfrmMain::CreatePrintPreviewCommand()
+{
+    PrintPreview1 = File2->addAction("Print Pre&view...", this, &TfrmMain::PrintPreview1Click);
+    PrintPreview1->setObjectName("PrintPreview1");
+    PrintPreview1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    File2->addSeparator();
+}
+
+void TfrmMain::UpdatePrintPreviewCommand()
+{
+    const QWidget* page = PageControl1 ? PageControl1->currentWidget() : nullptr;
+    PrintPreview1->setEnabled((page == tabMain || page == tabInstall) && !PrintJobRunning);
+}
+
+void TfrmMain::PrintPreview1Click()
+{
+    if (PrintJobRunning)
+        return;
+    const QWidget* page = PageControl1->currentWidget();
+    if (page == tabMain)
+        PrintReports(true);
+    else if (page == tabInstall && lstSelected->count() > 0) // as the page's Print button is off then
+        PrintPreviewPrintout(true);
+}
