@@ -468,7 +468,8 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
 
     ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
     const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs, QStringList{"print-0001.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
     const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
     for (const char* present : {"DejaVuSans-Bold", "NimbusSans-Bold", "NimbusRoman-Italic"})
         EXPECT_TRUE(embedded.contains(present)) << present << ": " << embedded.join(" ").toStdString();
