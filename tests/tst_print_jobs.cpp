@@ -1,0 +1,207 @@
+// Print jobs as a whole: one job per command, where its pages went, and the print preview.
+#include "printing/Printmsg.h"
+#include "support/TestPlatform.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct JobWindow {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+
+    explicit JobWindow(int fonts = 14)
+    {
+        QStringList names;
+        for (int i = 1; i <= fonts; ++i)
+            names << QString("Font %1").arg(i, 2, 10, QChar('0'));
+        p.printer.fontLists = {names};
+        w = std::make_unique<TestWindow>(p);
+        QList<int> rows;
+        {
+            const QSignalBlocker quiet(w->window->lstFonts);
+            for (int i = 0; i < fonts; ++i)
+                w->window->lstFonts->item(i)->setSelected(true);
+        }
+        w->window->lstFontsClick();
+    }
+    TfrmMain* operator->() const { return w->window.get(); }
+    QString dontShowValue() const
+    {
+        for (const FakeProfileFile::Entry& e : p.profile.entries)
+            if (e.section == "Printed Files" && e.key == "DontShowAgain")
+                return e.value;
+        return QString();
+    }
+};
+
+TEST(PrintJobs, OnePrintCommandIsOneJobNamedAfterItsReports)
+{
+    const struct {
+        QList<QCheckBox * TfrmMain::*> boxes;
+        QString title;
+    } cases[] = {
+        {{&TfrmMain::chkSample}, "Sample Text"},
+        {{&TfrmMain::chkCharChart, &TfrmMain::chkFullPage}, "Character Chart, Full Page Sample"},
+        {{&TfrmMain::chkSample, &TfrmMain::chkCharChart, &TfrmMain::chkFullPage},
+         "Sample Text, Character Chart, Full Page Sample"},
+    };
+    for (const auto& c : cases) {
+        JobWindow w(3);
+        for (QCheckBox* TfrmMain::*box : c.boxes)
+            (w.operator->()->*box)->setChecked(true);
+        w->cmdPrint->click();
+        ASSERT_EQ(w.p.printer.jobs.size(), 1) << c.title.toStdString();
+        EXPECT_EQ(w.p.printer.jobs[0].title, c.title);
+        EXPECT_FALSE(w.p.printer.jobs[0].held);
+        EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
+    }
+}
+
+TEST(PrintJobs, TheEndOfAJobNamesTheFileAndOpensItOrItsFolder)
+{
+    const struct {
+        FileMsgResult answer;
+        QStringList opened;
+    } cases[] = {
+        {FileMsgResult::Ok, {}},
+        {FileMsgResult::OpenFile, {"/home/user/Documents/Glyphara/Character Chart.pdf"}},
+        {FileMsgResult::OpenFolder, {"/home/user/Documents/Glyphara"}},
+    };
+    for (const auto& c : cases) {
+        JobWindow w(3);
+        w.p.dialogs.fileAnswers = {{c.answer, false}};
+        w->chkCharChart->setChecked(true);
+        w->cmdPrint->click();
+        ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1);
+        EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
+                  "Printed 3 pages to\r/home/user/Documents/Glyphara/Character Chart.pdf");
+        EXPECT_TRUE(w.p.dialogs.fileMessages[0].offeredDontShow);
+        EXPECT_EQ(w.p.desktop.opened, c.opened);
+        EXPECT_TRUE(w.p.dialogs.shown.isEmpty());
+    }
+}
+
+TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
+{
+    JobWindow w(3);
+    w.p.dialogs.fileAnswers = {{FileMsgResult::OpenFile, true}};
+    w.p.desktop.succeed = false;
+    w->chkSample->setChecked(true);
+    w->cmdPrint->click();
+    EXPECT_EQ(w.dontShowValue(), "1");
+    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
+    EXPECT_EQ(w.p.dialogs.shown[0].text, "Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.");
+    // The next job says nothing; the file is still made.
+    w->cmdPrint->click();
+    EXPECT_EQ(w.p.dialogs.fileMessages.size(), 1);
+    EXPECT_EQ(w.p.printer.jobs.size(), 2);
+    EXPECT_EQ(w.p.printer.jobs[1].state, RecordedJob::Ended);
+
+    JobWindow refused(3);
+    refused.p.profile.failWritesAfter(0);
+    refused.p.dialogs.fileAnswers = {{FileMsgResult::Ok, true}};
+    refused->chkSample->setChecked(true);
+    refused->cmdPrint->click();
+    ASSERT_EQ(refused.p.dialogs.shown.size(), 1);
+    EXPECT_TRUE(refused.p.dialogs.shown[0].text.startsWith("Unable to write to "));
+}
+
+TEST(PrintJobs, CancelKeepsThePagesFinishedBeforeItAndSaysSoEvenWhenTheMessageIsOff)
+{
+    JobWindow w(14);
+    w.p.profile.writeString(w->settingsPath(), "Printed Files", "DontShowAgain", "1");
+    // Pressed as the thirteenth font is reached, on the second Sample Text page.
+    w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
+    w->chkSample->setChecked(true);
+    w->cmdPrint->click();
+    ASSERT_EQ(w.p.printer.jobs.size(), 1);
+    EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
+    EXPECT_EQ(w.p.printer.endedOf(0).size(), 1);
+    ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1);
+    EXPECT_EQ(w.p.dialogs.fileMessages[0].text, "Printing was cancelled. The 1 page finished before it went to\r"
+                                                "/home/user/Documents/Glyphara/Sample Text.pdf");
+    EXPECT_FALSE(w.p.dialogs.fileMessages[0].offeredDontShow);
+}
+
+TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
+{
+    JobWindow w(3);
+    // The third Character Chart page cannot be written.
+    w.p.pump.actions[3] = [&] { w.p.printer.endError = "Unable to write the print file in /x: No space left"; };
+    w->chkCharChart->setChecked(true);
+    w->cmdPrint->click();
+    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
+    EXPECT_EQ(w.p.dialogs.shown[0].text,
+              "Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 pages "
+              "finished before it went to /home/user/Documents/Glyphara/Character Chart.pdf.");
+    EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
+    EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
+
+    // When the pages cannot be joined either, both causes are given and nothing is kept.
+    JobWindow both(3);
+    both.p.pump.actions[3] = [&] { both.p.printer.endError = "Unable to write the print file in /x: No space left"; };
+    both.p.printer.endJobError = "Unable to save the pages in /x: No space left";
+    both->chkCharChart->setChecked(true);
+    both->cmdPrint->click();
+    ASSERT_EQ(both.p.dialogs.shown.size(), 1);
+    EXPECT_EQ(both.p.dialogs.shown[0].text, "Unable to write the print file in /x: No space left\r"
+                                            "Unable to save the pages in /x: No space left");
+    EXPECT_EQ(both.p.printer.jobs[0].state, RecordedJob::Aborted);
+}
+
+TEST(PrintPreview, ActsOnTheCurrentPagesPrintAndPrintsOnlyWhenAskedTo)
+{
+    JobWindow w(3);
+    w->chkCharChart->setChecked(true);
+    EXPECT_EQ(w->PrintPreview1->text(), "Print Pre&view...");
+    EXPECT_EQ(w->PrintPreview1->shortcut(), QKeySequence("Ctrl+Shift+P"));
+    EXPECT_TRUE(w->PrintPreview1->isEnabled());
+
+    w.p.printer.onPreview = [](RecordingPrinter& printer) {
+        // Shown while the job is held: all its pages drawn, nothing delivered yet.
+        EXPECT_EQ(printer.jobs.last().state, RecordedJob::Open);
+        EXPECT_EQ(printer.endedOf(int(printer.jobs.size()) - 1).size(), 3);
+        return false;
+    };
+    w->PrintPreview1->trigger();
+    ASSERT_EQ(w.p.printer.jobs.size(), 1);
+    EXPECT_TRUE(w.p.printer.jobs[0].held);
+    EXPECT_EQ(w.p.printer.jobs[0].title, "Character Chart");
+    EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Aborted) << "closed without printing";
+    EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
+
+    w.p.printer.onPreview = [](RecordingPrinter&) { return true; };
+    w->PrintPreview1->trigger();
+    EXPECT_EQ(w.p.printer.jobs[1].state, RecordedJob::Ended);
+    EXPECT_EQ(w.p.dialogs.fileMessages.size(), 1);
+    EXPECT_EQ(w.p.printer.previews, 2);
+
+    // Other pages have nothing to preview.
+    w->PageControl1->setCurrentWidget(w->tabEdit);
+    EXPECT_FALSE(w->PrintPreview1->isEnabled());
+    w->PageControl1->setCurrentWidget(w->tabMain);
+    EXPECT_TRUE(w->PrintPreview1->isEnabled());
+}
+
+TEST(PrintPreview, NoReportTickedOrACancelledJobShowsNoPreview)
+{
+    JobWindow w(14);
+    w->PrintPreview1->trigger();
+    EXPECT_EQ(w.p.dialogs.texts(), QStringList{"You have not selected any print options."});
+    EXPECT_TRUE(w.p.printer.jobs.isEmpty());
+
+    w->chkSample->setChecked(true);
+    w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
+    w->PrintPreview1->trigger();
+    EXPECT_EQ(w.p.printer.previews, 0);
+    ASSERT_EQ(w.p.printer.jobs.size(), 1);
+    EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Aborted);
+    EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
+}
+
+}
