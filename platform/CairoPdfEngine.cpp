@@ -36,7 +36,8 @@ void CairoPdfEngine::begin(QFileDevice& f, const QPageLayout& layout, int dpi)
     }
     // Device pixels from the printable area's corner, as the printouts place things.
     cairo_translate(context, printable.left(), printable.top());
-    cairo_scale(context, 72.0 / dpi, 72.0 / dpi);
+    const double scale = fitScale(layout) * 72.0 / dpi;
+    cairo_scale(context, scale, scale);
     cairoCanvas.attach(context, dpi, dpi);
 }
 

@@ -23,7 +23,7 @@ struct PageRecording {
 // there is one.
 class PageRecorder final : public Canvas {
 public:
-    explicit PageRecorder(Canvas& inner) : inner(inner) {}
+    explicit PageRecorder(Canvas& passedTo) : inner(passedTo) {}
     // Records from here into the page (none: stops recording), beginning with the font
     // and pen in force, which earlier pages set.
     void recordInto(PageRecording* page);

@@ -1,6 +1,13 @@
 #include "platform/PdfEngine.h"
 #include "platform/CairoPdfEngine.h"
 #include "platform/QtPdfEngine.h"
+#include <algorithm>
+
+double fitScale(const QPageLayout& layout)
+{
+    const QRectF printable = layout.paintRectPoints();
+    return std::min({1.0, printable.width() / (7.5 * 72), printable.height() / (10.5 * 72)});
+}
 
 PdfEngineKind pdfEngineKindFromEnvironment()
 {

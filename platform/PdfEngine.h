@@ -21,6 +21,11 @@ public:
     virtual void discard() = 0;
 };
 
+// The printouts place everything within 7.5 by 10.5 inches of the printable area's
+// corner. A printable area smaller than that (landscape, A5) gets the pages drawn
+// smaller by this factor, so that nothing falls off the sheet; 1 otherwise.
+double fitScale(const QPageLayout& layout);
+
 enum class PdfEngineKind { Cairo, Qt };
 
 // Cairo unless GLYPHARA_PRINT_CANVAS is "qt": the tests run the printing tests on both.

@@ -1,3 +1,5 @@
+// qpdf 11 asks its users to say they are ready for its smart pointers to be std::shared_ptr.
+#define POINTERHOLDER_TRANSITION 4
 #include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
 #include <QFile>

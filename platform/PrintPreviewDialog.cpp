@@ -1,5 +1,6 @@
 #include "platform/PrintPreviewDialog.h"
 #include "platform/PainterCanvas.h"
+#include "platform/PdfEngine.h"
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +14,11 @@ namespace {
 
 // The pages drawn again through the painter canvas that the printer's pages use, on the
 // preview's stand-in for the printer.
-void paintPages(QPrinter* printer, const QList<PageRecording>& pages, int dpi)
+void paintPages(QPrinter* printer, const QList<PageRecording>& pages, const QPageLayout& layout, int dpi)
 {
     QPainter painter(printer);
+    const double scale = fitScale(layout);
+    painter.scale(scale, scale);
     PainterCanvas canvas;
     canvas.attach(&painter, dpi, dpi);
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -52,7 +55,7 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
     view->setObjectName("previewPages");
     view->setAccessibleName("Pages");
     QObject::connect(view, &QPrintPreviewWidget::paintRequested, &dialog,
-                     [&pages, dpi](QPrinter* target) { paintPages(target, pages, dpi); });
+                     [&pages, &layout, dpi](QPrinter* target) { paintPages(target, pages, layout, dpi); });
 
     auto* previous = button("&Previous Page", "cmdPreviousPage", &dialog);
     auto* next = button("&Next Page", "cmdNextPage", &dialog);

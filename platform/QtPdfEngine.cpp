@@ -21,6 +21,8 @@ void QtPdfEngine::begin(QFileDevice& f, const QPageLayout& layout, int dpi)
         writer.reset();
         throw PlatformError("Unable to start a print file.");
     }
+    const double scale = fitScale(layout);
+    painter.scale(scale, scale);
     painterCanvas.attach(&painter, dpi, dpi);
 }
 

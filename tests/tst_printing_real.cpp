@@ -3,22 +3,29 @@
 #include "printing/Printmsg.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPlatform.h"
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
 #include <cups/cups.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -361,6 +368,178 @@ TEST_F(PdfPrinter, TheWindowDrawsAsBeforeAfterPagesAreDelivered)
     EXPECT_EQ(picture(w->tabMain), main);
     EXPECT_EQ(picture(w->tabShowAll), showAll);
     EXPECT_EQ(QFontMetrics(made).horizontalAdvance("Specimen"), advance);
+}
+
+// Installed families with few faces each and Latin letters, in list order: their
+// sample lines read back as the letters they are.
+QStringList plainFamilies(FontconfigFontServices& fonts, int count)
+{
+    static const QStringList symbols = {"D050000L", "Standard Symbols PS"};
+    static const QStringList latinNoto = {"Noto Sans", "Noto Sans Mono", "Noto Serif"};
+    QStringList list;
+    for (const QString& family : fonts.installedFamilies())
+        if (list.size() < count && (!family.startsWith("Noto") || latinNoto.contains(family)) &&
+            !family.startsWith("Unifont") && !symbols.contains(family))
+            list << family;
+    return list;
+}
+
+// The first page's size in whole points, as "595 x 842".
+QString pdfPageSize(const QString& pdf)
+{
+    QProcess run;
+    run.start("pdfinfo", {pdf});
+    run.waitForFinished(30000);
+    static const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(run.readAllStandardOutput()));
+    return QString("%1 x %2").arg(std::lround(m.captured(1).toDouble())).arg(std::lround(m.captured(2).toDouble()));
+}
+
+int countOf(const QStringList& words, const QString& word)
+{
+    return int(words.count(word));
+}
+
+// Runs the action on the dialog of that name once it is up: a job lets events through
+// before its dialog opens, so the action waits for it.
+void whenDialogIsUp(const QString& name, const std::function<void(QDialog*)>& action)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start(10);
+}
+
+// Answers the print preview, once it is up: notes how many pages it shows, then presses
+// Print or Close.
+void answerPreview(int& shownPages, bool print)
+{
+    whenDialogIsUp("PrintPreviewDialog", [&shownPages, print](QDialog* dialog) {
+        auto* view = dialog->findChild<QPrintPreviewWidget*>("previewPages");
+        ASSERT_NE(view, nullptr);
+        shownPages = view->pageCount();
+        dialog->findChild<QPushButton*>(print ? "cmdPreviewPrintPages" : "cmdPreviewClose")->click();
+    });
+}
+
+TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShowsThoseVeryPages)
+{
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        QString points;
+    } papers[] = {
+        {"A4", QPageSize::A4, QPageLayout::Portrait, "595 x 842"},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, "792 x 612"},
+    };
+    const struct {
+        QCheckBox* TfrmMain::*report;
+        int fonts;
+        int pages;
+        QString title;
+    } jobs[] = {
+        {&TfrmMain::chkSample, 20, 2, "Sample Text"},
+        {&TfrmMain::chkCharChart, 5, 5, "Character Chart"},
+    };
+    for (const auto& paper : papers) {
+        for (const auto& job : jobs) {
+            const std::string what = std::string(paper.name) + ", " + job.title.toStdString();
+            QTemporaryDir jobDocuments;
+            folders.documents = jobDocuments.path();
+            printer->setPaper(QPageSize(paper.size), paper.orientation);
+            RealPrintWindow w(*printer);
+            w->HeadingFontName = "DejaVu Sans";
+            const QStringList families = plainFamilies(fonts, job.fonts);
+            ASSERT_EQ(families.size(), job.fonts);
+            w.select(families);
+            (w.operator->()->*job.report)->setChecked(true);
+            w->cmdPrint->click();
+            ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+            ASSERT_EQ(pdfs().size(), 1) << what;
+            const QString printed = QDir(printer->pdfFolder()).filePath(pdfs().first());
+            EXPECT_TRUE(pdfs().first().startsWith(job.title + " ")) << what;
+            ASSERT_EQ(pdfPageCount(printed), job.pages) << what;
+            EXPECT_EQ(pdfPageSize(printed), paper.points) << what;
+            ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1) << what;
+            EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
+                      "Printed " + QString::number(job.pages) + " pages to\r" + printed);
+            const QList<QStringList> words = wordsPerPage(printed);
+            if (job.report == &TfrmMain::chkSample) {
+                // Eleven blocks fill the first page, on any sheet.
+                EXPECT_EQ(countOf(words[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 11) << what;
+                EXPECT_EQ(countOf(words[1], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 9) << what;
+            } else {
+                for (int page = 0; page < job.pages; ++page)
+                    EXPECT_TRUE(words[page].contains(families[page].section(' ', 0, 0)))
+                        << what << ", page " << page + 1;
+            }
+
+            // The preview shows the same pages; Print there delivers exactly those.
+            int shown = 0;
+            answerPreview(shown, false);
+            w->PrintPreview1->trigger();
+            EXPECT_EQ(shown, job.pages) << what;
+            EXPECT_EQ(pdfs().size(), 1) << what << ": closing the preview prints nothing";
+            answerPreview(shown, true);
+            w->PrintPreview1->trigger();
+            EXPECT_EQ(shown, job.pages) << what;
+            ASSERT_EQ(pdfs().size(), 2) << what;
+            const QString fromPreview =
+                QDir(printer->pdfFolder())
+                    .filePath(pdfs().first() == QFileInfo(printed).fileName() ? pdfs().last() : pdfs().first());
+            EXPECT_EQ(wordsPerPage(fromPreview), words) << what;
+            EXPECT_EQ(pdfPageSize(fromPreview), paper.points) << what;
+        }
+    }
+}
+
+TEST_F(PdfPrinter, PrintSetupChoosesPaperAndOrientationKeptWhileTheProgramRuns)
+{
+    EXPECT_EQ(printer->paperSizes().size(), 4);
+    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A5})
+        EXPECT_TRUE(printer->paperSizes().contains(QPageSize(id))) << QPageSize(id).name().toStdString();
+    RealPrintWindow w(*printer);
+    QStringList offered;
+    whenDialogIsUp("PrinterSetupDialog", [&](QDialog* dialog) {
+        auto* papers = dialog->findChild<QComboBox*>("cboPaperSize");
+        ASSERT_NE(papers, nullptr);
+        for (int i = 0; i < papers->count(); ++i)
+            offered << papers->itemText(i);
+        papers->setCurrentIndex(papers->findText("Legal"));
+        dialog->findChild<QRadioButton*>("optLandscape")->setChecked(true);
+        dialog->accept();
+    });
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(offered.size(), 4);
+    EXPECT_TRUE(offered.contains("Legal"));
+    EXPECT_TRUE(printer->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Legal)));
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The dialog opens on the choice, and Cancel keeps it.
+    QString shownPaper;
+    bool shownLandscape = false;
+    whenDialogIsUp("PrinterSetupDialog", [&](QDialog* dialog) {
+        shownPaper = dialog->findChild<QComboBox*>("cboPaperSize")->currentText();
+        shownLandscape = dialog->findChild<QRadioButton*>("optLandscape")->isChecked();
+        dialog->reject();
+    });
+    w->cmdPrintSetup->click();
+    EXPECT_EQ(shownPaper, "Legal");
+    EXPECT_TRUE(shownLandscape);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+
+    w->chkCharChart->setChecked(true);
+    w.select({"DejaVu Sans"});
+    w->cmdPrint->click();
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(pdfPageSize(QDir(printer->pdfFolder()).filePath(pdfs().first())), "1008 x 612");
 }
 
 // The documents folder on a small disk: a tmpfs when running as root, else every file
