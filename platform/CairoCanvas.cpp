@@ -25,6 +25,7 @@ struct CairoCanvas::Face {
     hb_font_t* hb = nullptr;
     cairo_font_face_t* cairo = nullptr;
     int unitsPerEm = 1000;
+    int positionUnitsPerEm = 1000; // what HarfBuzz gives an em in its positions
     struct Metrics {
         int ascent = 0;
         int descent = 0;
@@ -42,10 +43,22 @@ struct CairoCanvas::Face {
             return;
         }
         unitsPerEm = ft->units_per_EM;
-        hb_face_t* hbFace = hb_ft_face_create_referenced(ft);
-        hb = hb_font_create(hbFace);
-        hb_face_destroy(hbFace);
-        hb_font_set_scale(hb, unitsPerEm, unitsPerEm);
+        if (FT_IS_SFNT(ft)) {
+            // HarfBuzz reads the tables itself: positions in font units.
+            hb_face_t* hbFace = hb_ft_face_create_referenced(ft);
+            hb = hb_font_create(hbFace);
+            hb_face_destroy(hbFace);
+            hb_font_set_scale(hb, unitsPerEm, unitsPerEm);
+            positionUnitsPerEm = unitsPerEm;
+        } else {
+            // Type 1 and other faces without tables go through FreeType's own character
+            // map and advances, sized one pixel per font unit, unhinted: positions in
+            // 64ths of a font unit.
+            FT_Set_Char_Size(ft, 0, FT_F26Dot6(unitsPerEm) * 64, 72, 72);
+            hb = hb_ft_font_create_referenced(ft);
+            hb_ft_font_set_load_flags(hb, FT_LOAD_NO_HINTING);
+            positionUnitsPerEm = unitsPerEm * 64;
+        }
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.path.constData()));
         FcPatternAddInteger(pattern, FC_INDEX, file.index);
@@ -232,7 +245,7 @@ void CairoCanvas::showLine(double x, double baseline, const QString& text, const
     if (!context || !f.cairo)
         return;
     const int pixels = pixelSize();
-    const Shaped shaped = shape(f.hb, f.unitsPerEm, pixels, text, x, baseline);
+    const Shaped shaped = shape(f.hb, f.positionUnitsPerEm, pixels, text, x, baseline);
     cairo_set_font_face(context, f.cairo);
     cairo_set_font_size(context, pixels);
     if (clustersCover(shaped))
@@ -247,8 +260,8 @@ void CairoCanvas::showLine(double x, double baseline, const QString& text, const
     const double thickness = std::max(1.0, f.ft->underline_thickness * scale);
     const double top = baseline - f.ft->underline_position * scale - thickness / 2;
     for (int u : underlined) {
-        const double left = shape(f.hb, f.unitsPerEm, pixels, text.left(u), 0, 0).advance;
-        const double right = shape(f.hb, f.unitsPerEm, pixels, text.left(u + 1), 0, 0).advance;
+        const double left = shape(f.hb, f.positionUnitsPerEm, pixels, text.left(u), 0, 0).advance;
+        const double right = shape(f.hb, f.positionUnitsPerEm, pixels, text.left(u + 1), 0, 0).advance;
         cairo_rectangle(context, x + left, top, right - left, thickness);
     }
     cairo_fill(context);
@@ -264,7 +277,7 @@ void CairoCanvas::textOut(int x, int y, const QString& text)
 int CairoCanvas::textWidth(const QString& text)
 {
     Face& f = face();
-    return int(std::lround(shape(f.hb, f.unitsPerEm, pixelSize(), text, 0, 0).advance));
+    return int(std::lround(shape(f.hb, f.positionUnitsPerEm, pixelSize(), text, 0, 0).advance));
 }
 
 void CairoCanvas::moveTo(int x, int y)
@@ -292,7 +305,9 @@ int CairoCanvas::drawText(const QRect& rect, const QString& text)
     Face& f = face();
     const Face::Metrics m = f.metrics(pixels);
     const RectTextLayout layout = layoutRectText(
-        [&](const QString& part) { return int(std::lround(shape(f.hb, f.unitsPerEm, pixels, part, 0, 0).advance)); },
+        [&](const QString& part) {
+            return int(std::lround(shape(f.hb, f.positionUnitsPerEm, pixels, part, 0, 0).advance));
+        },
         m.ascent + m.descent, rect.width(), text);
     cairo_save(context);
     cairo_rectangle(context, rect.x(), rect.y(), rect.width(), rect.height());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <sys/stat.h>
 #include <vector>
 
 const QString SystemPrinter::pdfPrinterName = QStringLiteral("PDF files (Glyphara folder in Documents)");
@@ -214,6 +215,11 @@ QString SystemPrinter::deliverJoined(const Job& ended)
     } catch (const PlatformError& error) {
         throw PlatformError("Unable to save the pages in " + folderPath + ": " + error.text);
     }
+    // A temporary file is its owner's alone; the delivered one is as open as the user's
+    // other new files.
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(QFile::encodeName(joined.fileName()).constData(), 0666 & ~mask);
     const QDateTime now = QDateTime::currentDateTime();
     // Names taken meanwhile by another job are skipped: a rename never overwrites.
     for (int copy = 1; copy < 1000; ++copy) {
