@@ -83,6 +83,14 @@ void DirectoryList::fill()
         item->setData(0, kPathRole, sub.absoluteFilePath());
         item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     }
+    // The desktop's accessibility bridge does not pass a tree entry's depth on; the
+    // entry says it itself.
+    for (QTreeWidgetItem* entry : entries()) {
+        int level = 1;
+        for (const QTreeWidgetItem* up = entry->parent(); up; up = up->parent())
+            ++level;
+        entry->setData(0, Qt::AccessibleDescriptionRole, QString("Level %1").arg(level));
+    }
     expandAll();
     setCurrentItem(parent);
 }

@@ -215,9 +215,9 @@ TEST_F(AccessibleWindow, TheFolderListIsATreeWithLevels)
         if (entry->role() != QAccessible::TreeItem)
             continue;
         const QAccessible::State state = entry->state();
-        entries << QString("%1 %2")
-                       .arg(entry->text(QAccessible::Name))
-                       .arg(state.expandable && state.expanded ? "open" : "leaf");
+        entries << QString("%1 %2 %3")
+                       .arg(entry->text(QAccessible::Name), entry->text(QAccessible::Description),
+                            state.expandable && state.expanded ? "open" : "leaf");
     }
-    EXPECT_EQ(entries, (QStringList{folder.path() + " open", "inner open", "deeper leaf"}));
+    EXPECT_EQ(entries, (QStringList{folder.path() + " Level 1 open", "inner Level 2 open", "deeper Level 3 leaf"}));
 }

@@ -1,11 +1,20 @@
 // Every function by keyboard: Tab order out of the samples, accelerators, number boxes.
 #include "app/SharedAccelerators.h"
+#include "preview/DirectoryList.h"
+#include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -34,6 +43,13 @@ struct KeyboardWindow : ::testing::Test {
     {
         m().PageControl1->setCurrentWidget(page);
         QCoreApplication::processEvents();
+    }
+    // Presses Tab until the control has the focus; fails when the tab order never gets there.
+    void tabTo(QWidget* control)
+    {
+        for (int i = 0; i < 60 && focused() != control; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), control) << control->objectName().toStdString();
     }
 };
 }
@@ -210,4 +226,246 @@ TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFi
     QObject::connect(box, &SpinEdit::changed, [&] { corrected = box->text(); });
     w.reset();
     EXPECT_EQ(corrected, "60");
+}
+
+TEST_F(KeyboardWindow, MainPageByKeyboard)
+{
+    ASSERT_EQ(focused(), m().lstFonts);
+    press(Qt::Key_Down);
+    EXPECT_EQ(m().CurrentFontName, m().lstFonts->item(1)->text());
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(m().SelectedCount, 2);
+    tabTo(m().spnPointSize);
+    press(Qt::Key_Up);
+    EXPECT_EQ(m().memDispFont->font().pointSize(), 13);
+    tabTo(m().chkSampleBold);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(m().memDispFont->font().bold());
+    tabTo(m().chkSampleItalic);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(m().memDispFont->font().italic());
+    alt('l');
+    EXPECT_EQ(m().SelectedCount, m().FontCount);
+    bool setupShown = false;
+    p.printer.onSetupDialog = [&setupShown](RecordingPrinter&) { setupShown = true; };
+    alt('r');
+    EXPECT_TRUE(setupShown);
+    alt('d');
+    EXPECT_EQ(m().HeadingFontName, m().CurrentFontName);
+    alt('p');
+    EXPECT_EQ(p.dialogs.texts().last(), "You have not selected any print options.");
+    tabTo(m().spnSampleSize);
+    press(Qt::Key_Down);
+    EXPECT_EQ(m().spnSampleSize->text(), "10");
+    for (char letter : {'s', 'c', 'u', 't'})
+        alt(letter);
+    for (QCheckBox* box : {m().chkSample, m().chkCharChart, m().chkFullPage, m().chkPara})
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    tabTo(m().chkPara7);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(m().chkPara7->isChecked());
+    tabTo(m().chkBold);
+    press(Qt::Key_Space);
+    alt('p');
+    ASSERT_FALSE(p.printer.documents.isEmpty());
+    EXPECT_EQ(m().StyleSuffix, " - Bold");
+}
+
+TEST_F(KeyboardWindow, LargeSamplePageByKeyboard)
+{
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabLargeSample);
+    tabTo(m().spnLargeSample);
+    press(Qt::Key_Up);
+    EXPECT_EQ(m().memLargeSample->font().pointSize(), 25);
+    alt('b');
+    alt('i');
+    EXPECT_TRUE(m().memLargeSample->font().bold());
+    EXPECT_TRUE(m().memLargeSample->font().italic());
+    tabTo(m().memLargeSample);
+    press(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(focused(), "xyz");
+    EXPECT_TRUE(m().memLargeSample->toPlainText().endsWith("xyz"));
+}
+
+TEST_F(KeyboardWindow, FontMapPageByKeyboard)
+{
+    alt('o');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabFontMap);
+    tabTo(m().grdFontMap);
+    press(Qt::Key_Right);
+    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  66  B");
+    press(Qt::Key_Down);
+    EXPECT_EQ(m().pnlCurrChar->text(), "b");
+    alt('b');
+    alt('i');
+    EXPECT_TRUE(m().grdFontMap->font().bold());
+    EXPECT_TRUE(m().pnlCurrChar->font().italic());
+}
+
+TEST_F(KeyboardWindow, ShowAllSelectedPageByKeyboard)
+{
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    alt('a');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabShowAll);
+    tabTo(m().spnSelected);
+    press(Qt::Key_Up);
+    EXPECT_EQ(m().spnSelected->text(), "13");
+    const int before = m().ScrollBox1Range;
+    press(Qt::Key_Up);
+    m().pbxSelected->repaint();
+    EXPECT_GT(m().ScrollBox1Range, before);
+}
+
+TEST_F(KeyboardWindow, EditSampleTextPageByKeyboard)
+{
+    alt('e');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabEdit);
+    tabTo(m().txt8Pt);
+    m().txt8Pt->selectAll();
+    QTest::keyClicks(focused(), "eight");
+    for (QWidget* box : QList<QWidget*>{m().txt9Pt, m().txt10Pt, m().txt11Pt, m().txt12Pt, m().txt14Pt, m().txt16Pt,
+                                        m().txt18pt, m().txt24Pt, m().txt36pt, m().txt48Pt, m().txt60pt, m().txtSample,
+                                        m().txtTitle, m().txtPara}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), box) << box->objectName().toStdString();
+    }
+    press(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(focused(), " more");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), m().cmdSaveText);
+    press(Qt::Key_Space);
+    EXPECT_EQ(p.profile.readString(m().settingsPath(), "Glyphara", "Def8", QString()), "eight");
+    EXPECT_TRUE(p.profile.readString(m().settingsPath(), "Glyphara", "ParaText", QString()).endsWith(" more"));
+    m().txt8Pt->setText("again");
+    alt('s');
+    EXPECT_EQ(p.profile.readString(m().settingsPath(), "Glyphara", "Def8", QString()), "again");
+}
+
+TEST_F(KeyboardWindow, PreviewInstallPageByKeyboard)
+{
+    QTemporaryDir drive;
+    QDir(drive.path()).mkdir("fonts");
+    PreviewFixtures::writeFont(drive.path() + "/fonts", "a.ttf", "Alpha", "Alpha");
+    PreviewFixtures::writeFont(drive.path() + "/fonts", "b.ttf", "Beta", "Beta");
+    m().Drive1->addItem(drive.path());
+    alt('i');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
+    tabTo(m().Drive1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(m().Dir1->directory(), drive.path());
+    tabTo(m().Dir1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(m().Dir1->directory(), drive.path() + "/fonts");
+    alt('p');
+    ASSERT_EQ(m().lstPreview->count(), 2);
+    EXPECT_EQ(focused(), m().lstPreview);
+    tabTo(m().cmdAdd);
+    press(Qt::Key_Space);
+    EXPECT_EQ(m().lstSelected->count(), 1);
+    tabTo(m().cmdAddAll);
+    press(Qt::Key_Space);
+    EXPECT_EQ(m().lstSelected->count(), 2);
+    // Remove takes the entry chosen in the selected list.
+    tabTo(m().lstSelected);
+    press(Qt::Key_End);
+    press(Qt::Key_Home);
+    tabTo(m().cmdRemove);
+    press(Qt::Key_Space);
+    EXPECT_EQ(m().lstSelected->count(), 1);
+    alt('z');
+    press(Qt::Key_Up);
+    EXPECT_EQ(m().memDispPreview->font().pointSize(), 13);
+    alt('t');
+    press(Qt::Key_Down);
+    EXPECT_EQ(m().spnPreviewPrintSize->text(), "10");
+    // Preview Fonts is disabled once loaded: Print alone answers Alt+P.
+    alt('p');
+    EXPECT_FALSE(p.printer.documents.isEmpty());
+    // The progress dialog came and went; the window has the keyboard again.
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    tabTo(m().cmdRemoveAll);
+    press(Qt::Key_Space);
+    EXPECT_EQ(m().lstSelected->count(), 0);
+    EXPECT_EQ(m().lstPreview->count(), 2);
+}
+
+namespace {
+QKeySequence mnemonicOf(const QString& caption)
+{
+    return QKeySequence::mnemonic(caption);
+}
+
+// Whether the control, or the label whose buddy it is, carries the accelerator.
+bool carries(QWidget* control, const QKeySequence& key)
+{
+    if (!control)
+        return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && mnemonicOf(button->text()) == key)
+        return true;
+    for (QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control && label->isVisible() && mnemonicOf(label->text()) == key)
+            return true;
+    return false;
+}
+}
+
+// Every accelerator that shows on a page, pressed on that page, reaches a control, a
+// tab or a menu that carries it.
+TEST_F(KeyboardWindow, EveryAcceleratorOfEveryPageReachesWhatCarriesIt)
+{
+    QTabWidget* pages = m().PageControl1;
+    QList<QAbstractButton*> clicked;
+    for (QAbstractButton* button : m().findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::clicked, [&clicked, button] { clicked << button; });
+    QString menuShown;
+    for (QMenu* menu : m().menuBar()->findChildren<QMenu*>())
+        QObject::connect(menu, &QMenu::aboutToShow, [&menuShown, menu] { menuShown = menu->title(); });
+    int pressed = 0;
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        show(page);
+        QList<QKeySequence> keys;
+        auto collect = [&keys](const QString& caption) {
+            const QKeySequence key = mnemonicOf(caption);
+            if (!key.isEmpty() && !keys.contains(key))
+                keys << key;
+        };
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                collect(button->text());
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy() && label->buddy()->isEnabled())
+                collect(label->text());
+        for (int t = 0; t < pages->count(); ++t)
+            collect(pages->tabText(t));
+        for (QAction* action : m().menuBar()->actions())
+            collect(action->text());
+        for (const QKeySequence& key : keys) {
+            show(page);
+            pages->tabBar()->setFocus();
+            clicked.clear();
+            menuShown.clear();
+            QTest::keySequence(pages->tabBar(), key);
+            QCoreApplication::processEvents();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            const std::string what = page->objectName().toStdString() + " " + key.toString().toStdString();
+            const bool controlReached =
+                carries(focused(), key) || std::any_of(clicked.begin(), clicked.end(), [&key](QAbstractButton* b) {
+                    return mnemonicOf(b->text()) == key;
+                });
+            const bool tabReached = mnemonicOf(pages->tabText(pages->currentIndex())) == key;
+            const bool menuReached = !menuShown.isEmpty() && mnemonicOf(menuShown) == key;
+            EXPECT_TRUE(controlReached || tabReached || menuReached) << what;
+            // A control of the shown page wins: the page stays.
+            if (controlReached) {
+                EXPECT_EQ(pages->currentWidget(), page) << what;
+            }
+            ++pressed;
+        }
+    }
+    EXPECT_GT(pressed, pages->count() * 9);
 }
