@@ -114,6 +114,9 @@ const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::install
 {
     const QString key = family.toLower();
     auto it = facesByFamily.find(key);
+    // Once every face is listed, every family's faces are in the map: no search is left.
+    if (it == facesByFamily.end() && installedListed)
+        it = facesByFamily.insert(key, {});
     if (it == facesByFamily.end()) {
         FcPattern* pattern = FcPatternCreate();
         const QByteArray name = family.toUtf8();
@@ -134,6 +137,15 @@ const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::allInst
         FcPattern* all = FcPatternCreate();
         installedFaces = listFaces(all);
         FcPatternDestroy(all);
+        facesByFamily.clear();
+        for (const Face& face : installedFaces) {
+            QStringList keys;
+            for (const QString& family : face.families)
+                if (!keys.contains(family.toLower()))
+                    keys << family.toLower();
+            for (const QString& key : std::as_const(keys))
+                facesByFamily[key].push_back(face);
+        }
     }
     return installedFaces;
 }
@@ -287,23 +299,30 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
     return codes;
 }
 
-// The face nearest to the weight and slope asked for, if it has them: where the family
-// lacks them, Qt makes them up from another face, which only a QFont can do.
+// The face nearest to the slope and weight asked for. Where it lacks the slope or the
+// boldness asked for, Qt makes them up from it, which only a QFont can do; a face that
+// has them where they were not asked for is drawn as it is, as Qt does.
 QRawFont FontconfigFontServices::fileFace(const QString& family, bool bold, bool italic, int pixelSize)
 {
     const int wanted = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    const auto distance = [&](const Face& face) {
+        return (face.slanted != italic ? 1 << 20 : 0) + std::abs(face.weight - wanted);
+    };
     const Face* nearest = nullptr;
     const auto consider = [&](const Face& face) {
-        if (face.slanted == italic && face.families.contains(family, Qt::CaseInsensitive) &&
-            (!nearest || std::abs(face.weight - wanted) < std::abs(nearest->weight - wanted)))
+        if (face.families.contains(family, Qt::CaseInsensitive) && (!nearest || distance(face) < distance(*nearest)))
             nearest = &face;
     };
     for (const auto& faces : std::as_const(addedFaces))
         std::for_each(faces.cbegin(), faces.cend(), consider);
+    // A list of pages of faces asks for one family after another: one listing of every
+    // face answers them all, where a search per family costs milliseconds each.
+    allInstalledFaces();
     if (!nearest)
         for (const Face& face : installedFacesOf(family))
             consider(face);
-    if (!nearest || !nearest->fileLoadable || (nearest->weight >= FC_WEIGHT_DEMIBOLD) != bold)
+    if (!nearest || !nearest->fileLoadable || (italic && !nearest->slanted) ||
+        (bold && nearest->weight < FC_WEIGHT_DEMIBOLD))
         return {};
     return fileFaces.face(nearest->file, pixelSize);
 }

@@ -300,8 +300,8 @@ TEST(CatalogueReal, AddedFilesJoinTheirFamilyUntilWithdrawn)
     EXPECT_EQ(faceCount(), installed);
 }
 
-// The face read from its file is the one of that weight and slope, or none where Qt
-// would have to make it up.
+// The face read from its file is the nearest of that weight and slope, or none where
+// Qt would have to make the boldness or the slope up.
 TEST(CatalogueReal, FileFacesHaveTheWeightAndSlopeAskedFor)
 {
     FontconfigFontServices fonts;
@@ -314,6 +314,8 @@ TEST(CatalogueReal, FileFacesHaveTheWeightAndSlopeAskedFor)
         {"DejaVu Sans", false, true, "Oblique"},        {"DejaVu Serif", true, true, "Bold Italic"},
         {"Liberation Mono", true, true, "Bold Italic"}, {"DejaVu Math TeX Gyre", true, false, ""},
         {"DejaVu Sans Light", false, true, ""},         {"No Such Family", false, false, ""},
+        {"DejaVu Math TeX Gyre", false, true, ""},      {"DejaVu Sans Light", false, false, "ExtraLight"},
+        {"Noto Looped Lao Bold", false, false, "Bold"},
     };
     for (const auto& c : cases) {
         const QRawFont face = fonts.fileFace(c.family, c.bold, c.italic, 20);
