@@ -269,6 +269,7 @@ void TfrmMain::FormClose()
     platform.pump->beginBusyCursor();
     RemoveTempFont();
     UnloadPreviewFonts();
+    platform.help->closeWindow();
     platform.pump->endBusyCursor();
 }
 

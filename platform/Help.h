@@ -5,4 +5,6 @@ class Help {
 public:
     virtual ~Help() = default;
     virtual void showContents(const QString& helpFile) = 0;
+    // Closes the help window, if one is open; the program's end does so.
+    virtual void closeWindow() = 0;
 };

@@ -14,6 +14,7 @@ void HelpWindow::showContents(const QString& helpFile)
         browser = new QTextBrowser;
         browser->setObjectName("helpWindow");
         browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setAttribute(Qt::WA_QuitOnClose, false);
         browser->setWindowTitle("Glyphara Help");
         browser->resize(640, 520);
     }
@@ -22,4 +23,10 @@ void HelpWindow::showContents(const QString& helpFile)
     browser->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
     browser->show();
     browser->raise();
+}
+
+void HelpWindow::closeWindow()
+{
+    if (browser)
+        browser->close();
 }

@@ -4,10 +4,12 @@
 
 class QTextBrowser;
 
-// Shows the HTML help file in a window of its own, at its contents topic.
+// Shows the HTML help file in a window of its own, at its contents topic. The window
+// does not keep the program running: closing the main window ends it.
 class HelpWindow : public Help {
 public:
     void showContents(const QString& helpFile) override;
+    void closeWindow() override;
 
 private:
     QPointer<QTextBrowser> browser;

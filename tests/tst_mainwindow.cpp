@@ -1,13 +1,19 @@
+#include "FileTools.h"
 #include "TestPlatform.h"
 #include "app/PreviewItem.h"
+#include "platform/HelpWindow.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(MainWindow, FrameCaptionPagesAndMenu)
@@ -125,4 +131,40 @@ TEST(MainWindow, HelpOpensTheHelpFileNextToTheProgram)
     TestWindow w(p);
     w->UsingGlyphara1->trigger();
     EXPECT_EQ(p.help.opened, QStringList{w->AppDir + "GLYPHARA.HLP"});
+}
+
+// The real help window over a help file, and the program's own event loop.
+TEST(MainWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsOpen)
+{
+    QTemporaryDir dir;
+    FileTools::writeBytes(dir.filePath("GLYPHARA.HLP"), "<html><body><h1>Contents</h1></body></html>");
+    TestPlatform p;
+    HelpWindow help;
+    Platform services = p.bundle();
+    services.help = &help;
+    TfrmMain w(services);
+    w.AppDir = dir.path() + "/";
+    w.show();
+    w.UsingGlyphara1Click();
+    QPointer<QWidget> helpWindow;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "helpWindow" && top->isVisible())
+            helpWindow = top;
+    ASSERT_TRUE(helpWindow);
+
+    QTimer closeMain;
+    closeMain.setSingleShot(true);
+    QObject::connect(&closeMain, &QTimer::timeout, &w, &QWidget::close);
+    closeMain.start(0);
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut) << "the program was still running five seconds after its main window closed";
+    EXPECT_TRUE(!helpWindow || !helpWindow->isVisible());
 }

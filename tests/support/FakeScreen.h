@@ -15,7 +15,9 @@ public:
 class FakeHelp : public Help {
 public:
     QStringList opened;
+    int closes = 0;
     void showContents(const QString& helpFile) override { opened << helpFile; }
+    void closeWindow() override { ++closes; }
 };
 
 // Volumes named by root folders of the test's choice.
