@@ -1,5 +1,5 @@
 #include "platform/FileCopy.h"
-#include <QFile>
+#include "platform/NativeName.h"
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -106,9 +106,9 @@ QByteArray folderOf(const QByteArray& path)
 
 bool FileCopy::copyRegularFile(const QString& source, const QString& target, const CopyCheck& check)
 {
-    const QByteArray targetPath = QFile::encodeName(target);
+    const QByteArray targetPath = NativeName::encode(target);
     qint64 size = 0;
-    const Descriptor in(openRegularFile(QFile::encodeName(source), size));
+    const Descriptor in(openRegularFile(NativeName::encode(source), size));
     if (in.fd < 0 || size > check.maxSize || !replaceable(targetPath))
         return false;
     // Hidden, so that neither fontconfig nor a folder listing takes it for a font.
@@ -118,7 +118,7 @@ bool FileCopy::copyRegularFile(const QString& source, const QString& target, con
         return false;
     bool ok = ::fchmod(out.fd, 0644) == 0 && copyContents(in.fd, out.fd, size, check) && ::fsync(out.fd) == 0;
     ok = out.close() && ok;
-    ok = ok && (!check.accepts || check.accepts(QFile::decodeName(temporary))) && replaceable(targetPath) &&
+    ok = ok && (!check.accepts || check.accepts(NativeName::decode(temporary))) && replaceable(targetPath) &&
          ::rename(temporary.constData(), targetPath.constData()) == 0;
     if (!ok)
         ::unlink(temporary.constData());

@@ -1,10 +1,12 @@
 #include "platform/FileShell.h"
 #include "platform/FileCopy.h"
+#include "platform/NativeName.h"
 #include "platform/ShellPathList.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 struct CopyPair {
@@ -36,12 +38,15 @@ std::optional<QList<CopyPair>> copyPairs(const QStringList& sources, const QStri
 // that a missing one does not leave a new empty folder.
 bool copyOne(const CopyPair& pair, bool replaceExisting, const CopyCheck& check)
 {
-    const QFileInfo target(pair.target);
-    // A dangling link does not "exist" for QFileInfo, but something is there.
-    const bool present = target.exists() || target.isSymLink();
-    if (!QFileInfo(pair.source).isFile() || (present && !replaceExisting))
+    struct stat status {};
+    const bool sourceIsFile =
+        ::stat(NativeName::encode(pair.source).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    // lstat: a dangling link is something there too.
+    const bool present = ::lstat(NativeName::encode(pair.target).constData(), &status) == 0;
+    if (!sourceIsFile || (present && !replaceExisting))
         return false;
-    return QDir().mkpath(target.absolutePath()) && FileCopy::copyRegularFile(pair.source, pair.target, check);
+    return QDir().mkpath(QFileInfo(pair.target).absolutePath()) &&
+           FileCopy::copyRegularFile(pair.source, pair.target, check);
 }
 }
 

@@ -1,13 +1,17 @@
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
 #include "platform/FontChangeEvent.h"
+#include "platform/NativeName.h"
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QStringList stringValues(FcPattern* pattern, const char* object)
@@ -83,7 +87,7 @@ std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
 {
     std::vector<FontconfigFontServices::Face> faces;
     FcFontSet* set = FcFontSetCreate();
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = NativeName::encode(path);
     FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(encoded.constData()), -1, nullptr, nullptr, set);
     for (int i = 0; i < set->nfont; ++i)
         faces.push_back(faceOf(set->fonts[i]));
@@ -327,9 +331,30 @@ QRawFont FontconfigFontServices::fileFace(const QString& family, bool bold, bool
     return fileFaces.face(nearest->file, pixelSize);
 }
 
+namespace {
+// Qt opens a font file by a name that must be UTF-8; one that is not is read here, by
+// its own bytes, and handed over as data.
+int addApplicationFont(const QString& path)
+{
+    const QByteArray native = NativeName::encode(path);
+    if (native == QFile::encodeName(path))
+        return QFontDatabase::addApplicationFont(path);
+    QFile file;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
+}
+
 int FontconfigFontServices::addFontResource(const QString& path)
 {
-    const int id = QFontDatabase::addApplicationFont(path);
+    const int id = addApplicationFont(path);
     if (id < 0)
         return 0;
     applicationFontIds[path].append(id);

@@ -1,5 +1,5 @@
 #include "platform/ShellPathList.h"
-#include <QFile>
+#include "platform/NativeName.h"
 
 QStringList ShellPathList::paths(const QByteArray& list)
 {
@@ -7,7 +7,7 @@ QStringList ShellPathList::paths(const QByteArray& list)
     for (const QByteArray& name : list.split('\0')) {
         if (name.isEmpty())
             break;
-        result.append(QFile::decodeName(name));
+        result.append(NativeName::decode(name));
     }
     return result;
 }

@@ -1,7 +1,11 @@
 #include "preview/DirectoryList.h"
+#include "platform/NativeName.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
@@ -14,6 +18,33 @@ QString cleanAbsolute(const QString& path)
 bool isInside(const QString& path, const QString& root)
 {
     return root == "/" || path == root || path.startsWith(root + "/");
+}
+
+QString parentOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Folders and links to folders, their names' bytes kept; hidden ones (".") left out.
+QStringList subfolderNames(const QString& folder)
+{
+    QStringList names;
+    const QByteArray nativeFolder = NativeName::encode(folder);
+    DIR* dir = ::opendir(nativeFolder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat status {};
+        if (!name.startsWith('.') && ::stat((nativeFolder + '/' + name).constData(), &status) == 0 &&
+            S_ISDIR(status.st_mode))
+            names << NativeName::decode(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
 }
 }
 
@@ -62,25 +93,26 @@ QList<QTreeWidgetItem*> DirectoryList::entries() const
 void DirectoryList::fill()
 {
     clear();
+    // The ancestors come from the path itself: a name that is not UTF-8 cannot be handed
+    // to QDir.
     QStringList chain;
-    for (QDir d(folder);;) {
-        chain.prepend(d.absolutePath());
-        if (d.isRoot() || d.absolutePath() == root || !d.cdUp())
+    for (QString d = folder;; d = parentOf(d)) {
+        chain.prepend(d);
+        if (d == "/" || d == root)
             break;
     }
     QTreeWidgetItem* parent = nullptr;
     for (const QString& ancestor : chain) {
         const QString name = parent ? QFileInfo(ancestor).fileName() : ancestor;
-        auto* item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(this, {name});
+        const QStringList shown{NativeName::display(name)};
+        auto* item = parent ? new QTreeWidgetItem(parent, shown) : new QTreeWidgetItem(this, shown);
         item->setData(0, kPathRole, ancestor);
         item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
         parent = item;
     }
-    const QFileInfoList subfolders =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& sub : subfolders) {
-        auto* item = new QTreeWidgetItem(parent, {sub.fileName()});
-        item->setData(0, kPathRole, sub.absoluteFilePath());
+    for (const QString& sub : subfolderNames(folder)) {
+        auto* item = new QTreeWidgetItem(parent, {NativeName::display(sub)});
+        item->setData(0, kPathRole, folder == "/" ? "/" + sub : folder + "/" + sub);
         item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     }
     // The desktop's accessibility bridge does not pass a tree entry's depth on; the

@@ -1,5 +1,5 @@
 #include "preview/FileByteSource.h"
-#include <QFile>
+#include "platform/NativeName.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 FileByteSource::FileByteSource(const QString& path)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
+    const QByteArray nativePath = NativeName::encode(path);
     // O_NONBLOCK: a FIFO opens without waiting for a writer, and fstat then refuses
     // everything that is not a regular file, so nothing but a file is ever read.
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -1,5 +1,5 @@
 #include "preview/ShellFileOperation.h"
-#include <QFile>
+#include "platform/NativeName.h"
 
 namespace {
 QByteArray zeroSeparated(QString list, QChar delimiter)
@@ -8,7 +8,7 @@ QByteArray zeroSeparated(QString list, QChar delimiter)
         list += delimiter;
     ReplaceChar(list, delimiter, QChar(u'\0'));
     // The list's own terminating zero follows the zero that ends the last name.
-    return QFile::encodeName(list) + '\0';
+    return NativeName::encode(list) + '\0';
 }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/LinuxSpecialFolders.h"
+#include "platform/NativeName.h"
 #include "preview/Instmsg.h"
 #include "preview/PreviewEntries.h"
 #include "preview/ShellFileOperation.h"
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace PreviewFixtures;
 
@@ -484,4 +487,25 @@ TEST(InstallReal, ThreeFontsEndToEnd)
         EXPECT_TRUE(output.contains(w.FontsDir + f.file)) << f.file.toStdString();
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
+{
+    const QByteArray bytes = "caf\xE9 (old).ttf";
+    const QString name = NativeName::decode(bytes);
+    FileTools::writeBytes(source.filePath("placeholder"), fontBytes("Latin", "Latin Cafe"));
+    ASSERT_EQ(::rename(QFile::encodeName(source.filePath("placeholder")).constData(),
+                       (QFile::encodeName(source.path()) + '/' + bytes).constData()),
+              0);
+    addSortedEntry(w->lstSelected, "Latin Cafe", {"Latin", name});
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
+    QFile copy;
+    const int fd = ::open((QFile::encodeName(w->FontsDir) + bytes).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << "no file under the same bytes in the fonts folder";
+    ASSERT_TRUE(copy.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(copy.readAll(), fontBytes("Latin", "Latin Cafe"));
+    EXPECT_EQ(
+        NativeName::encode(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Latin Cafe (True Type)")),
+        bytes);
 }

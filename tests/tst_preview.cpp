@@ -1,5 +1,6 @@
 #include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/NativeName.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
 #include "support/PreviewFixtures.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -565,4 +567,67 @@ TEST(QtEventPumpPacing, HandlesEventsOnlyAfterTheInterval)
     pump.processMessagesAtMostEvery(60000);
     EXPECT_EQ(handled, 3);
     QCoreApplication::processEvents();
+}
+
+namespace {
+// Makes a file or folder under a name given as raw bytes, which need not be UTF-8.
+void writeRaw(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    const QByteArray path = NativeName::encode(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+}
+}
+
+TEST(NativeNames, EveryNameKeepsItsBytes)
+{
+    for (const QByteArray& bytes :
+         {QByteArray("plain.ttf"), QByteArray("caf\xC3\xA9.ttf"), QByteArray("caf\xE9.ttf"), QByteArray("\xFF\xFE"),
+          QByteArray("cut \xE2\x82"), QByteArray("overlong \xC0\xAF"), QByteArray("surrogate \xED\xA0\x80"),
+          QByteArray("\xF0\x9F\x98\x80 emoji"), QByteArray("mixed \xE9 and \xC3\xA9")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString name = NativeName::decode(bytes);
+        EXPECT_EQ(NativeName::encode(name), bytes);
+        if (QByteArrayView(bytes).isValidUtf8()) {
+            EXPECT_EQ(name, QFile::decodeName(bytes));
+            EXPECT_EQ(NativeName::display(name), name);
+        } else {
+            EXPECT_TRUE(NativeName::display(name).contains(QChar::ReplacementCharacter));
+        }
+    }
+}
+
+TEST_F(PreviewPage, NamesThatAreNotUtf8AreListedLoadedAndShown)
+{
+    writeRaw(dir.path(), "caf\xE9.ttf", fontBytes("Latin", "Latin Cafe"));
+    writeFont(dir.path(), "plain.ttf", "Plain", "Plain Font");
+    writeFont(dir.path(), ".hidden.ttf", "Hidden", "Hidden Font");
+    ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + "/d\xFCr").constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + "/.dot").constData(), 0755), 0);
+    writeRaw(dir.path() + "/" + NativeName::decode("d\xFCr"), "inner \xA7.TTF", fontBytes("Inner", "Inner Font"));
+
+    w->Dir1->setDirectory(dir.path());
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 2");
+    EXPECT_EQ(texts(w->File1).size(), 2);
+    load();
+    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Latin Cafe", "Plain Font"}));
+    EXPECT_EQ(NativeName::encode(fontDataOf(w->lstPreview->item(0)).FileName), "caf\xE9.ttf");
+
+    // The folder list shows the subfolder sensibly and opens it by its own bytes.
+    QTreeWidgetItem* sub = nullptr;
+    QStringList shown;
+    for (QTreeWidgetItem* entry : w->Dir1->entries()) {
+        shown << entry->text(0);
+        if (entry->text(0) == QString("d") + QChar::ReplacementCharacter + "r")
+            sub = entry;
+    }
+    ASSERT_TRUE(sub) << shown.join("|").toStdString();
+    EXPECT_FALSE(shown.join("|").contains(".dot"));
+    emit w->Dir1->itemActivated(sub, 0);
+    EXPECT_EQ(NativeName::encode(w->Dir1->directory()), QFile::encodeName(dir.path()) + "/d\xFCr");
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
+    w->cmdPreview->click();
+    EXPECT_EQ(texts(w->lstPreview), QStringList{"Inner Font"});
 }
