@@ -53,6 +53,7 @@ void UnicodeGrid::setCoverage(UnicodeCoverage coverage, const QFont& glyphFont)
     prefetchQueue.clear();
     prefetchTimer.stop();
     prefetchedTop = -1;
+    announceCurrent();
     updateScrollRange();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -74,10 +75,15 @@ void UnicodeGrid::setCurrentIndex(int index)
         viewport()->update(cells->cellRect(current).translated(0, -verticalScrollBar()->value()));
     current = index;
     viewport()->update(cells->cellRect(current).translated(0, -verticalScrollBar()->value()));
-    setAccessibleDescription(describe(currentCode()));
+    announceCurrent();
+    emit currentChanged();
+}
+
+void UnicodeGrid::announceCurrent()
+{
+    setAccessibleDescription(current >= 0 ? describe(currentCode()) : QString());
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-    emit currentChanged();
 }
 
 void UnicodeGrid::showRun(int run)

@@ -43,6 +43,7 @@ private:
     void scrollIntoView(const QRect& rect);
     int visibleRows() const;
     void schedulePrefetch();
+    void announceCurrent();
     int columnCount;
     int cellWidth;
     int cellHeight;

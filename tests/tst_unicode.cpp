@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "catalogue/UnicodeGrid.h"
 #include "platform/FontconfigFontServices.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -314,6 +315,22 @@ TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPage
     enter(m().tabUnicode);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabUnicode);
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
+}
+
+TEST_F(UnicodePage, ScreenReadersSeeATableThatNamesTheCurrentCharacter)
+{
+    open();
+    enter(m().tabUnicode);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(m().grdUnicode);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->text(QAccessible::Name), "Characters");
+    EXPECT_EQ(grid->text(QAccessible::Description), "U+0041 LATIN CAPITAL LETTER A");
+    search("euro sign");
+    EXPECT_EQ(grid->text(QAccessible::Description), "U+20AC EURO SIGN");
+    for (QWidget* box : {static_cast<QWidget*>(m().cboUnicodeBlock), static_cast<QWidget*>(m().txtUnicodeSearch)})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m().pnlUnicodeChar)->text(QAccessible::Name), "Current character");
 }
 
 TEST_F(UnicodePage, IsTheSeventhPageAfterPreviewInstall)
