@@ -26,13 +26,14 @@ void clickRow(ListBox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoMo
 TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)
 {
     TestPlatform p;
-    p.printer.fontLists = {{"times New Roman", "Arial", "courier New", "Arial"}};
+    // A case-sensitive sort would put "Times" before "courier".
+    p.printer.fontLists = {{"Times New Roman", "Arial", "courier New", "Arial"}};
     TestWindow w(p);
     ASSERT_EQ(w->lstFonts->count(), 4);
     EXPECT_EQ(w->lstFonts->item(0)->text(), "Arial");
     EXPECT_EQ(w->lstFonts->item(1)->text(), "Arial");
     EXPECT_EQ(w->lstFonts->item(2)->text(), "courier New");
-    EXPECT_EQ(w->lstFonts->item(3)->text(), "times New Roman");
+    EXPECT_EQ(w->lstFonts->item(3)->text(), "Times New Roman");
     EXPECT_EQ(w->FontCount, 4);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 4");
     EXPECT_EQ(w->CurrentFontName, "Arial");

@@ -209,14 +209,17 @@ TEST_F(PreviewPage, SameFullNameInTwoFilesGivesTwoEntries)
 TEST_F(PreviewPage, ChangingTheFolderDuringLoadingStopsIt)
 {
     writeFonts(5);
+    // The new folder holds files of the same names, so a loading that went on would
+    // find files to read at every step.
     QTemporaryDir other;
-    writeFont(other.path(), "x.ttf", "X", "Font X");
+    for (const QString& name : QStringList{"a", "b", "c", "d", "e"})
+        writeFont(other.path(), name + ".ttf", "Other " + name, "Other Font " + name);
     p.pump.actions[2] = [&] { w->Dir1->setDirectory(other.path()); };
     load();
     EXPECT_EQ(w->lstPreview->count(), 0);
     EXPECT_EQ(w->lstPreview2->count(), 0);
-    EXPECT_EQ(texts(w->File1), QStringList{"x.ttf"});
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
+    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "b.ttf", "c.ttf", "d.ttf", "e.ttf"}));
+    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 5");
     EXPECT_TRUE(w->cmdPreview->isEnabled());
     EXPECT_FALSE(w->pnlLoading->isVisible());
     EXPECT_EQ(p.pump.pumps, 2);
