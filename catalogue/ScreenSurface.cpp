@@ -36,14 +36,14 @@ ScreenSurface::ScreenSurface(QPainter& painter_, int pixelsPerInch_, FontService
     : painter(painter_), pixelsPerInch(pixelsPerInch_), fonts(fonts_)
 {}
 
-QFont screenFont(const QString& face, int pointSize, FontStyle style, int pixelsPerInch)
+QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch)
 {
     QFont font = faceFont(face, pointSize, style.bold, style.italic);
     font.setPixelSize(pixelSizeOf(pointSize, pixelsPerInch));
     return font;
 }
 
-void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, FontStyle style, int pixelsPerInch,
+void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
                     const QString& text)
 {
     if (fonts.fileFace(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch)).isValid())

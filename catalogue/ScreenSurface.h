@@ -8,10 +8,10 @@ class FontServices;
 
 // The font a sample surface draws with: the face's own glyphs, the size in pixels at
 // the given resolution.
-QFont screenFont(const QString& face, int pointSize, FontStyle style, int pixelsPerInch);
+QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch);
 
 // Loads the face as a ScreenSurface draws it, so that a later paint finds it ready.
-void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, FontStyle style, int pixelsPerInch,
+void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
                     const QString& text);
 
 // A sample surface on a widget's painter. Point sizes become pixels at the screen's

@@ -148,7 +148,7 @@ void drawLine(QPainter& painter, int left, int top, const RectTextLine& line)
     textLayout.setTextOption(option);
     textLayout.beginLayout();
     QTextLine textLine = textLayout.createLine();
-    textLine.setLineWidth(std::numeric_limits<int>::max() / 256);
+    textLine.setLineWidth(std::numeric_limits<int>::max() / 256.0);
     textLine.setPosition(QPointF(0, 0));
     textLayout.endLayout();
     textLayout.draw(&painter, QPointF(left, top));

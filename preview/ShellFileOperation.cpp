@@ -19,8 +19,8 @@ void ReplaceChar(QString& S, QChar OldChar, QChar NewChar)
     S.replace(OldChar, NewChar);
 }
 
-bool ShellFileOperation(Shell& shell, QString FromList, QString ToList, int Func, int Flags, QChar Delimiter,
-                        const CopyCheck& check)
+bool ShellFileOperation(Shell& shell, const QString& FromList, const QString& ToList, int Func, int Flags,
+                        QChar Delimiter, const CopyCheck& check)
 {
     if (Func < FO_MOVE || Func > FO_RENAME)
         return false;

@@ -17,5 +17,5 @@ void ReplaceChar(QString& S, QChar OldChar, QChar NewChar);
 // with a second zero after the last; an empty ToList stays empty. False, without
 // calling the shell, for a Func outside 1 to 4 or an empty FromList; otherwise whether
 // the operation succeeded with nothing aborted. Every copy made meets `check`.
-bool ShellFileOperation(Shell& shell, QString FromList, QString ToList, int Func, int Flags,
+bool ShellFileOperation(Shell& shell, const QString& FromList, const QString& ToList, int Func, int Flags,
                         QChar Delimiter = kShellListDelimiter, const CopyCheck& check = CopyCheck());
