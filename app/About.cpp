@@ -16,7 +16,7 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::cyan);
     setPalette(pal);
-    const QFont base = designFont("MS Sans Serif", s(13), false);
+    const QFont base = designFont(kDesignSansSerif, s(13), false);
     setFont(base);
 
     auto centredLabel = [&](const char* name, const QString& text, int left, int top, int pixelSize,

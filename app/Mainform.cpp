@@ -31,14 +31,14 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), 
 {
     setObjectName("frmMain");
     // Dialogs and message boxes take the application's font: the design face as well.
-    QApplication::setFont(designFont("MS Sans Serif", scaled(13), false));
+    QApplication::setFont(designFont(kDesignSansSerif, scaled(13), false));
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
-    setFont(designFont("MS Sans Serif", scaled(13), true));
+    setFont(designFont(kDesignSansSerif, scaled(13), true));
     CreateMenu();
     CreatePages();
     setFixedSize(scaled(773), scaled(521) + menuBar()->sizeHint().height());
@@ -101,7 +101,7 @@ void TfrmMain::CreatePages()
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
     place(PageControl1, 0, 0, 777, 520);
-    PageControl1->setFont(designFont("MS Sans Serif", scaled(13), false));
+    PageControl1->setFont(designFont(kDesignSansSerif, scaled(13), false));
     // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);

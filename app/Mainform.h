@@ -133,6 +133,8 @@ public:
     QLineEdit* txt48Pt = nullptr;
     QLineEdit* txt60pt = nullptr;
     QLineEdit* txtSample = nullptr;
+    // The twelve size lines of the Full Page Sample, 8 to 60 points.
+    std::array<QLineEdit*, 12> fullPageSizeBoxes() const;
     QLineEdit* txtTitle = nullptr;
     QPlainTextEdit* txtPara = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -147,6 +149,8 @@ public:
     void cmdSaveTextClick();
     // Raises "Unable to write to" the file, with the system's reason, when it fails.
     void writeSettings(const QList<ProfileValue>& values);
+    // Stores the heading face; fails as writeSettings does.
+    void saveHeadingFont(const QString& face);
 
     // Font catalogue and the Main page (catalogue/FontCatalogue.cpp)
     QLabel* lblFonts = nullptr;

@@ -1,6 +1,7 @@
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
 #include "app/MemoText.h"
+#include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
 #include "platform/DesignFonts.h"
 #include <QCheckBox>
@@ -11,29 +12,12 @@
 #include <QTextEdit>
 
 namespace {
-QLabel* boldLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    setFontBold(label, true);
-    return label;
-}
-
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::ButtonText, colour);
     widget->setPalette(pal);
-}
-
-QFrame* loweredPanel(const char* name, QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    return panel;
 }
 
 // A style name counts only when every character is a blank or lies from "A" to "z".
@@ -67,7 +51,7 @@ void TfrmMain::CreateMainPage()
     lstFonts->setAccessibleName("Fonts");
     lstFonts->setFrameShape(QFrame::NoFrame);
     // Family names in other scripts need other fonts' glyphs: the list keeps Qt's fallback.
-    QFont listFont = designFont("MS Sans Serif", scaled(13), true);
+    QFont listFont = designFont(kDesignSansSerif, scaled(13), true);
     listFont.setStyleStrategy(QFont::PreferDefault);
     lstFonts->setFont(listFont);
     lstFonts->setGeometry(Panel1->contentsRect());
@@ -83,7 +67,7 @@ void TfrmMain::CreateMainPage()
     // Tab leaves the sample for the next control, as in every other box of the page.
     memDispFont->setTabChangesFocus(true);
     memDispFont->setGeometry(Panel2->contentsRect());
-    memDispFont->setFont(faceFont(designFace("System"), 12, false, false));
+    memDispFont->setFont(faceFont(designFace(kDesignSystem), 12, false, false));
 
     lblFontType = boldLabel("lblFontType", "", page);
     place(lblFontType, 285, 140, 324, 16);
@@ -156,7 +140,7 @@ void TfrmMain::lstFontsClick()
         memDispFont->clear();
     } else if (!ScreenFonts.contains(CurrentFontName)) {
         NoScreenFont = true;
-        setFontFace(memDispFont, designFace("System"));
+        setFontFace(memDispFont, designFace(kDesignSystem));
         setMemoText(memDispFont, "This font does not have an equivalent screen font\r\nand cannot be displayed.");
     } else {
         NoScreenFont = false;
@@ -189,7 +173,7 @@ void TfrmMain::lstFontsClick()
 
 int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
 {
-    QByteArray style = face.styleName.left(32);
+    QByteArray style = face.styleName.left(kFaceNameSize);
     if (const qsizetype zero = style.indexOf('\0'); zero >= 0)
         style.truncate(zero);
     if (!isPlainStyleName(style))

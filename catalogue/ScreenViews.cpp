@@ -1,4 +1,5 @@
 #include "app/Mainform.h"
+#include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
@@ -14,27 +15,6 @@ namespace {
 constexpr int kMapColumns = 32;
 constexpr int kMapRows = 7;
 constexpr int kFirstMapCode = 32;
-
-QFrame* whitePanel(const char* name, QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-    return panel;
-}
-
-QLabel* label(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
 {
@@ -77,7 +57,7 @@ void TfrmMain::CreateLargeSamplePage()
     memLargeSample->setFrameShape(QFrame::NoFrame);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLargeSample->setGeometry(Panel4->contentsRect());
-    memLargeSample->setFont(designFont("MS Sans Serif", scaled(40), false));
+    memLargeSample->setFont(designFont(kDesignSansSerif, scaled(40), false));
 }
 
 void TfrmMain::CreateFontMapPage()
@@ -123,7 +103,7 @@ void TfrmMain::CreateFontMapPage()
     pal.setColor(QPalette::Window, Qt::white);
     pnlCurrChar->setPalette(pal);
     pnlCurrChar->setAutoFillBackground(true);
-    pnlCurrChar->setFont(designFont("MS Sans Serif", scaled(50), false));
+    pnlCurrChar->setFont(designFont(kDesignSansSerif, scaled(50), false));
     place(pnlCurrChar, 300, 306, 93, 83);
 
     Bevel3 = new QFrame(page);

@@ -118,7 +118,7 @@ int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& e
     const auto [first, last] = layout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
     // A heading font the screen lacks ("Arial" by default) shows in the design face, as
     // fontconfig would stand it in, without Qt searching every installed font for it.
-    const QString headingFace = ScreenFonts.contains(HeadingFontName) ? HeadingFontName : designFace("MS Sans Serif");
+    const QString headingFace = ScreenFonts.contains(HeadingFontName) ? HeadingFontName : designFace(kDesignSansSerif);
     for (int row = first; row < last; ++row) {
         surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
         surface.textOut(kLeftMargin, layout.nameTop(row), fonts[row]);

@@ -2,6 +2,7 @@
 // code, shown enlarged with its code, name and block, and copied to the clipboard.
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
+#include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodeSearch.h"
@@ -22,20 +23,12 @@ constexpr int kHeadingHeight = 22;
 constexpr int kGridPointSize = 14;
 constexpr int kEnlargedPointSize = 48;
 
-QLabel* caption(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QLabel* plainLabel(const char* name, QWidget* parent)
 {
-    auto* label = caption(name, QString(), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    QLabel* text = label(name, QString(), parent);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return text;
 }
 }
 
@@ -48,7 +41,7 @@ void TfrmMain::CreateUnicodePage()
     setBoldPixelFont(lblUnicodeHeading, scaled(20));
     place(lblUnicodeHeading, 8, 10, 755, 28);
 
-    lblUnicodeBlock = caption("lblUnicodeBlock", "Bloc&k:", page);
+    lblUnicodeBlock = label("lblUnicodeBlock", "Bloc&k:", page);
     place(lblUnicodeBlock, 8, 48, 48, 22);
     cboUnicodeBlock = new QComboBox(page);
     cboUnicodeBlock->setObjectName("cboUnicodeBlock");
@@ -58,7 +51,7 @@ void TfrmMain::CreateUnicodePage()
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);
     connect(cboUnicodeBlock, &QComboBox::currentIndexChanged, this, &TfrmMain::cboUnicodeBlockChange);
 
-    lblUnicodeSearch = caption("lblUnicodeSearch", "Fi&nd:", page);
+    lblUnicodeSearch = label("lblUnicodeSearch", "Fi&nd:", page);
     place(lblUnicodeSearch, 372, 48, 40, 22);
     txtUnicodeSearch = new QLineEdit(page);
     txtUnicodeSearch->setObjectName("txtUnicodeSearch");

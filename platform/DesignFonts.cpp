@@ -13,8 +13,8 @@ bool qtHasFace(const QString& family)
 
 bool isDesignFaceName(const QString& name)
 {
-    return name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1String(kDesignSansSerif), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(kDesignSystem), Qt::CaseInsensitive) == 0;
 }
 
 const QString& pinnedFace()

@@ -8,6 +8,8 @@
 // for the first present face of about the same widths. The face is chosen at the first
 // use and kept for the run: a font installed or added meanwhile, even one named like a
 // design face, never changes the interface.
+inline constexpr const char* kDesignSansSerif = "MS Sans Serif";
+inline constexpr const char* kDesignSystem = "System";
 
 // The faces tried, closest in width first.
 const QStringList& designFaceCandidates();

@@ -7,9 +7,13 @@
 #include <optional>
 #include <vector>
 
+// The room for a face or style name in the font enumeration, its end included: a name
+// of kFaceNameSize characters or more does not fit.
+inline constexpr qsizetype kFaceNameSize = 32;
+
 // What the font-family enumeration reports for one face.
 struct FaceMetrics {
-    QByteArray styleName;      // the face's style name, at most 32 bytes
+    QByteArray styleName;      // the face's style name, at most kFaceNameSize bytes
     quint8 pitchAndFamily = 0; // TMPF_* bits
     quint8 charSet = 0;        // ANSI_CHARSET, SYMBOL_CHARSET, OEM_CHARSET
 };

@@ -80,7 +80,7 @@ QByteArray styleFor(const FontconfigFontServices::Face& face, qsizetype familyIn
     const QString style = familyIndex < face.styles.size() ? face.styles[familyIndex]
                           : face.styles.isEmpty()          ? QString()
                                                            : face.styles.first();
-    return Charset::toBytes(style).left(32);
+    return Charset::toBytes(style).left(kFaceNameSize);
 }
 
 std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
@@ -89,6 +89,7 @@ std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
     FcFontSet* set = FcFontSetCreate();
     const QByteArray encoded = NativeName::encode(path);
     FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(encoded.constData()), -1, nullptr, nullptr, set);
+    faces.reserve(set->nfont);
     for (int i = 0; i < set->nfont; ++i)
         faces.push_back(faceOf(set->fonts[i]));
     FcFontSetDestroy(set);
@@ -129,7 +130,7 @@ const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::install
         FcPatternDestroy(pattern);
         // fontconfig also matches names that differ in blanks; only the family itself counts.
         std::erase_if(faces, [&](const Face& face) { return !face.families.contains(family, Qt::CaseInsensitive); });
-        it = facesByFamily.insert(key, std::move(faces));
+        it = facesByFamily.insert(key, faces);
     }
     return *it;
 }

@@ -136,9 +136,8 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
     TempFontFile = file;
     const int size = memDispPreview->font().pointSize();
     QFont sample;
-    // Names of 32 characters and more do not fit a face name; the family is asked for
-    // its styles instead.
-    if (fullName.size() >= 32) {
+    // Names too long for a face name: the family is asked for its styles instead.
+    if (fullName.size() >= kFaceNameSize) {
         platform.fonts->enumFontFamilies(fontData.FamilyName,
                                          [this](const FaceMetrics& face) { return StyleEnumProc(face); });
         sample = faceFont(fontData.FamilyName, size, EnumBold, EnumItalic);
@@ -159,7 +158,7 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
 
 int TfrmMain::StyleEnumProc(const FaceMetrics& face)
 {
-    const QByteArray style = upperCaseAscii(face.styleName.left(32).split('\0').first());
+    const QByteArray style = upperCaseAscii(face.styleName.left(kFaceNameSize).split('\0').first());
     EnumBold = style.contains("BOLD");
     EnumItalic = style.contains("ITALIC");
     return 1;

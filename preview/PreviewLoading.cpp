@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
+#include "app/WidgetBuilders.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"
@@ -14,13 +15,6 @@
 #include <cmath>
 
 namespace {
-QLabel* label(const char* name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 QPushButton* button(const char* name, const QString& caption, bool enabled, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);

@@ -87,8 +87,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
 void TfrmMain::PrintFullPageSample(Canvas& canvas)
 {
     SampleLines[2] = txtSample->text();
-    const std::array<QLineEdit*, 12> sizeBoxes = {txt8Pt,  txt9Pt,  txt10Pt, txt11Pt, txt12Pt, txt14Pt,
-                                                  txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
+    const std::array<QLineEdit*, 12> sizeBoxes = fullPageSizeBoxes();
     const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);

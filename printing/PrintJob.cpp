@@ -165,6 +165,9 @@ void TfrmMain::cmdHeadingFontClick()
     if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     HeadingFontName = candidate;
-    if (!platform.profile->writeString(settingsPath(), "Glyphara", "HeadingFont", candidate))
-        showError("Unable to write to " + settingsPath());
+    try {
+        saveHeadingFont(candidate);
+    } catch (const PlatformError& error) {
+        showError(error.text);
+    }
 }

@@ -12,7 +12,7 @@ const QString kSection = QStringLiteral("Glyphara");
 
 QFont pixelFont(int pixels, bool bold)
 {
-    return designFont("MS Sans Serif", pixels, bold);
+    return designFont(kDesignSansSerif, pixels, bold);
 }
 }
 
@@ -113,12 +113,21 @@ void TfrmMain::CreateEditPage()
     connect(cmdSaveText, &QPushButton::clicked, this, &TfrmMain::cmdSaveTextClick);
 }
 
+std::array<QLineEdit*, 12> TfrmMain::fullPageSizeBoxes() const
+{
+    return {txt8Pt, txt9Pt, txt10Pt, txt11Pt, txt12Pt, txt14Pt, txt16Pt, txt18pt, txt24Pt, txt36pt, txt48Pt, txt60pt};
+}
+
 namespace {
 // The boxes that hold the keys' values, in the keys' order (HeadingFont has no box).
 std::array<QWidget*, 14> settingBoxes(TfrmMain& w)
 {
-    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,   w.txt16Pt,
-            w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt, w.txtSample, w.txtPara};
+    std::array<QWidget*, 14> boxes{};
+    const auto sizes = w.fullPageSizeBoxes();
+    std::copy(sizes.begin(), sizes.end(), boxes.begin());
+    boxes[12] = w.txtSample;
+    boxes[13] = w.txtPara;
+    return boxes;
 }
 
 QString boxValue(QWidget* box)
@@ -145,6 +154,11 @@ void TfrmMain::writeSettings(const QList<ProfileValue>& values)
         throw PlatformError("Unable to write to " + settingsPath() + (cause.isEmpty() ? QString() : "\n\n" + cause));
 }
 
+void TfrmMain::saveHeadingFont(const QString& face)
+{
+    writeSettings({ProfileValue{SettingsKeys::kHeadingFont, face}});
+}
+
 void TfrmMain::WriteDefaultSettings()
 {
     QList<ProfileValue> values;
@@ -159,7 +173,7 @@ void TfrmMain::ShowDefaultSettings()
     const auto& keys = SettingsKeys::keys();
     for (size_t i = 0; i < boxes.size(); ++i)
         setBoxValue(boxes[i], keys[i].defaultValue);
-    HeadingFontName = keys[14].defaultValue;
+    HeadingFontName = keys[SettingsKeys::kHeadingFontIndex].defaultValue;
 }
 
 void TfrmMain::LoadSettings()

@@ -9,6 +9,8 @@ struct Key {
     const char* defaultValue;
 };
 inline constexpr const char* kHeadingFont = "HeadingFont";
+// kHeadingFont's place in keys(): after the keys of every box on the Edit page.
+inline constexpr std::size_t kHeadingFontIndex = 14;
 const std::array<Key, 15>& keys();
 
 // A value is one line of the file. A paragraph's line breaks are stored as

@@ -26,6 +26,14 @@ namespace {
 
 const QString kHeading = "Heading Face";
 
+// The Edit page's size boxes, 8 to 60 points, named here rather than taken from the
+// window so that a box printed in the wrong row shows.
+std::array<QLineEdit*, 12> sizeBoxes(TfrmMain& w)
+{
+    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,
+            w.txt16Pt, w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt};
+}
+
 // A main window over the recording printer at the given resolution, the printer
 // offering the given faces, the heading face set apart from them.
 struct PrintRun {
@@ -271,9 +279,7 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
 {
     const FullPageGeometry g = GetParam();
     PrintRun run(g.dpiX, g.dpiY);
-    const std::array<QLineEdit*, 12> boxes = {run.w()->txt8Pt,  run.w()->txt9Pt,  run.w()->txt10Pt, run.w()->txt11Pt,
-                                              run.w()->txt12Pt, run.w()->txt14Pt, run.w()->txt16Pt, run.w()->txt18pt,
-                                              run.w()->txt24Pt, run.w()->txt36pt, run.w()->txt48Pt, run.w()->txt60pt};
+    const std::array<QLineEdit*, 12> boxes = sizeBoxes(*run.w());
     const std::array<int, 12> points = {8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60};
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QString("row %1 unsaved").arg(i));
@@ -719,8 +725,7 @@ TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
 {
     pdf::PdfRun run({"DejaVu Serif"});
     auto prepare = [](TfrmMain& w) {
-        const std::array<QLineEdit*, 12> boxes = {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,
-                                                  w.txt16Pt, w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt};
+        const std::array<QLineEdit*, 12> boxes = sizeBoxes(w);
         for (size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(QString("Row%1 sample").arg(i));
     };
