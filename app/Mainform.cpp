@@ -84,6 +84,7 @@ void TfrmMain::CreateMenu()
     CreatePrintPreviewCommand();
     Exit1 = File2->addAction("E&xit", this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
+    CreateFontMenu();
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
     UsingGlyphara1 = Help1->addAction("&Using Glyphara", this, &TfrmMain::UsingGlyphara1Click);

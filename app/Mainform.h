@@ -181,6 +181,24 @@ public:
     void spnPointSizeChange();
     void cmdSelectAllClick();
 
+    // The Font menu and the font list's context menu (catalogue/FontCommands.cpp) and
+    // uninstalling (catalogue/FontUninstall.cpp)
+    QMenu* Font1 = nullptr;
+    QAction* FontDetails1 = nullptr;
+    QAction* Uninstall1 = nullptr;
+    QMenu* lstFontsMenu = nullptr;
+    class TfrmFontDetails* frmFontDetails = nullptr;
+    void CreateFontMenu();
+    void lstFontsContextMenu(const QPoint& position);
+    // Enables the commands for the current font; a disabled Uninstall says why.
+    void UpdateFontCommands();
+    void FontDetails1Click();
+    void Uninstall1Click();
+    // Empty when the family's faces all lie in the user's fonts folder; otherwise why
+    // the font cannot be uninstalled.
+    QString UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const;
+    QString UninstallFontFiles(const QStringList& files);
+
     // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
     QLabel* lblLargeSample = nullptr;
     QLabel* Label2 = nullptr;

@@ -105,6 +105,8 @@ public:
     QString readString(RegistryRoot, const QString&, const QString&) override { return {}; }
     bool valueExists(RegistryRoot, const QString&, const QString&) override { return false; }
     bool writeString(RegistryRoot, const QString&, const QString&, const QString&) override { return true; }
+    QList<RegistryValue> readValues(RegistryRoot, const QString&) override { return {}; }
+    bool deleteValues(RegistryRoot, const QString&, const QStringList&) override { return true; }
 };
 
 class NoShell : public Shell {

@@ -55,6 +55,8 @@ void TfrmMain::CreateMainPage()
     listFont.setStyleStrategy(QFont::PreferDefault);
     lstFonts->setFont(listFont);
     lstFonts->setGeometry(Panel1->contentsRect());
+    lstFonts->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstFonts, &QWidget::customContextMenuRequested, this, &TfrmMain::lstFontsContextMenu);
     connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
 
     Panel2 = loweredPanel("Panel2", page);

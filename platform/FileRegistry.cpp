@@ -95,6 +95,20 @@ bool FileRegistry::writeString(RegistryRoot root, const QString& key, const QStr
     return update([&](RegistryStore& store) { return store.setValue(root, key, name, value); });
 }
 
+QList<RegistryValue> FileRegistry::readValues(RegistryRoot root, const QString& key)
+{
+    if (isShellFolders(root, key))
+        return {{kFontsValue, folders.userFontsFolder()}};
+    return storeForReading(storePath).values(root, key);
+}
+
+bool FileRegistry::deleteValues(RegistryRoot root, const QString& key, const QStringList& names)
+{
+    if (isShellFolders(root, key))
+        return false;
+    return update([&](RegistryStore& store) { return store.removeValues(root, key, names); });
+}
+
 // The store is read under the lock, so a value another process wrote since this one last
 // looked is part of what is written back.
 bool FileRegistry::update(const std::function<bool(RegistryStore&)>& change)

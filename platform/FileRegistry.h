@@ -26,6 +26,8 @@ public:
     QString readString(RegistryRoot root, const QString& key, const QString& name) override;
     bool valueExists(RegistryRoot root, const QString& key, const QString& name) override;
     bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value) override;
+    QList<RegistryValue> readValues(RegistryRoot root, const QString& key) override;
+    bool deleteValues(RegistryRoot root, const QString& key, const QStringList& names) override;
 
 private:
     bool isShellFolders(RegistryRoot root, const QString& key) const;

@@ -3,10 +3,14 @@
 #include "platform/NativeName.h"
 #include "platform/ShellPathList.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct CopyPair {
@@ -48,11 +52,53 @@ bool copyOne(const CopyPair& pair, bool replaceExisting, const CopyCheck& check)
     return QDir().mkpath(QFileInfo(pair.target).absolutePath()) &&
            FileCopy::copyRegularFile(pair.source, pair.target, check);
 }
+
+// Never over something already there, so a rename cannot lose a file.
+bool renameOne(const QString& from, const QString& to)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                       RENAME_NOREPLACE) == 0;
+}
+
+// A link goes, not what it points to; a folder never goes.
+bool deleteOne(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    return ::lstat(native.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(native.constData()) == 0;
+}
+
+// Each source with its target, in order; the first failure stops the operation.
+bool renameAll(const QStringList& sources, const QStringList& targets)
+{
+    if (sources.isEmpty() || sources.size() != targets.size())
+        return false;
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        if (!renameOne(sources[i], targets[i]))
+            return false;
+    return true;
+}
+
+bool deleteAll(const QStringList& paths, const QStringList& targets)
+{
+    if (paths.isEmpty() || !targets.isEmpty())
+        return false;
+    for (const QString& path : paths)
+        if (!deleteOne(path))
+            return false;
+    return true;
+}
 }
 
 bool FileShell::fileOperation(int func, const QByteArray& from, const QByteArray& to, int flags, const CopyCheck& check)
 {
-    if (func != FO_COPY || (flags & (FOF_RENAMEONCOLLISION | FOF_WANTMAPPINGHANDLE)))
+    if (flags & (FOF_RENAMEONCOLLISION | FOF_WANTMAPPINGHANDLE))
+        return false;
+    if (func == FO_RENAME)
+        return renameAll(ShellPathList::paths(from), ShellPathList::paths(to));
+    if (func == FO_DELETE)
+        return deleteAll(ShellPathList::paths(from), ShellPathList::paths(to));
+    if (func != FO_COPY)
         return false;
     const auto pairs = copyPairs(ShellPathList::paths(from), ShellPathList::paths(to), flags & FOF_MULTIDESTFILES);
     if (!pairs)

@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/Shell.h"
 
-// The shell's copy on the local file system. Only FO_COPY of regular files is done.
+// The shell's copy, rename and delete on the local file system. FO_RENAME renames each
+// source to its own target (To holds one per source) and never over an existing one;
+// FO_DELETE removes files and links (not folders) and takes no target; FO_MOVE is not
+// done. Either stops at its first failure. Copies are of regular files only.
 // A target that is there but is not a regular file (a symbolic link, a folder) is never
 // followed or replaced. FOF_MULTIDESTFILES pairs each source with its own target; otherwise To is one target:
 // a folder when there are several sources or it is an existing folder, else the target

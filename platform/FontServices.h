@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,16 @@ constexpr quint8 OEM_CHARSET = 255;
 struct FaceName {
     QString family;
     QString style;
+};
+
+// One installed face of a family, for the family's details.
+struct FaceDetails {
+    QString style;
+    QString file;
+    int index = 0;      // the face's place in its file (a collection holds several)
+    QString format;     // "TrueType", "CFF", "Type 1", "PCF", ...
+    int characters = 0; // how many characters the face maps
+    bool operator==(const FaceDetails&) const = default;
 };
 
 // Called once per face; returning 0 stops the enumeration.
@@ -61,6 +72,13 @@ public:
         Q_UNUSED(bold);
         Q_UNUSED(italic);
         Q_UNUSED(pixelSize);
+        return {};
+    }
+    // The installed faces of the family in file and index order; none for a family
+    // that is not installed (a printer's resident font, say).
+    virtual QList<FaceDetails> installedFaceDetails(const QString& family)
+    {
+        Q_UNUSED(family);
         return {};
     }
     // Counted per path: a file added twice stays usable until withdrawn twice.

@@ -353,6 +353,44 @@ int addApplicationFont(const QString& path)
 }
 }
 
+// Listed when asked for: character sets are large, and only the details need them.
+QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET,
+                                            static_cast<char*>(nullptr));
+    QList<FaceDetails> faces;
+    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern* face = set->fonts[i];
+            const QStringList families = stringValues(face, FC_FAMILY);
+            const auto named = std::find_if(families.cbegin(), families.cend(), [&](const QString& f) {
+                return QString::compare(f, family, Qt::CaseInsensitive) == 0;
+            });
+            if (named == families.cend())
+                continue;
+            const qsizetype familyIndex = named - families.cbegin();
+            const QStringList styles = stringValues(face, FC_STYLE);
+            const QStringList files = stringValues(face, FC_FILE);
+            const QStringList formats = stringValues(face, FC_FONTFORMAT);
+            FcCharSet* charset = nullptr;
+            const int characters =
+                FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) == FcResultMatch ? int(FcCharSetCount(charset)) : 0;
+            faces.append({styles.value(familyIndex, styles.value(0)), files.value(0), integerValue(face, FC_INDEX, 0),
+                          formats.value(0), characters});
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(faces.begin(), faces.end(), [](const FaceDetails& a, const FaceDetails& b) {
+        return a.file != b.file ? a.file < b.file : a.index < b.index;
+    });
+    return faces;
+}
+
 int FontconfigFontServices::addFontResource(const QString& path)
 {
     const int id = addApplicationFont(path);

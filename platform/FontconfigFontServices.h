@@ -18,6 +18,7 @@ public:
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
     std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override;
     QRawFont fileFace(const QString& family, bool bold, bool italic, int pixelSize) override;
+    QList<FaceDetails> installedFaceDetails(const QString& family) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override;

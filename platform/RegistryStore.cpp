@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 #include <QByteArrayView>
+#include <QSet>
 #include <QStringView>
 #include <algorithm>
 
@@ -197,6 +198,18 @@ void RegistryStore::Key::set(const QString& name, const QString& data)
     items.append(Item{name, data, {}, true});
 }
 
+void RegistryStore::Key::remove(const QStringList& names)
+{
+    QSet<QString> folded;
+    for (const QString& name : names)
+        folded.insert(foldedName(name));
+    items.removeIf([&](const Item& item) { return item.isValue && folded.contains(foldedName(item.name)); });
+    index.clear();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items[i].isValue)
+            index.insert(foldedName(items[i].name), i);
+}
+
 std::optional<QString> RegistryStore::Key::get(const QString& name) const
 {
     const auto found = index.constFind(foldedName(name));
@@ -233,6 +246,25 @@ std::optional<QString> RegistryStore::value(RegistryRoot root, const QString& ke
 {
     const Key* found = findKey(root, key);
     return found ? found->get(name) : std::nullopt;
+}
+
+QList<RegistryValue> RegistryStore::values(RegistryRoot root, const QString& key) const
+{
+    QList<RegistryValue> result;
+    if (const Key* found = findKey(root, key))
+        for (const Item& item : found->items)
+            if (item.isValue)
+                result.append({item.name, item.data});
+    return result;
+}
+
+bool RegistryStore::removeValues(RegistryRoot root, const QString& key, const QStringList& names)
+{
+    Key* found = findKey(root, key);
+    if (!found)
+        return false;
+    found->remove(names);
+    return true;
 }
 
 bool RegistryStore::setValue(RegistryRoot root, const QString& key, const QString& name, const QString& value)

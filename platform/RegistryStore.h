@@ -26,6 +26,10 @@ public:
     bool hasKey(RegistryRoot root, const QString& key) const;
     void addKey(RegistryRoot root, const QString& key);
     std::optional<QString> value(RegistryRoot root, const QString& key, const QString& name) const;
+    // The key's values in store order; none when the key does not exist.
+    QList<RegistryValue> values(RegistryRoot root, const QString& key) const;
+    // False when the key does not exist; names it does not hold are passed over.
+    bool removeValues(RegistryRoot root, const QString& key, const QStringList& names);
     // False when the key does not exist.
     bool setValue(RegistryRoot root, const QString& key, const QString& name, const QString& value);
 
@@ -44,6 +48,7 @@ private:
         QList<Item> items;
         QHash<QString, qsizetype> index; // case-folded value name -> its item
         void set(const QString& name, const QString& data);
+        void remove(const QStringList& names);
         std::optional<QString> get(const QString& name) const;
     };
 

@@ -163,6 +163,36 @@ TEST_F(RegistryTest, ShellFoldersFollowsTheDataHome)
     EXPECT_TRUE(QFileInfo(dir.filePath("glyphara/registry")).isFile());
 }
 
+TEST_F(RegistryTest, ValuesAreListedInOrderAndDeletedInOneWrite)
+{
+    for (const char* name : {"A (True Type)", "B (True Type)", "C (True Type)"})
+        ASSERT_TRUE(registry.writeString(Machine, kFontsKey, name, QString(name).left(1).toLower() + ".ttf"));
+    EXPECT_EQ(
+        registry.readValues(Machine, kFontsKey),
+        (QList<RegistryValue>{{"A (True Type)", "a.ttf"}, {"B (True Type)", "b.ttf"}, {"C (True Type)", "c.ttf"}}));
+    ASSERT_TRUE(registry.deleteValues(Machine, kFontsKey, {"a (TRUE TYPE)", "C (True Type)", "Missing"}));
+    EXPECT_EQ(registry.readValues(Machine, kFontsKey), (QList<RegistryValue>{{"B (True Type)", "b.ttf"}}));
+    // A value written again after a deletion is found by its name.
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "A (True Type)", "a2.ttf"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "a (true type)"), "a2.ttf");
+    EXPECT_FALSE(registry.deleteValues(Machine, kOldFontsKey, {"B (True Type)"}));
+    EXPECT_FALSE(registry.deleteValues(User, kShellFolders, {"Fonts"}));
+    EXPECT_TRUE(registry.readValues(Machine, kOldFontsKey).isEmpty());
+}
+
+TEST_F(RegistryTest, FailedDeletionKeepsEveryValue)
+{
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "A", "a.ttf"));
+    ASSERT_TRUE(registry.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    const QByteArray before = readBytes(storePath);
+    {
+        FileSizeLimit limit(10);
+        EXPECT_FALSE(registry.deleteValues(Machine, kFontsKey, {"A"}));
+    }
+    EXPECT_EQ(readBytes(storePath), before);
+    EXPECT_EQ(registry.readValues(Machine, kFontsKey).size(), 2);
+}
+
 TEST_F(RegistryTest, StoreUnderARegularFileCannotBeWritten)
 {
     writeBytes(dir.filePath("glyphara"), "a file, not a folder");

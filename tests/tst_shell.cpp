@@ -290,4 +290,40 @@ TEST_F(ShellTest, LongCopyReportsProgressOnTheWay)
     EXPECT_GE(calls, 4);
     EXPECT_EQ(readBytes(fonts + "/Font.ttf"), large);
 }
+
+TEST_F(ShellTest, RenameNeverReplacesWhatIsThereAndStopsAtTheFirstFailure)
+{
+    const QString aside = dir.filePath("source/.aside");
+    const QString taken = dir.filePath("source/taken");
+    writeBytes(taken, "other");
+    EXPECT_FALSE(shell.fileOperation(FO_RENAME, pathList({source}), pathList({taken}), kInstallFlags));
+    EXPECT_EQ(readBytes(taken), "other");
+    EXPECT_EQ(readBytes(source), "font bytes");
+    EXPECT_FALSE(shell.fileOperation(FO_RENAME, pathList({source}), pathList({}), kInstallFlags));
+    ASSERT_TRUE(shell.fileOperation(FO_RENAME, pathList({source}), pathList({aside}), kInstallFlags));
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_EQ(readBytes(aside), "font bytes");
+    // The second pair fails, its source missing; the first stays renamed.
+    EXPECT_FALSE(shell.fileOperation(FO_RENAME, pathList({taken, dir.filePath("missing")}),
+                                     pathList({source, aside + "2"}), kInstallFlags));
+    EXPECT_EQ(readBytes(source), "other");
+    EXPECT_FALSE(QFile::exists(aside + "2"));
+}
+
+TEST_F(ShellTest, DeleteRemovesFilesAndLinksButNoFolderNorALinksTarget)
+{
+    const QString link = dir.filePath("source/link.ttf");
+    const QString folder = dir.filePath("source/folder.ttf");
+    ASSERT_TRUE(QFile::link(source, link));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(shell.fileOperation(FO_DELETE, pathList({link}), QByteArray(), kInstallFlags));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(source), "font bytes");
+    EXPECT_FALSE(shell.fileOperation(FO_DELETE, pathList({folder}), QByteArray(), kInstallFlags));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(shell.fileOperation(FO_DELETE, pathList({source}), pathList({folder}), kInstallFlags));
+    EXPECT_FALSE(shell.fileOperation(FO_DELETE, pathList({dir.filePath("missing")}), QByteArray(), kInstallFlags));
+    ASSERT_TRUE(shell.fileOperation(FO_DELETE, pathList({source}), QByteArray(), kInstallFlags));
+    EXPECT_FALSE(QFile::exists(source));
+}
 }

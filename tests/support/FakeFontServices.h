@@ -52,6 +52,12 @@ public:
         coverageAsks.push_back({family, bold, italic});
         return coverage.value(family.toLower());
     }
+    // Installed faces by lower-case family name.
+    QHash<QString, QList<FaceDetails>> faceDetails;
+    QList<FaceDetails> installedFaceDetails(const QString& family) override
+    {
+        return faceDetails.value(family.toLower());
+    }
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override { return additions.value(path); }

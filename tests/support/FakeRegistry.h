@@ -47,6 +47,25 @@ public:
         return true;
     }
 
+    QList<RegistryValue> readValues(RegistryRoot root, const QString& key) override
+    {
+        QList<RegistryValue> result;
+        for (const Value& value : values)
+            if (value.root == root && same(value.key, key))
+                result.append({value.name, value.data});
+        return result;
+    }
+    bool deleteValues(RegistryRoot root, const QString& key, const QStringList& names) override
+    {
+        ++writeCount;
+        if (refuseWrites || !keyExists(root, key))
+            return false;
+        values.removeIf([&](const Value& value) {
+            return value.root == root && same(value.key, key) && names.contains(value.name, Qt::CaseInsensitive);
+        });
+        return true;
+    }
+
 private:
     static bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
     Value* find(RegistryRoot root, const QString& key, const QString& name)

@@ -18,6 +18,25 @@ inline void writeFont(const QString& folder, const QString& fileName, const QStr
     FileTools::writeBytes(QDir(folder).filePath(fileName), fontBytes(family, fullName));
 }
 
+// A copy of a machine font whose names say `to` where they said `from`, same length,
+// so that it is a font no one has installed.
+inline QByteArray renamedFont(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray bytes = FileTools::readBytes(path);
+    const auto be16 = [&](qint64 at) { return (uchar(bytes[at]) << 8) | uchar(bytes[at + 1]); };
+    const auto be32 = [&](qint64 at) { return (quint32(be16(at)) << 16) | be16(at + 2); };
+    for (int i = 0; i < be16(4); ++i) {
+        const qint64 entry = 12 + 16 * i;
+        if (bytes.mid(entry, 4) != "name")
+            continue;
+        QByteArray table = bytes.mid(be32(entry + 8), be32(entry + 12));
+        table.replace(from, to);
+        table.replace(utf16BigEndian(QString::fromLatin1(from)), utf16BigEndian(QString::fromLatin1(to)));
+        bytes.replace(be32(entry + 8), table.size(), table);
+    }
+    return bytes;
+}
+
 inline QStringList texts(const QListWidget* list)
 {
     QStringList result;

@@ -1,0 +1,171 @@
+#include "catalogue/FontDetails.h"
+#include "app/WidgetFont.h"
+#include "catalogue/FaceNameStrings.h"
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit* readOnlyLine(const char* name, QWidget* parent)
+{
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(name);
+    line->setReadOnly(true);
+    return line;
+}
+
+QPlainTextEdit* readOnlyText(const char* name, QWidget* parent)
+{
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setFixedHeight(64);
+    return text;
+}
+
+// A caption with an accelerator that moves to its box, which takes its name.
+void addRow(QFormLayout* form, const QString& caption, QWidget* box)
+{
+    auto* label = new QLabel(caption, box->parentWidget());
+    label->setBuddy(box);
+    box->setAccessibleName(QString(caption).remove('&').remove(':'));
+    form->addRow(label, box);
+}
+
+bool isRegularStyle(const QString& style)
+{
+    static const QStringList plain = {"Regular", "Book", "Roman", "Normal", "Medium", "Plain", "Standard"};
+    return style.isEmpty() || plain.contains(style, Qt::CaseInsensitive);
+}
+}
+
+qsizetype regularFaceIndex(const QList<FaceDetails>& faces)
+{
+    const auto firstWhere = [&](const auto& wanted) -> qsizetype {
+        for (qsizetype i = 0; i < faces.size(); ++i)
+            if (wanted(faces[i]))
+                return i;
+        return -1;
+    };
+    const auto regular = [](const FaceDetails& f) { return isRegularStyle(f.style); };
+    const auto regularOpenType = [](const FaceDetails& f) {
+        return isRegularStyle(f.style) && (f.format == "TrueType" || f.format == "CFF");
+    };
+    for (const qsizetype found : {firstWhere(regularOpenType), firstWhere(regular)})
+        if (found >= 0)
+            return found;
+    return faces.isEmpty() ? -1 : 0;
+}
+
+TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmFontDetails");
+    setWindowTitle("Font Details");
+    auto* layout = new QVBoxLayout(this);
+    lblDetailsFont = new QLabel(this);
+    lblDetailsFont->setObjectName("lblDetailsFont");
+    setFontBold(lblDetailsFont, true);
+    layout->addWidget(lblDetailsFont);
+    lblDetailsNote = new QLabel(this);
+    lblDetailsNote->setObjectName("lblDetailsNote");
+    lblDetailsNote->setWordWrap(true);
+    layout->addWidget(lblDetailsNote);
+
+    auto* facesLabel = new QLabel("F&aces:", this);
+    layout->addWidget(facesLabel);
+    grdFaces = new QTableWidget(0, 4, this);
+    grdFaces->setObjectName("grdFaces");
+    grdFaces->setAccessibleName("Faces");
+    grdFaces->setHorizontalHeaderLabels({"Style", "Format", "Characters", "File"});
+    grdFaces->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFaces->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFaces->verticalHeader()->hide();
+    grdFaces->horizontalHeader()->setStretchLastSection(true);
+    grdFaces->setFixedHeight(120);
+    facesLabel->setBuddy(grdFaces);
+    layout->addWidget(grdFaces);
+    connect(grdFaces, &QTableWidget::currentCellChanged, this, &TfrmFontDetails::grdFacesClick);
+
+    auto* form = new QFormLayout;
+    txtDetailsFile = readOnlyLine("txtDetailsFile", this);
+    txtDetailsFormat = readOnlyLine("txtDetailsFormat", this);
+    txtDetailsVersion = readOnlyLine("txtDetailsVersion", this);
+    txtDetailsDesigner = readOnlyLine("txtDetailsDesigner", this);
+    txtDetailsVendor = readOnlyLine("txtDetailsVendor", this);
+    txtDetailsCharacters = readOnlyLine("txtDetailsCharacters", this);
+    memDetailsCopyright = readOnlyText("memDetailsCopyright", this);
+    memDetailsLicense = readOnlyText("memDetailsLicense", this);
+    txtDetailsLicenseUrl = readOnlyLine("txtDetailsLicenseUrl", this);
+    addRow(form, "&File:", txtDetailsFile);
+    addRow(form, "F&ormat:", txtDetailsFormat);
+    addRow(form, "&Version:", txtDetailsVersion);
+    addRow(form, "&Designer:", txtDetailsDesigner);
+    addRow(form, "V&endor:", txtDetailsVendor);
+    addRow(form, "C&haracters:", txtDetailsCharacters);
+    addRow(form, "Cop&yright:", memDetailsCopyright);
+    addRow(form, "&License:", memDetailsLicense);
+    addRow(form, "License &URL:", txtDetailsLicenseUrl);
+    layout->addLayout(form);
+
+    lblDetailsUninstall = new QLabel(this);
+    lblDetailsUninstall->setObjectName("lblDetailsUninstall");
+    lblDetailsUninstall->setWordWrap(true);
+    layout->addWidget(lblDetailsUninstall);
+    cmdDetailsClose = new QPushButton("Close", this);
+    cmdDetailsClose->setObjectName("cmdDetailsClose");
+    cmdDetailsClose->setDefault(true);
+    connect(cmdDetailsClose, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(cmdDetailsClose, 0, Qt::AlignRight);
+    resize(560, 600);
+}
+
+void TfrmFontDetails::showFont(const QString& family, const QList<FaceDetails>& familyFaces,
+                               const QString& uninstallNote)
+{
+    faces = familyFaces;
+    lblDetailsFont->setText(family);
+    lblDetailsNote->setText(faces.isEmpty() ? "No font file of this name is installed on this computer." : QString());
+    lblDetailsNote->setVisible(faces.isEmpty());
+    lblDetailsUninstall->setText(uninstallNote);
+    {
+        const QSignalBlocker quiet(grdFaces);
+        grdFaces->clearContents();
+        grdFaces->setRowCount(int(faces.size()));
+        for (int row = 0; row < faces.size(); ++row) {
+            const FaceDetails& face = faces[row];
+            const QStringList cells = {face.style, face.format, QString::number(face.characters), face.file};
+            for (int column = 0; column < cells.size(); ++column)
+                grdFaces->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+        grdFaces->resizeColumnsToContents();
+        grdFaces->setCurrentCell(int(regularFaceIndex(faces)), 0);
+    }
+    grdFacesClick();
+}
+
+void TfrmFontDetails::grdFacesClick()
+{
+    const int row = grdFaces->currentRow();
+    const FaceDetails face = row >= 0 && row < faces.size() ? faces[row] : FaceDetails{};
+    const QHash<quint16, QString> names =
+        face.file.isEmpty() ? QHash<quint16, QString>{} : faceNameStrings(face.file, face.index);
+    txtDetailsFile->setText(face.file);
+    txtDetailsFormat->setText(face.format);
+    txtDetailsVersion->setText(names.value(kVersionNameID));
+    txtDetailsDesigner->setText(names.value(kDesignerNameID));
+    txtDetailsVendor->setText(names.value(kVendorNameID));
+    txtDetailsCharacters->setText(face.file.isEmpty() ? QString() : QString::number(face.characters));
+    memDetailsCopyright->setPlainText(names.value(kCopyrightNameID));
+    memDetailsLicense->setPlainText(names.value(kLicenseNameID));
+    txtDetailsLicenseUrl->setText(names.value(kLicenseUrlNameID));
+    for (QLineEdit* line :
+         {txtDetailsFile, txtDetailsVersion, txtDetailsDesigner, txtDetailsVendor, txtDetailsLicenseUrl})
+        line->setCursorPosition(0);
+}

@@ -1,0 +1,131 @@
+// Uninstalling a font of the user's fonts folder: its files, registry values and additions go.
+#include "app/Mainform.h"
+#include "catalogue/FontDetails.h"
+#include "preview/ShellFileOperation.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QStringList fileNamesOf(const QList<FaceDetails>& faces)
+{
+    QStringList files;
+    for (const FaceDetails& face : faces)
+        if (!files.contains(face.file))
+            files << face.file;
+    return files;
+}
+
+// Inside the folder or one of its subfolders, links resolved.
+bool liesIn(const QString& file, const QString& folder)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString path = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    return !root.isEmpty() && !path.isEmpty() && (path == root || path.startsWith(root + "/"));
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// Beside the file, hidden, so fontconfig does not list it while it waits to go.
+QString setAsideName(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.absolutePath() + "/.uninstalling-" + info.fileName();
+}
+
+bool renameFile(Shell& shell, const QString& from, const QString& to)
+{
+    return ShellFileOperation(shell, from, to, FO_RENAME, FOF_SILENT | FOF_NOCONFIRMATION, kSingleNameList);
+}
+
+// Puts back what an uninstall set aside, in reverse order.
+void putBack(Shell& shell, const QStringList& files, qsizetype count)
+{
+    for (qsizetype i = count - 1; i >= 0; --i)
+        renameFile(shell, setAsideName(files[i]), files[i]);
+}
+}
+
+QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const
+{
+    if (faces.isEmpty())
+        return "\"" + family + "\" has no font file on this computer, so it cannot be uninstalled.";
+    for (const FaceDetails& face : faces)
+        if (!liesIn(face.file, FontsDir))
+            return "\"" + family + "\" is a system font (" + face.file +
+                   "): only fonts in your fonts folder can be uninstalled.";
+    return {};
+}
+
+void TfrmMain::Uninstall1Click()
+{
+    const QString family = CurrentFontName;
+    const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(family);
+    if (const QString refusal = UninstallRefusal(family, faces); !refusal.isEmpty()) {
+        platform.dialogs->messageDlg(refusal, MsgType::Warning, MsgButtons::Ok);
+        return;
+    }
+    const QStringList files = fileNamesOf(faces);
+    if (platform.dialogs->messageDlg("Uninstall the font \"" + family +
+                                         "\"? These files will be deleted from your fonts folder:\n" + files.join("\n"),
+                                     MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    platform.pump->beginBusyCursor();
+    // The preview's fonts may be these files; they are withdrawn before the files go.
+    RemoveTempFont();
+    UnloadPreviewFonts();
+    const QString failure = UninstallFontFiles(files);
+    if (failure.isEmpty()) {
+        platform.fonts->refresh();
+        LoadFontList();
+        lstFontsClick();
+    }
+    platform.pump->endBusyCursor();
+    if (failure.isEmpty())
+        platform.dialogs->messageDlg("The font \"" + family + "\" is uninstalled", MsgType::Information,
+                                     MsgButtons::Ok);
+    else
+        platform.dialogs->messageDlg("Unable to uninstall font " + family + ": " + failure, MsgType::Warning,
+                                     MsgButtons::Ok);
+}
+
+// Every step can be undone until the last: the files are first set aside under hidden
+// names, the registry values go in one write, and only then are the additions
+// withdrawn and the files deleted. Empty when done; otherwise why not, with nothing
+// changed.
+QString TfrmMain::UninstallFontFiles(const QStringList& files)
+{
+    QStringList valueNames;
+    for (const RegistryValue& value : platform.registry->readValues(RegistryRoot::LocalMachine, FontsRegistryKey))
+        for (const QString& file : files)
+            if (!value.data.isEmpty() && sameFile(QDir(FontsDir).filePath(value.data), file))
+                valueNames << value.name;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!renameFile(*platform.shell, files[i], setAsideName(files[i]))) {
+            putBack(*platform.shell, files, i);
+            return files[i] + " could not be moved.";
+        }
+    }
+    if (!valueNames.isEmpty() &&
+        !platform.registry->deleteValues(RegistryRoot::LocalMachine, FontsRegistryKey, valueNames)) {
+        putBack(*platform.shell, files, files.size());
+        return "the fonts registry could not be written.";
+    }
+    for (const QString& file : files)
+        while (platform.fonts->additionCount(file) > 0)
+            platform.fonts->removeFontResource(file);
+    platform.fonts->broadcastFontChange();
+    QStringList leftOver;
+    for (const QString& file : files)
+        if (!ShellFileOperation(*platform.shell, setAsideName(file), QString(), FO_DELETE,
+                                FOF_SILENT | FOF_NOCONFIRMATION, kSingleNameList))
+            leftOver << setAsideName(file);
+    // Set aside and unregistered, the font is gone for every program; only the bytes stay.
+    if (!leftOver.isEmpty())
+        platform.dialogs->messageDlg("These files could not be deleted: " + leftOver.join(", "), MsgType::Warning,
+                                     MsgButtons::Ok);
+    return {};
+}

@@ -1,0 +1,344 @@
+#include "catalogue/FontDetails.h"
+#include "platform/FontconfigFontServices.h"
+#include "support/FileTools.h"
+#include "support/TestPlatform.h"
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList actionTexts(const QWidget* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+// The current font is the focused entry of the font list.
+void makeCurrent(TfrmMain* w, const QString& family)
+{
+    const QList<QListWidgetItem*> found = w->lstFonts->findItems(family, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << family.toStdString();
+    w->lstFonts->setCurrentItem(found.first());
+    w->lstFontsClick();
+    ASSERT_EQ(w->CurrentFontName, family);
+}
+
+TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    QStringList menus = actionTexts(w->menuBar());
+    const qsizetype font = menus.indexOf("Fo&nt");
+    ASSERT_GE(font, 1);
+    EXPECT_EQ(menus[font - 1], "&File");
+    EXPECT_EQ(menus[font + 1], "&Help");
+    EXPECT_EQ(actionTexts(w->Font1), (QStringList{"Font &Details...", "&Uninstall..."}));
+    EXPECT_EQ(w->lstFontsMenu->actions(), w->Font1->actions());
+    EXPECT_EQ(w->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+struct UninstallFixture : ::testing::Test {
+    QTemporaryDir fontsDir;
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+    const QString key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+
+    QString fontPath(const QString& name) const { return QDir(fontsDir.path()).filePath(name); }
+
+    // A family of two faces in the user's fonts folder, both registered and one added.
+    void SetUp() override
+    {
+        p.fonts.addFace("User Sans", "Regular");
+        p.fonts.addFace("System Serif", "Regular");
+        p.usePrinterFontsOfFaces();
+        for (const char* file : {"UserSans.ttf", "UserSans-Bold.otf", "other.ttf"})
+            FileTools::writeBytes(fontPath(file), "font");
+        p.fonts.faceDetails["user sans"] = {{"Regular", fontPath("UserSans.ttf"), 0, "TrueType", 200},
+                                            {"Bold", fontPath("UserSans-Bold.otf"), 0, "CFF", 210}};
+        p.fonts.faceDetails["system serif"] = {{"Regular", "/usr/share/fonts/x/SystemSerif.ttf", 0, "TrueType", 9}};
+        p.registry.writeString(RegistryRoot::LocalMachine, key, "User Sans (True Type)", "UserSans.ttf");
+        p.registry.writeString(RegistryRoot::LocalMachine, key, "User Sans Bold (True Type)", "UserSans-Bold.otf");
+        p.registry.writeString(RegistryRoot::LocalMachine, key, "Other (True Type)", "other.ttf");
+        w = std::make_unique<TestWindow>(p);
+        (*w)->FontsDir = fontsDir.path() + "/";
+        p.fonts.addFontResource(fontPath("UserSans.ttf"));
+        p.fonts.addFontResource(fontPath("UserSans.ttf"));
+        p.dialogs.shown.clear();
+        p.fonts.addLog.clear();
+    }
+
+    QStringList registryNames() const
+    {
+        QStringList names;
+        for (const auto& value : p.registry.values)
+            if (value.root == RegistryRoot::LocalMachine)
+                names << value.name;
+        return names;
+    }
+};
+
+TEST_F(UninstallFixture, IsOfferedOnlyForFontsOfTheUsersFontsFolderAndSaysWhyNot)
+{
+    makeCurrent(w->window.get(), "System Serif");
+    (*w)->UpdateFontCommands();
+    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
+    EXPECT_EQ((*w)->Uninstall1->toolTip(),
+              "\"System Serif\" is a system font (/usr/share/fonts/x/SystemSerif.ttf): only fonts in your fonts "
+              "folder can be uninstalled.");
+    EXPECT_TRUE((*w)->FontDetails1->isEnabled());
+
+    makeCurrent(w->window.get(), "User Sans");
+    (*w)->UpdateFontCommands();
+    EXPECT_TRUE((*w)->Uninstall1->isEnabled());
+
+    // A family with a face outside the folder is a system font too.
+    p.fonts.faceDetails["user sans"].append({"Italic", "/usr/share/fonts/x/UserSans-Italic.ttf", 0, "TrueType", 1});
+    (*w)->UpdateFontCommands();
+    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
+
+    // Called anyway (a stale menu), it refuses with the reason and changes nothing.
+    (*w)->Uninstall1Click();
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Warning);
+    EXPECT_TRUE(p.shell.calls.isEmpty());
+}
+
+TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation)
+{
+    makeCurrent(w->window.get(), "User Sans");
+    (*w)->TempFontFile = fontPath("UserSans-Bold.otf");
+    p.fonts.addFontResource((*w)->TempFontFile);
+    p.fonts.addLog.clear();
+    const int refreshes = p.fonts.refreshes;
+    (*w)->Uninstall1Click();
+
+    ASSERT_EQ(p.dialogs.shown.size(), 2);
+    EXPECT_EQ(p.dialogs.shown[0].text, "Uninstall the font \"User Sans\"? These files will be deleted from your fonts "
+                                       "folder:\n" +
+                                           fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"));
+    EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Confirmation);
+    EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(p.dialogs.shown[1].text, "The font \"User Sans\" is uninstalled");
+    // Set aside first, deleted last.
+    QList<int> funcs;
+    QStringList from;
+    for (const FakeShell::Call& call : p.shell.calls) {
+        funcs << call.func;
+        from << QFile::decodeName(call.from.left(call.from.indexOf('\0')));
+    }
+    EXPECT_EQ(funcs, (QList<int>{FO_RENAME, FO_RENAME, FO_DELETE, FO_DELETE}));
+    EXPECT_EQ(from, (QStringList{fontPath("UserSans.ttf"), fontPath("UserSans-Bold.otf"),
+                                 fontPath(".uninstalling-UserSans.ttf"), fontPath(".uninstalling-UserSans-Bold.otf")}));
+    EXPECT_EQ(registryNames(), QStringList{"Other (True Type)"});
+    // The preview's sample font went first, then every addition of the files.
+    EXPECT_EQ(p.fonts.addLog, (QStringList{"-" + fontPath("UserSans-Bold.otf"), "-" + fontPath("UserSans.ttf"),
+                                           "-" + fontPath("UserSans.ttf")}));
+    EXPECT_TRUE((*w)->TempFontFile.isEmpty());
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+}
+
+TEST_F(UninstallFixture, AnsweringNoChangesNothing)
+{
+    makeCurrent(w->window.get(), "User Sans");
+    p.dialogs.answers = {MsgResult::No};
+    (*w)->Uninstall1Click();
+    EXPECT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_TRUE(p.shell.calls.isEmpty());
+    EXPECT_EQ(registryNames().size(), 3);
+    EXPECT_EQ(p.fonts.additionCount(fontPath("UserSans.ttf")), 2);
+}
+
+struct FailureCase {
+    const char* what;
+    QSet<int> failingShellCalls;
+    bool registryRefuses;
+    QList<int> funcs;    // the shell calls made, in order
+    QStringList renamed; // their sources
+    const char* reason;
+};
+
+TEST_F(UninstallFixture, AFailureLeavesEverythingAsItWasAndSaysWhy)
+{
+    const QString a = fontPath("UserSans.ttf");
+    const QString b = fontPath("UserSans-Bold.otf");
+    const QString asideA = fontPath(".uninstalling-UserSans.ttf");
+    const QString asideB = fontPath(".uninstalling-UserSans-Bold.otf");
+    const FailureCase cases[] = {
+        {"the first file cannot be set aside", {0}, false, {FO_RENAME}, {a}, " could not be moved."},
+        {"the second file cannot be set aside",
+         {1},
+         false,
+         {FO_RENAME, FO_RENAME, FO_RENAME},
+         {a, b, asideA},
+         " could not be moved."},
+        {"the registry cannot be written",
+         {},
+         true,
+         {FO_RENAME, FO_RENAME, FO_RENAME, FO_RENAME},
+         {a, b, asideB, asideA},
+         "the fonts registry could not be written."},
+    };
+    makeCurrent(w->window.get(), "User Sans");
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.shell.calls.clear();
+        p.shell.failingCalls = c.failingShellCalls;
+        p.registry.refuseWrites = c.registryRefuses;
+        p.dialogs.shown.clear();
+        (*w)->Uninstall1Click();
+        QList<int> funcs;
+        QStringList from;
+        for (const FakeShell::Call& call : p.shell.calls) {
+            funcs << call.func;
+            from << QFile::decodeName(call.from.left(call.from.indexOf('\0')));
+        }
+        EXPECT_EQ(funcs, c.funcs);
+        EXPECT_EQ(from, c.renamed);
+        EXPECT_EQ(registryNames().size(), 3);
+        EXPECT_EQ(p.fonts.additionCount(a), 2);
+        ASSERT_EQ(p.dialogs.shown.size(), 2);
+        EXPECT_TRUE(p.dialogs.shown[1].text.startsWith("Unable to uninstall font User Sans: "));
+        EXPECT_TRUE(p.dialogs.shown[1].text.endsWith(c.reason)) << p.dialogs.shown[1].text.toStdString();
+        EXPECT_EQ(p.dialogs.shown[1].type, MsgType::Warning);
+    }
+}
+
+// How many characters fontconfig's own tool counts in the face's character set.
+int charsetSize(const QString& file, int index)
+{
+    QProcess scan;
+    scan.start("fc-scan", {"--format", "%{index} %{charset}\\n", file});
+    if (!scan.waitForFinished(60000))
+        return -1;
+    for (const QString& line : QString::fromUtf8(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+        if (parts.isEmpty() || parts.takeFirst().toInt() != index)
+            continue;
+        int count = 0;
+        for (const QString& range : parts) {
+            const QStringList ends = range.split('-');
+            count += int(ends.last().toUInt(nullptr, 16) - ends.first().toUInt(nullptr, 16) + 1);
+        }
+        return count;
+    }
+    return -1;
+}
+
+struct RealDetails : ::testing::Test {
+    TestPlatform p;
+    FontconfigFontServices fonts;
+    std::unique_ptr<TestWindow> w;
+
+    void SetUp() override
+    {
+        p.printer.fontLists = {fonts.installedFamilies()};
+        w = std::make_unique<TestWindow>(p, false);
+        w->services.fonts = &fonts;
+        w->show();
+        (*w)->LoadFontList();
+    }
+
+    TfrmFontDetails* detailsOf(const QString& family)
+    {
+        makeCurrent(w->window.get(), family);
+        (*w)->FontDetails1->trigger();
+        return (*w)->frmFontDetails;
+    }
+};
+
+TEST_F(RealDetails, ShowTheFilesNamesAndCharactersOfEachFace)
+{
+    struct Expected {
+        const char* family;
+        const char* regularFile;
+        const char* format;
+        const char* copyrightHas;
+        const char* licenseHas;
+        const char* licenseUrlHas;
+    };
+    const Expected cases[] = {
+        {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "TrueType", "Bitstream", "", ""},
+        {"Noto Sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "TrueType", "Google", "Open Font License",
+         "://"},
+        {"Nimbus Sans", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "CFF", "URW", "", ""},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.family);
+        if (!QFile::exists(c.regularFile))
+            GTEST_SKIP() << c.regularFile << " is not installed";
+        TfrmFontDetails* d = detailsOf(c.family);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->lblDetailsFont->text(), c.family);
+        EXPECT_EQ(d->txtDetailsFile->text(), c.regularFile);
+        EXPECT_EQ(d->txtDetailsFormat->text(), c.format);
+        EXPECT_TRUE(d->txtDetailsVersion->text().contains(QRegularExpression("\\d\\.\\d")))
+            << d->txtDetailsVersion->text().toStdString();
+        EXPECT_TRUE(d->memDetailsCopyright->toPlainText().contains(c.copyrightHas));
+        EXPECT_TRUE(d->memDetailsLicense->toPlainText().contains(c.licenseHas));
+        EXPECT_TRUE(d->txtDetailsLicenseUrl->text().contains(c.licenseUrlHas));
+        EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(c.regularFile, 0));
+        EXPECT_GT(d->grdFaces->rowCount(), 1);
+        EXPECT_TRUE(d->lblDetailsUninstall->text().contains("system font"));
+        // Every face of the family is listed with its own file.
+        for (int row = 0; row < d->grdFaces->rowCount(); ++row)
+            EXPECT_TRUE(QFile::exists(d->grdFaces->item(row, 3)->text()));
+    }
+}
+
+TEST_F(RealDetails, FollowTheChosenFaceIncludingTypeOneAndCollectionFaces)
+{
+    const QString type1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Bold.t1";
+    if (!QFile::exists(type1))
+        GTEST_SKIP() << "URW Type 1 fonts are not installed";
+    TfrmFontDetails* d = detailsOf("Nimbus Sans");
+    int row = 0;
+    while (row < d->grdFaces->rowCount() && d->grdFaces->item(row, 3)->text() != type1)
+        ++row;
+    ASSERT_LT(row, d->grdFaces->rowCount());
+    d->grdFaces->setCurrentCell(row, 0);
+    EXPECT_EQ(d->txtDetailsFile->text(), type1);
+    EXPECT_EQ(d->txtDetailsFormat->text(), "Type 1");
+    // The name reader reads no Type 1 file; fontconfig still counts its characters.
+    EXPECT_TRUE(d->txtDetailsVersion->text().isEmpty());
+    EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(type1, 0));
+
+    const QString cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    if (!QFile::exists(cjk))
+        GTEST_SKIP() << "no CJK collection installed";
+    d = detailsOf("Noto Sans CJK KR");
+    EXPECT_EQ(d->txtDetailsFile->text(), cjk);
+    const int current = d->grdFaces->currentRow();
+    EXPECT_TRUE(d->txtDetailsVersion->text().startsWith("Version"));
+    EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(cjk, 1));
+    EXPECT_EQ(d->grdFaces->item(current, 2)->text(), d->txtDetailsCharacters->text());
+}
+
+TEST_F(RealDetails, AFontWithoutFileSaysSo)
+{
+    (*w)->lstFonts->addItem("Printer Only Font");
+    makeCurrent(w->window.get(), "Printer Only Font");
+    (*w)->FontDetails1->trigger();
+    TfrmFontDetails* d = (*w)->frmFontDetails;
+    EXPECT_EQ(d->grdFaces->rowCount(), 0);
+    EXPECT_FALSE(d->lblDetailsNote->isHidden());
+    EXPECT_TRUE(d->txtDetailsFile->text().isEmpty());
+    (*w)->UpdateFontCommands();
+    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
+    EXPECT_EQ((*w)->Uninstall1->toolTip(),
+              "\"Printer Only Font\" has no font file on this computer, so it cannot be uninstalled.");
+}
+}
