@@ -365,13 +365,13 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
     if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
         for (int i = 0; i < set->nfont; ++i) {
             FcPattern* face = set->fonts[i];
-            const QStringList families = stringValues(face, FC_FAMILY);
-            const auto named = std::find_if(families.cbegin(), families.cend(), [&](const QString& f) {
+            const QStringList faceFamilies = stringValues(face, FC_FAMILY);
+            const auto named = std::find_if(faceFamilies.cbegin(), faceFamilies.cend(), [&](const QString& f) {
                 return QString::compare(f, family, Qt::CaseInsensitive) == 0;
             });
-            if (named == families.cend())
+            if (named == faceFamilies.cend())
                 continue;
-            const qsizetype familyIndex = named - families.cbegin();
+            const qsizetype familyIndex = named - faceFamilies.cbegin();
             const QStringList styles = stringValues(face, FC_STYLE);
             const QStringList files = stringValues(face, FC_FILE);
             const QStringList formats = stringValues(face, FC_FONTFORMAT);

@@ -492,96 +492,96 @@ TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
     EXPECT_EQ(
         NativeName::encode(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Latin Cafe (True Type)")),
         bytes);
+}
 
-    // Fonts this program installed, TrueType and CFF, show their own files in the details
-    // and uninstall again: files, registry values and additions go, the font list follows.
-    // A file that cannot be set aside leaves everything as it was.
-    TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
-    {
-        QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
-        QTemporaryDir source;
-        const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
-        for (const QString& path : {ttf, otf})
-            ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
-        FileTools::writeBytes(source.filePath("GlyUnA.ttf"), renamedFont(ttf, "DejaVu", "GlyUnA"));
-        FileTools::writeBytes(source.filePath("GlyUnB.otf"), renamedFont(otf, "Nimbus", "GlyUnB"));
+// Fonts this program installed, TrueType and CFF, show their own files in the details
+// and uninstall again: files, registry values and additions go, the font list follows.
+// A file that cannot be set aside leaves everything as it was.
+TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    QTemporaryDir source;
+    const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+    for (const QString& path : {ttf, otf})
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    FileTools::writeBytes(source.filePath("GlyUnA.ttf"), renamedFont(ttf, "DejaVu", "GlyUnA"));
+    FileTools::writeBytes(source.filePath("GlyUnB.otf"), renamedFont(otf, "Nimbus", "GlyUnB"));
 
-        TestPlatform fakes;
-        LinuxSpecialFolders folders;
-        FileRegistry registry(folders, FileRegistry::defaultStorePath());
-        FileShell shell;
-        FontconfigFontServices fontServices;
-        InstalledFamiliesPrinter printer;
-        printer.installed = &fontServices;
-        Platform services = fakes.bundle();
-        services.folders = &folders;
-        services.registry = &registry;
-        services.shell = &shell;
-        services.fonts = &fontServices;
-        services.printer = &printer;
-        TfrmMain w(services);
-        TfrmInstalling progress(w);
-        w.frmInstalling = &progress;
-        w.show();
-        loadFolder(&w, source.path());
-        ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
-        w.cmdAddAll->click();
-        w.cmdInstall->click();
-        ASSERT_EQ(fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
-        w.PageControl1->setCurrentWidget(w.tabMain);
+    TestPlatform fakes;
+    LinuxSpecialFolders folders;
+    FileRegistry registry(folders, FileRegistry::defaultStorePath());
+    FileShell shell;
+    FontconfigFontServices fontServices;
+    InstalledFamiliesPrinter printer;
+    printer.installed = &fontServices;
+    Platform services = fakes.bundle();
+    services.folders = &folders;
+    services.registry = &registry;
+    services.shell = &shell;
+    services.fonts = &fontServices;
+    services.printer = &printer;
+    TfrmMain w(services);
+    TfrmInstalling progress(w);
+    w.frmInstalling = &progress;
+    w.show();
+    loadFolder(&w, source.path());
+    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
+    w.cmdAddAll->click();
+    w.cmdInstall->click();
+    ASSERT_EQ(fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    w.PageControl1->setCurrentWidget(w.tabMain);
 
-        struct Installed {
-            QString family;
-            QString file;
-            QString valueName;
-            QString format;
-        };
-        const QList<Installed> fonts = {
-            {"GlyUnA Sans", w.FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
-            {"GlyUnB Sans", w.FontsDir + "GlyUnB.otf", "GlyUnB Sans (True Type)", "CFF"}};
-        for (const Installed& font : fonts) {
-            SCOPED_TRACE(font.family.toStdString());
-            const QList<QListWidgetItem*> listed = w.lstFonts->findItems(font.family, Qt::MatchExactly);
-            ASSERT_EQ(listed.size(), 1);
-            w.lstFonts->setCurrentItem(listed.first());
-            w.lstFontsClick();
-            w.FontDetails1->trigger();
-            EXPECT_EQ(w.frmFontDetails->txtDetailsFile->text(), font.file);
-            EXPECT_EQ(w.frmFontDetails->txtDetailsFormat->text(), font.format);
-            w.UpdateFontCommands();
-            EXPECT_TRUE(w.Uninstall1->isEnabled());
-            EXPECT_GT(fontServices.additionCount(font.file), 0);
+    struct Installed {
+        QString family;
+        QString file;
+        QString valueName;
+        QString format;
+    };
+    const QList<Installed> fonts = {{"GlyUnA Sans", w.FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
+                                    {"GlyUnB Sans", w.FontsDir + "GlyUnB.otf", "GlyUnB Sans (True Type)", "CFF"}};
+    for (const Installed& font : fonts) {
+        SCOPED_TRACE(font.family.toStdString());
+        const QList<QListWidgetItem*> listed = w.lstFonts->findItems(font.family, Qt::MatchExactly);
+        ASSERT_EQ(listed.size(), 1);
+        w.lstFonts->setCurrentItem(listed.first());
+        w.lstFontsClick();
+        w.FontDetails1->trigger();
+        EXPECT_EQ(w.frmFontDetails->txtDetailsFile->text(), font.file);
+        EXPECT_EQ(w.frmFontDetails->txtDetailsFormat->text(), font.format);
+        w.UpdateFontCommands();
+        EXPECT_TRUE(w.Uninstall1->isEnabled());
+        EXPECT_GT(fontServices.additionCount(font.file), 0);
 
-            // Something in the way of setting the file aside: nothing changes.
-            fakes.dialogs.shown.clear();
-            const QString aside = w.FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
-            ASSERT_TRUE(QDir().mkdir(aside));
-            w.Uninstall1Click();
-            ASSERT_EQ(fakes.dialogs.shown.size(), 2);
-            EXPECT_EQ(fakes.dialogs.shown[1].text,
-                      "Unable to uninstall font " + font.family + ": " + font.file + " could not be moved.");
-            EXPECT_TRUE(QFileInfo(font.file).isFile());
-            EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName),
-                      QFileInfo(font.file).fileName());
-            EXPECT_GT(fontServices.additionCount(font.file), 0);
-            ASSERT_TRUE(QDir().rmdir(aside));
+        // Something in the way of setting the file aside: nothing changes.
+        fakes.dialogs.shown.clear();
+        const QString aside = w.FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
+        ASSERT_TRUE(QDir().mkdir(aside));
+        w.Uninstall1Click();
+        ASSERT_EQ(fakes.dialogs.shown.size(), 2);
+        EXPECT_EQ(fakes.dialogs.shown[1].text,
+                  "Unable to uninstall font " + font.family + ": " + font.file + " could not be moved.");
+        EXPECT_TRUE(QFileInfo(font.file).isFile());
+        EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName),
+                  QFileInfo(font.file).fileName());
+        EXPECT_GT(fontServices.additionCount(font.file), 0);
+        ASSERT_TRUE(QDir().rmdir(aside));
 
-            fakes.dialogs.shown.clear();
-            w.Uninstall1Click();
-            EXPECT_EQ(fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
-            EXPECT_FALSE(QFileInfo::exists(font.file));
-            EXPECT_FALSE(QFileInfo::exists(aside));
-            EXPECT_FALSE(registry.valueExists(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName));
-            EXPECT_EQ(fontServices.additionCount(font.file), 0);
-            EXPECT_TRUE(w.lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
-        }
-        QProcess list;
-        list.start("fc-list", {":", "file"});
-        ASSERT_TRUE(list.waitForFinished(60000));
-        EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w.FontsDir));
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CACHE_HOME");
+        fakes.dialogs.shown.clear();
+        w.Uninstall1Click();
+        EXPECT_EQ(fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
+        EXPECT_FALSE(QFileInfo::exists(font.file));
+        EXPECT_FALSE(QFileInfo::exists(aside));
+        EXPECT_FALSE(registry.valueExists(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName));
+        EXPECT_EQ(fontServices.additionCount(font.file), 0);
+        EXPECT_TRUE(w.lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
     }
+    QProcess list;
+    list.start("fc-list", {":", "file"});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w.FontsDir));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CACHE_HOME");
+}
