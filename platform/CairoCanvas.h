@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <memory>
 
-typedef struct _cairo cairo_t;
+using cairo_t = struct _cairo;
 
 // Measures like the painter canvas on a printer (the same font sizes, line heights and
 // cell tops) so that pages lay out alike on both. Without a context it keeps its font

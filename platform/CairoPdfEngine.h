@@ -3,7 +3,7 @@
 #include "platform/CairoCanvas.h"
 #include "platform/PdfEngine.h"
 
-typedef struct _cairo_surface cairo_surface_t;
+using cairo_surface_t = struct _cairo_surface;
 
 class CairoPdfEngine : public PdfEngine {
 public:

@@ -45,7 +45,7 @@ FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain
     box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     QCheckBox* dontShow = nullptr;
-    if (dontShowAgain) {
+    if (dontShowAgain != nullptr) {
         dontShow = new QCheckBox("&Don't show again", &box);
         box.setCheckBox(dontShow);
     }
