@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QUrl>
 #include <cmath>
 
 namespace {
@@ -38,6 +41,7 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
+    setAcceptDrops(true);
     setFont(designFont(kDesignSansSerif, scaled(13), true));
     CreateMenu();
     CreatePages();
@@ -255,8 +259,34 @@ void TfrmMain::FormKeyDown(int key)
     }
 }
 
+namespace {
+// The local files and folders a drag carries.
+QStringList localPaths(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data ? data->urls() : QList<QUrl>())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+}
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Files dropped anywhere on the window open on the Preview/Install page, whichever
+    // control is under the pointer (a text box would take them as text).
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = localPaths(drop->mimeData());
+        if (!paths.isEmpty()) {
+            drop->acceptProposedAction();
+            if (type == QEvent::Drop)
+                openFontPathsLater(paths);
+            return true;
+        }
+    }
     // A key that the focused control leaves travels on to its parents; act on it once.
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (event->type() == QEvent::KeyPress && watched == target && target->window() == this) {

@@ -379,6 +379,13 @@ public:
     void FocusListItem(ListBox* List, int Index);
     void UpdatePreviewButtons();
 
+    // Font files and folders from the command line or a drop (preview/OpenFontPaths.cpp)
+    // Opens the folder of the first path that exists on the Preview/Install page, loads
+    // its fonts and, for a file, chooses that file's entry; missing paths are told.
+    void OpenFontPaths(const QStringList& paths);
+    // The same, once the event that asks for it is over.
+    void openFontPathsLater(const QStringList& paths);
+
     // Font installation (preview/FontInstallation.cpp)
     QPushButton* cmdInstall = nullptr;
     bool InstallCancelled = false;

@@ -1,4 +1,5 @@
 #include "app/About.h"
+#include "app/CommandLine.h"
 #include "app/Mainform.h"
 #include "app/Splash.h"
 #include "platform/LinuxPlatform.h"
@@ -18,6 +19,17 @@ bool hasDisplay()
 
 int main(int argc, char** argv)
 {
+    // Help and the version need no display: answered before Qt looks for one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine early = parseCommandLine(arguments);
+    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
+        const QByteArray text =
+            (early.action == CommandLine::Action::Help ? commandLineHelp() : versionText()).toLocal8Bit();
+        std::fputs(text.constData(), stdout);
+        return 0;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "Glyphara needs a display and found none (DISPLAY is not set); "
@@ -26,10 +38,16 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt has taken its own options (-style, -platform, ...) out of the arguments by now.
+    const CommandLine line = parseCommandLine(app.arguments().mid(1));
+    if (line.action == CommandLine::Action::Wrong) {
+        std::fprintf(stderr, "glyphara: %s\nTry 'glyphara --help' for more information.\n",
+                     line.problem.toLocal8Bit().constData());
+        return 2;
+    }
     app.setApplicationName("Glyphara");
     app.setApplicationVersion(GLYPHARA_FILE_VERSION);
-    app.setApplicationDisplayName("Glyphara");
-    app.setDesktopFileName("glyphara");
+    app.setDesktopFileName("org.glyphara.glyphara");
 
     LinuxPlatform platform;
     const double ppi = platform.services().screen->pixelsPerInch();
@@ -45,5 +63,7 @@ int main(int argc, char** argv)
     new TfrmInstalling(main); // owned by the main window
     main.frmAbout = &about;
     main.show();
+    if (!line.paths.isEmpty())
+        main.openFontPathsLater(line.paths);
     return app.exec();
 }

@@ -1,0 +1,264 @@
+// At home on the desktop: the installed files, the command line and files handed over
+// from outside (the command line, a drop).
+#include "PreviewFixtures.h"
+#include "TestPlatform.h"
+#include "app/CommandLine.h"
+#include "app/PreviewItem.h"
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using PreviewFixtures::texts;
+using PreviewFixtures::writeFont;
+
+namespace {
+struct ProcessRun {
+    int exitCode = -1;
+    QString output;
+};
+
+ProcessRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
+
+// The installed tree of this build, made once for the tests that look at it.
+const QString& installedPrefix()
+{
+    static QTemporaryDir prefix;
+    static const bool installed = [] {
+        const ProcessRun r = run(QStringLiteral("cmake"), {"--install", GLYPHARA_BINARY_DIR, "--prefix", prefix.path()},
+                                 QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+        return r.exitCode == 0;
+    }();
+    static const QString path = installed ? prefix.path() : QString();
+    return path;
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A key of the [Desktop Entry] group.
+QString entryValue(const QString& entry, const QString& key)
+{
+    for (const QString& line : entry.split('\n'))
+        if (line.startsWith(key + "="))
+            return line.mid(key.size() + 1);
+    return {};
+}
+}
+
+TEST(DesktopInstallReal, ProgramOnThePathWithItsHelpBesideIt)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    const QFileInfo onPath(prefix + "/bin/glyphara");
+    ASSERT_TRUE(onPath.exists());
+    EXPECT_TRUE(onPath.isExecutable());
+    // The program finds its folder (help, site settings) through the link.
+    EXPECT_EQ(onPath.canonicalFilePath(), QFileInfo(prefix + "/lib/glyphara/glyphara").canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(prefix + "/lib/glyphara/GLYPHARA.HLP").isFile());
+
+    for (const QString option : {"--version", "--help"}) {
+        const ProcessRun r = run(onPath.filePath(), {option}, withoutDisplay());
+        EXPECT_EQ(r.exitCode, 0) << option.toStdString() << ": " << r.output.toStdString();
+        EXPECT_EQ(r.output.startsWith(option == "--version" ? "Glyphara 3.2\n" : "Usage: glyphara "), true)
+            << r.output.toStdString();
+    }
+    const ProcessRun started = run(onPath.filePath(), {}, withoutDisplay());
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_TRUE(started.output.contains("xvfb-run")) << started.output.toStdString();
+}
+
+TEST(DesktopInstallReal, DesktopEntryOpensFontFilesInOneMainCategory)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    const QString entry = readText(prefix + "/share/applications/org.glyphara.glyphara.desktop");
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(entryValue(entry, "Exec"), "glyphara %F");
+    EXPECT_EQ(entryValue(entry, "Icon"), "glyphara");
+    const QStringList types = entryValue(entry, "MimeType").split(';', Qt::SkipEmptyParts);
+    for (const QString type : {"font/ttf", "font/otf", "font/collection", "application/x-font-ttf"})
+        EXPECT_TRUE(types.contains(type)) << type.toStdString();
+    const QStringList mainCategories = {"AudioVideo", "Audio",    "Video",   "Development", "Education",
+                                        "Game",       "Graphics", "Network", "Office",      "Science",
+                                        "Settings",   "System",   "Utility"};
+    int main = 0;
+    for (const QString& category : entryValue(entry, "Categories").split(';', Qt::SkipEmptyParts))
+        main += mainCategories.contains(category);
+    EXPECT_EQ(main, 1) << entryValue(entry, "Categories").toStdString();
+}
+
+TEST(DesktopInstallReal, ValidatorsAcceptTheEntryAndTheMetainfo)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    struct Validator {
+        QString program;
+        QStringList arguments;
+    } validators[] = {
+        {"desktop-file-validate", {prefix + "/share/applications/org.glyphara.glyphara.desktop"}},
+        {"appstreamcli",
+         {"validate", "--no-net", "--pedantic", prefix + "/share/metainfo/org.glyphara.glyphara.metainfo.xml"}},
+    };
+    int ran = 0;
+    for (const Validator& v : validators) {
+        const QString program = QStandardPaths::findExecutable(v.program);
+        if (program.isEmpty())
+            continue;
+        ++ran;
+        const ProcessRun r = run(program, v.arguments, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(r.exitCode, 0) << v.program.toStdString() << ": " << r.output.toStdString();
+        // Both say nothing or "Validation was successful" when there is nothing to remark.
+        EXPECT_FALSE(r.output.contains("warning") || r.output.contains("error") || r.output.contains("P: "))
+            << v.program.toStdString() << ": " << r.output.toStdString();
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "neither desktop-file-validate nor appstreamcli is installed";
+}
+
+TEST(DesktopInstallReal, IconsInEverySizeAndAScalableOneDrawnAsPaths)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(QString("%1/share/icons/hicolor/%2x%2/apps/glyphara.png").arg(prefix).arg(size));
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+    }
+    const QString svg = readText(prefix + "/share/icons/hicolor/scalable/apps/glyphara.svg");
+    EXPECT_TRUE(svg.contains("<path"));
+    // A text element is drawn in whatever font a renderer finds: pictures differ.
+    EXPECT_FALSE(svg.contains("<text"));
+}
+
+TEST(CommandLineTest, OptionsAndPaths)
+{
+    using Action = CommandLine::Action;
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QStringList paths;
+    } cases[] = {
+        {{}, Action::Start, {}},
+        {{"a.ttf", "/fonts"}, Action::Start, {"a.ttf", "/fonts"}},
+        {{"--version"}, Action::Version, {}},
+        {{"a.ttf", "--help"}, Action::Help, {"a.ttf"}},
+        {{"-h"}, Action::Help, {}},
+        {{"--", "--help", "-x.ttf"}, Action::Start, {"--help", "-x.ttf"}},
+        {{"-"}, Action::Start, {"-"}},
+        {{"--frobnicate"}, Action::Wrong, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.paths, c.paths) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(parseCommandLine({"--frobnicate"}).problem, "unknown option --frobnicate");
+}
+
+namespace {
+// A folder with three fonts, and a window on the Main page.
+struct FontsFromOutside : ::testing::Test {
+    QTemporaryDir folder;
+    TestPlatform p;
+    std::unique_ptr<TestWindow> w;
+    void SetUp() override
+    {
+        writeFont(folder.path(), "a.ttf", "Alpha", "Alpha Regular");
+        writeFont(folder.path(), "b.ttf", "Beta", "Beta Bold");
+        writeFont(folder.path(), "c.ttf", "Gamma", "Gamma Italic");
+        w = std::make_unique<TestWindow>(p);
+    }
+    TfrmMain& main() { return *w->window; }
+    QString currentEntryFile() const
+    {
+        const QListWidgetItem* item = w->window->lstPreview->currentItem();
+        return item ? fontDataOf(item).FileName : QString();
+    }
+};
+}
+
+TEST_F(FontsFromOutside, AFileOpensItsFolderWithItsEntryChosen)
+{
+    main().OpenFontPaths({folder.filePath("b.ttf")});
+    EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);
+    EXPECT_EQ(main().Dir1->directory(), folder.path());
+    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    EXPECT_EQ(currentEntryFile(), "b.ttf");
+    EXPECT_EQ(main().lstPreview->selectedItems().size(), 1);
+    EXPECT_EQ(main().lblPreviewSample->text(), "Sample: Beta Bold");
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());
+}
+
+TEST_F(FontsFromOutside, AFolderOpensWithItsFirstEntry)
+{
+    main().OpenFontPaths({folder.path()});
+    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    EXPECT_EQ(currentEntryFile(), "a.ttf");
+    // The same folder again starts afresh, the entry asked for chosen.
+    main().OpenFontPaths({folder.filePath("c.ttf")});
+    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    EXPECT_EQ(currentEntryFile(), "c.ttf");
+}
+
+TEST_F(FontsFromOutside, MissingPathsAreToldAndTheFirstThatExistsOpens)
+{
+    const QString missing = folder.filePath("gone.ttf");
+    main().OpenFontPaths({missing});
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].text, "The file or folder \"" + missing + "\" does not exist.");
+    EXPECT_EQ(main().PageControl1->currentWidget(), main().tabMain);
+
+    main().OpenFontPaths({missing, "/nowhere/x.ttf", folder.filePath("c.ttf")});
+    ASSERT_EQ(p.dialogs.shown.size(), 2);
+    EXPECT_EQ(p.dialogs.shown[1].text, "These files or folders do not exist:\n" + missing + "\n/nowhere/x.ttf");
+    EXPECT_EQ(currentEntryFile(), "c.ttf");
+}
+
+TEST_F(FontsFromOutside, DroppedOnAnyControlOpensOnceTheDropIsOver)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.filePath("b.ttf"))});
+    QWidget* target = main().memDispFont->viewport(); // a text box would take the drop as text
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(main().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << "taken as text";
+    EXPECT_EQ(main().lstPreview->count(), 0) << "opened inside the drop";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);
+    EXPECT_EQ(currentEntryFile(), "b.ttf");
+}
