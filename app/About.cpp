@@ -1,7 +1,9 @@
 #include "app/About.h"
+#include "app/FixedColours.h"
 #include "platform/DesignFonts.h"
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
 
 TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
@@ -13,9 +15,7 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
     auto s = [pixelsPerInch](int v) { return int(std::lround(v * pixelsPerInch / 120.0)); };
     setFixedSize(s(326), s(204));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::cyan);
-    setPalette(pal);
+    setFixedWindowColours(this, Qt::cyan);
     const QFont base = designFont(kDesignSansSerif, s(13), false);
     setFont(base);
 
@@ -42,6 +42,16 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
     cmdOK->setGeometry(s(119), s(144), s(81), s(41));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmAbout::cmdOKClick);
+}
+
+void TfrmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void TfrmAbout::cmdOKClick()

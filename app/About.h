@@ -12,4 +12,8 @@ public:
     QLabel* Label4 = nullptr;
     QPushButton* cmdOK = nullptr;
     void cmdOKClick();
+
+protected:
+    // Centred on the screen, not over the main window as dialogs are by default.
+    void showEvent(QShowEvent* event) override;
 };

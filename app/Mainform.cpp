@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "app/About.h"
+#include "app/FixedColours.h"
 #include "app/MemoText.h"
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
@@ -38,9 +39,7 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), 
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    setFixedWindowColours(this, QColor(0xC0, 0xC0, 0xC0));
     setAcceptDrops(true);
     setFont(designFont(kDesignSansSerif, scaled(13), true));
     CreateMenu();
@@ -126,7 +125,9 @@ void TfrmMain::CreatePages()
     };
     // Seven tabs of 128 would pass the window's edge: they share its width instead.
     const int tabWidth = qMin(scaled(128), PageControl1->width() / int(std::size(pages)));
-    PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(tabWidth - 6));
+    // On the tab bar alone: a style sheet stops the pages from taking the window's colours.
+    PageControl1->tabBar()->setStyleSheet(
+        QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(tabWidth - 6));
     for (const PageDesign& design : pages) {
         *design.page = new QWidget;
         (*design.page)->setObjectName(design.name);

@@ -1,4 +1,5 @@
 #include "app/WidgetBuilders.h"
+#include "app/FixedColours.h"
 #include "app/WidgetFont.h"
 #include <QFrame>
 #include <QLabel>
@@ -30,9 +31,7 @@ QFrame* loweredPanel(const char* name, QWidget* parent)
 QFrame* whitePanel(const char* name, QWidget* parent)
 {
     QFrame* panel = loweredPanel(name, parent);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
+    setFixedWindowColours(panel, Qt::white);
     panel->setAutoFillBackground(true);
     return panel;
 }

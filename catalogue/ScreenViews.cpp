@@ -1,3 +1,4 @@
+#include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
@@ -99,9 +100,7 @@ void TfrmMain::CreateFontMapPage()
     pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlCurrChar->setLineWidth(2);
     pnlCurrChar->setAlignment(Qt::AlignCenter);
-    QPalette pal = pnlCurrChar->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pnlCurrChar->setPalette(pal);
+    setFixedWindowColours(pnlCurrChar, Qt::white);
     pnlCurrChar->setAutoFillBackground(true);
     pnlCurrChar->setFont(designFont(kDesignSansSerif, scaled(50), false));
     place(pnlCurrChar, 300, 306, 93, 83);

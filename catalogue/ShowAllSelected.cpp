@@ -1,3 +1,4 @@
+#include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/WidgetFont.h"
 #include "catalogue/FontListLayout.h"
@@ -18,9 +19,7 @@ constexpr int kLeftMargin = 5;
 
 void setWhiteBackground(QWidget* widget)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(pal);
+    setFixedWindowColours(widget, Qt::white);
     widget->setAutoFillBackground(true);
 }
 

@@ -1,4 +1,5 @@
 #include "app/FaceFont.h"
+#include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
 #include "app/WidgetFont.h"
@@ -15,9 +16,7 @@ ListBox* previewList(const char* name, const QString& accessibleName, QWidget* p
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette pal = list->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    list->setPalette(pal);
+    setFixedBaseColours(list, Qt::white);
     return list;
 }
 
@@ -84,9 +83,7 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     memDispPreview->setAcceptRichText(false);
     memDispPreview->setTabChangesFocus(true);
     memDispPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QPalette pal = memDispPreview->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    memDispPreview->setPalette(pal);
+    setFixedBaseColours(memDispPreview, Qt::white);
     place(memDispPreview, 256, 302, 505, 100);
 
     Label22 = new QLabel("Sample Si&ze", page);

@@ -87,8 +87,9 @@ void TfrmMain::CreateInstallPage()
     gaugeLoading->setRange(0, 100);
     gaugeLoading->setValue(0);
     gaugeLoading->setTextVisible(true);
-    gaugeLoading->setStyleSheet("QProgressBar { background-color: yellow; border: none; text-align: center; }"
-                                "QProgressBar::chunk { background-color: #000080; }");
+    gaugeLoading->setStyleSheet(
+        "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
+        "QProgressBar::chunk { background-color: #000080; }");
     place(gaugeLoading, 164, 6, 480, 21);
     cmdPreviewCancel = button("cmdPreviewCancel", "&Cancel", true, pnlLoading);
     place(cmdPreviewCancel, 664, 4, 97, 25);

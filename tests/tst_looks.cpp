@@ -4,16 +4,20 @@
 #include "app/About.h"
 #include "platform/DesignFonts.h"
 #include "printing/Printmsg.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(InterfaceFont, FirstPresentCandidateInOrder)
@@ -125,4 +129,129 @@ TEST(Captions, FitTheirControlsAndStayInsideTheirParents)
             }
         }
     }
+}
+
+namespace {
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+bool isTextBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// What a caption's text is drawn on: a button's face, a box's base, else the colour of
+// the nearest control that fills its background (a window always does).
+QColor backgroundOf(const QWidget* w)
+{
+    if (qobject_cast<const QPushButton*>(w))
+        return w->palette().color(QPalette::Button);
+    if (isTextBox(w))
+        return w->palette().color(QPalette::Base);
+    for (const QWidget* a = w; a; a = a->parentWidget())
+        if (a->autoFillBackground() || a->isWindow())
+            return a->palette().color(a->backgroundRole());
+    return {};
+}
+
+QColor textOf(const QWidget* w)
+{
+    if (qobject_cast<const QPushButton*>(w))
+        return w->palette().color(QPalette::ButtonText);
+    if (isTextBox(w))
+        return w->palette().color(QPalette::Text);
+    return w->palette().color(w->foregroundRole());
+}
+
+// A dark theme as the gtk3 platform theme gives it: the application's palette, and the
+// same for the classes it gives palettes of their own.
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x3a, 0x3a, 0x3a));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Button, QColor(0x45, 0x45, 0x45));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return dark;
+}
+
+struct ThemePalette {
+    explicit ThemePalette(bool dark)
+    {
+        if (!dark)
+            return;
+        QApplication::setPalette(darkPalette());
+        for (const char* cls : {"QAbstractButton", "QCheckBox", "QLabel", "QGroupBox", "QTabBar", "QLineEdit",
+                                "QTextEdit", "QAbstractItemView", "QMenuBar"})
+            QApplication::setPalette(darkPalette(), cls);
+    }
+    ~ThemePalette() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+};
+}
+
+TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
+{
+    for (bool dark : {false, true}) {
+        ThemePalette theme(dark);
+        TestPlatform p;
+        p.printer.fontLists = {{"Arial"}};
+        TestWindow w(p);
+        TfrmAbout about(120, w.window.get());
+        about.show();
+        QList<QWidget*> windows{w.window.get(), &about};
+        // The preview sample's text is white on its white box until a preview font shows.
+        w->setPreviewSampleVisible(true);
+        int checked = 0;
+        for (int page = 0; page < w->PageControl1->count(); ++page) {
+            w->setActivePageQuietly(w->PageControl1->widget(page));
+            QCoreApplication::processEvents();
+            for (QWidget* window : windows)
+                for (QWidget* widget : window->findChildren<QWidget*>()) {
+                    const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                                         qobject_cast<QGroupBox*>(widget) || isTextBox(widget);
+                    // Controls that cannot be used are exempt, as the accessibility rules have it.
+                    if (!caption || !widget->isVisible() || !widget->isEnabled())
+                        continue;
+                    ++checked;
+                    EXPECT_GE(contrast(textOf(widget), backgroundOf(widget)), 4.5)
+                        << (dark ? "dark: " : "light: ") << widget->objectName().toStdString() << " "
+                        << textOf(widget).name().toStdString() << " on " << backgroundOf(widget).name().toStdString();
+                }
+        }
+        EXPECT_GT(checked, 100);
+        // The Show All Selected surface and the enlarged character are drawn white.
+        for (QWidget* surface : {w->pbxSelected, static_cast<QWidget*>(w->pnlCurrChar)})
+            EXPECT_GE(contrast(surface->palette().color(QPalette::WindowText), Qt::white), 4.5)
+                << surface->objectName().toStdString();
+    }
+}
+
+TEST(AboutBox, CentredOnTheScreen)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    w->move(0, 0); // dialogs come up over their parent unless told otherwise
+    TfrmAbout about(120, w.window.get());
+    about.show();
+    QCoreApplication::processEvents();
+    const QPoint offset = about.frameGeometry().center() - about.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    EXPECT_EQ(about.windowTitle(), "About Glyphara");
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Backgrounds the design fixes, each with its text colour.
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+// A theme's own text colour (light in a dark theme) would vanish on a fixed background:
+// whoever fixes one fixes the text colour with it.
+inline void setFixedColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                            QPalette::ColorRole textRole, const QColor& text)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(backgroundRole, background);
+    pal.setColor(textRole, text);
+    widget->setPalette(pal);
+}
+
+// The window-like background of a panel, page or window, and its captions.
+inline void setFixedWindowColours(QWidget* widget, const QColor& background, const QColor& text = Qt::black)
+{
+    setFixedColours(widget, QPalette::Window, background, QPalette::WindowText, text);
+}
+
+// The box of a text box or list, and its text.
+inline void setFixedBaseColours(QWidget* widget, const QColor& background, const QColor& text = Qt::black)
+{
+    setFixedColours(widget, QPalette::Base, background, QPalette::Text, text);
+}
