@@ -4,6 +4,7 @@
 #include "app/SpinEdit.h"
 #include "platform/Platform.h"
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
 class TfrmInstalling;
+struct TFontData;
 struct PrintJobBasics;
 struct TrueTypeRecordSizes;
 
@@ -390,8 +392,19 @@ public:
     QPushButton* cmdInstall = nullptr;
     bool InstallCancelled = false;
     void cmdInstallClick();
-    bool IsFontInstalled(const QString& Name);
-    bool InstallFontFile(const QString& Name, const QString& FileName);
+    // Whether the face's value (InstalledValueName) is registered.
+    bool IsFontInstalled(const QString& Name, const TFontData& Data);
+    // The value a face is registered under: Name + " (True Type)" for a *.ttf file; for
+    // the other kinds as the desktop names them, " (TrueType)" or " (OpenType)" by the
+    // face's outlines.
+    QString InstalledValueName(const QString& Name, const TFontData& Data);
+    // Files of the running installation already copied and added: a collection is
+    // copied once, and each of its faces registered.
+    struct InstallRun {
+        QSet<QString> copied;
+        QSet<QString> added;
+    };
+    bool InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run);
     // What the copy of an entry's file must meet before it replaces anything.
     CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
 

@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
+#include "preview/FileByteSource.h"
 #include "preview/Instmsg.h"
 #include "preview/ShellFileOperation.h"
 #include "preview/TrueTypeNames.h"
@@ -32,24 +33,42 @@ CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileNam
     return check;
 }
 
-bool TfrmMain::IsFontInstalled(const QString& Name)
+bool TfrmMain::IsFontInstalled(const QString& Name, const TFontData& Data)
 {
     return platform.registry->keyExists(RegistryRoot::LocalMachine, FontsRegistryKey) &&
-           platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name));
+           platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, InstalledValueName(Name, Data));
+}
+
+QString TfrmMain::InstalledValueName(const QString& Name, const TFontData& Data)
+{
+    if (Data.FileName.endsWith(".ttf", Qt::CaseInsensitive))
+        return registryValueName(Name);
+    FileByteSource source(previewFilePath(Data.FileName));
+    const QList<qint64> offsets = source.isOpen() ? ReadFaceOffsets(source) : QList<qint64>{};
+    const bool cff = Data.FaceIndex < offsets.size() && HasCffOutlines(source, offsets[Data.FaceIndex]);
+    return Name + (cff ? " (OpenType)" : " (TrueType)");
 }
 
 // Copy, register, add: a step that fails ends the font's installation; the steps done
 // stay done.
-bool TfrmMain::InstallFontFile(const QString& Name, const QString& FileName)
+bool TfrmMain::InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run)
 {
-    if (!ShellFileOperation(*platform.shell, previewFilePath(FileName), FontsDir + FileName, FO_COPY,
-                            FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, FileName)))
+    const QString& fileName = Data.FileName;
+    const QString valueName = InstalledValueName(Name, Data);
+    if (!Run.copied.contains(fileName)) {
+        if (!ShellFileOperation(*platform.shell, previewFilePath(fileName), FontsDir + fileName, FO_COPY,
+                                FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, fileName)))
+            return false;
+        Run.copied.insert(fileName);
+    }
+    if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, valueName, fileName))
         return false;
-    if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, registryValueName(Name),
-                                        FileName))
-        return false;
-    platform.fonts->addFontResource(FontsDir + FileName);
-    platform.fonts->broadcastFontChange();
+    // Adding a collection adds every face in it.
+    if (!Run.added.contains(fileName)) {
+        platform.fonts->addFontResource(FontsDir + fileName);
+        platform.fonts->broadcastFontChange();
+        Run.added.insert(fileName);
+    }
     return true;
 }
 
@@ -61,6 +80,7 @@ void TfrmMain::cmdInstallClick()
     frmInstalling->showCentred();
     InstallCancelled = false;
     int installed = 0;
+    InstallRun run;
     // The selected list stays as it is while the loop walks it; leaving the page or
     // changing the folder still empties it, and the loop then stops.
     for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
@@ -71,10 +91,10 @@ void TfrmMain::cmdInstallClick()
             break;
         const QString name = lstSelected->item(i)->text().trimmed();
         const TFontData fontData = fontDataOf(lstSelected->item(i));
-        if (IsFontInstalled(name)) {
+        if (IsFontInstalled(name, fontData)) {
             platform.dialogs->messageDlg("The font \"" + name + "\" is already installed", MsgType::Information,
                                          MsgButtons::Ok);
-        } else if (InstallFontFile(name, fontData.FileName)) {
+        } else if (InstallFontFile(name, fontData, run)) {
             ++installed;
             frmInstalling->lblInstalled->setText(QString("Installed: %1").arg(installed));
         } else {

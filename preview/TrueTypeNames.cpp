@@ -196,6 +196,12 @@ QList<qint64> ReadFaceOffsets(ByteSource& source)
     return result;
 }
 
+bool HasCffOutlines(ByteSource& source, qint64 faceOffset)
+{
+    const auto version = readExact(source, faceOffset, 4);
+    return version && *version == "OTTO";
+}
+
 std::optional<PreviewEntry> ReadPreviewFaceNames(ByteSource& source, qint64 faceOffset, int faceIndex,
                                                  const QString& fileName, const TrueTypeRecordSizes& sizes)
 {

@@ -31,6 +31,9 @@ struct PreviewEntry {
 // outside the file.
 QList<qint64> ReadFaceOffsets(ByteSource& source);
 
+// Whether the face at that offset has CFF outlines (an sfnt version of 'OTTO').
+bool HasCffOutlines(ByteSource& source, qint64 faceOffset);
+
 // Reads the first family name (name ID 1) and full name (name ID 4) of the face's
 // naming table, whatever their platform, within its first 100 name records. Windows
 // names (platform 3) are UTF-16 big-endian; a name of any other platform keeps every

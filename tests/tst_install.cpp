@@ -255,6 +255,52 @@ struct InstallFiles : Install {
 };
 }
 
+// A collection is copied and added once, each of its faces registered with the suffix
+// of its outlines; single OpenType files likewise; *.ttf files keep " (True Type)".
+TEST_F(InstallFiles, CollectionsAreCopiedOnceAndEachFaceRegisteredByItsOutlines)
+{
+    const QByteArray trueTypeFace = fontBytes("Coll", "Coll Sans");
+    const QByteArray cffFace =
+        TrueTypeBuilder().sfntVersion(kCffSfntVersion).windowsName(1, "Coll").windowsName(4, "Coll Cff").build().Bytes;
+    FileTools::writeBytes(source.filePath("Both.TTC"), makeCollection({trueTypeFace, cffFace}).Bytes);
+    FileTools::writeBytes(source.filePath("cff.otf"), TrueTypeBuilder()
+                                                          .sfntVersion(kCffSfntVersion)
+                                                          .windowsName(1, "Coll")
+                                                          .windowsName(4, "Single Cff")
+                                                          .build()
+                                                          .Bytes);
+    FileTools::writeBytes(source.filePath("tt.otf"), fontBytes("Coll", "Single Tt"));
+    writeFont(source.path(), "plain.ttf", "Plain", "Plain");
+    addSortedEntry(w->lstSelected, "Coll Sans", {"Coll", "Both.TTC", 0});
+    addSortedEntry(w->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
+    addSortedEntry(w->lstSelected, "Single Cff", {"Coll", "cff.otf", 0});
+    addSortedEntry(w->lstSelected, "Single Tt", {"Coll", "tt.otf", 0});
+    addSortedEntry(w->lstSelected, "Plain", {"Plain", "plain.ttf", 0});
+    w->UpdatePreviewButtons();
+    p.fonts.addLog.clear();
+    w->cmdInstallClick();
+
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 5 fonts"});
+    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{"Both.TTC", "cff.otf", "plain.ttf", "tt.otf"}));
+    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Both.TTC"), FileTools::readBytes(source.filePath("Both.TTC")));
+    QStringList values;
+    for (const auto& value : p.registry.values)
+        if (value.root == RegistryRoot::LocalMachine)
+            values << value.name + "=" + value.data;
+    EXPECT_EQ(values, (QStringList{"Coll Cff (OpenType)=Both.TTC", "Coll Sans (TrueType)=Both.TTC",
+                                   "Plain (True Type)=plain.ttf", "Single Cff (OpenType)=cff.otf",
+                                   "Single Tt (TrueType)=tt.otf"}));
+    EXPECT_EQ(p.fonts.addLog, (QStringList{"+" + w->FontsDir + "Both.TTC", "+" + w->FontsDir + "plain.ttf",
+                                           "+" + w->FontsDir + "cff.otf", "+" + w->FontsDir + "tt.otf"}));
+
+    // Installed faces are recognised by their own value names.
+    p.dialogs.shown.clear();
+    addSortedEntry(w->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
+    w->UpdatePreviewButtons();
+    w->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Coll Cff\" is already installed", "Installed 0 fonts"}));
+}
+
 TEST_F(InstallFiles, CopyFailingHalfwayLeavesNoPartialFile)
 {
     FileTools::writeBytes(source.filePath("big.ttf"), fontBytes("big", "big") + QByteArray(256 * 1024, 'x'));
@@ -541,7 +587,7 @@ TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         QString format;
     };
     const QList<Installed> fonts = {{"GlyUnA Sans", w.FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
-                                    {"GlyUnB Sans", w.FontsDir + "GlyUnB.otf", "GlyUnB Sans (True Type)", "CFF"}};
+                                    {"GlyUnB Sans", w.FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
     for (const Installed& font : fonts) {
         SCOPED_TRACE(font.family.toStdString());
         const QList<QListWidgetItem*> listed = w.lstFonts->findItems(font.family, Qt::MatchExactly);
@@ -582,6 +628,70 @@ TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
     list.start("fc-list", {":", "file"});
     ASSERT_TRUE(list.waitForFinished(60000));
     EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w.FontsDir));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+// A collection built from real TrueType and CFF files installs as one file whose faces
+// fontconfig lists, and uninstalls with all its registry values.
+TEST(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    QTemporaryDir source;
+    const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+    for (const QString& path : {ttf, otf})
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    FileTools::writeBytes(
+        source.filePath("GlyColl.ttc"),
+        makeCollection({renamedFont(ttf, "DejaVu", "GlyClA"), renamedFont(otf, "Nimbus", "GlyClB")}).Bytes);
+
+    TestPlatform fakes;
+    LinuxSpecialFolders folders;
+    FileRegistry registry(folders, FileRegistry::defaultStorePath());
+    FileShell shell;
+    FontconfigFontServices fontServices;
+    InstalledFamiliesPrinter printer;
+    printer.installed = &fontServices;
+    Platform services = fakes.bundle();
+    services.folders = &folders;
+    services.registry = &registry;
+    services.shell = &shell;
+    services.fonts = &fontServices;
+    services.printer = &printer;
+    TfrmMain w(services);
+    TfrmInstalling progress(w);
+    w.frmInstalling = &progress;
+    w.show();
+    loadFolder(&w, source.path());
+    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyClA Sans", "GlyClB Sans"}));
+    w.cmdAddAll->click();
+    w.cmdInstall->click();
+    ASSERT_EQ(fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(FileTools::entries(w.FontsDir), QStringList{"GlyColl.ttc"});
+    EXPECT_EQ(
+        registry.readValues(RegistryRoot::LocalMachine, w.FontsRegistryKey),
+        (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}, {"GlyClB Sans (OpenType)", "GlyColl.ttc"}}));
+    EXPECT_EQ(fontServices.additionCount(w.FontsDir + "GlyColl.ttc"), 1);
+
+    w.PageControl1->setCurrentWidget(w.tabMain);
+    for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
+        ASSERT_EQ(w.lstFonts->findItems(family, Qt::MatchExactly).size(), 1) << family;
+    w.lstFonts->setCurrentItem(w.lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
+    w.lstFontsClick();
+    w.FontDetails1->trigger();
+    EXPECT_EQ(w.frmFontDetails->txtDetailsFile->text(), w.FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w.frmFontDetails->txtDetailsFormat->text(), "CFF");
+
+    fakes.dialogs.shown.clear();
+    w.Uninstall1Click();
+    EXPECT_EQ(fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
+    EXPECT_TRUE(FileTools::entries(w.FontsDir).isEmpty());
+    EXPECT_TRUE(registry.readValues(RegistryRoot::LocalMachine, w.FontsRegistryKey).isEmpty());
+    for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
+        EXPECT_TRUE(w.lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
 }
