@@ -1,11 +1,9 @@
 #include "preview/DirectoryList.h"
 #include "platform/NativeName.h"
+#include "preview/FolderEntries.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
-#include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
@@ -29,22 +27,8 @@ QString parentOf(const QString& path)
 // Folders and links to folders, their names' bytes kept; hidden ones (".") left out.
 QStringList subfolderNames(const QString& folder)
 {
-    QStringList names;
-    const QByteArray nativeFolder = NativeName::encode(folder);
-    DIR* dir = ::opendir(nativeFolder.constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        struct stat status {};
-        if (!name.startsWith('.') && ::stat((nativeFolder + '/' + name).constData(), &status) == 0 &&
-            S_ISDIR(status.st_mode))
-            names << NativeName::decode(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return names;
+    return visibleEntryNames(folder,
+                             [](const QByteArray&, const struct stat& status) { return S_ISDIR(status.st_mode); });
 }
 }
 

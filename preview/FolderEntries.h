@@ -1,0 +1,13 @@
+// The visible entries of a folder, read by their bytes and sorted ignoring letter case.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <sys/stat.h>
+
+// Entry names (platform/NativeName, whether or not they are UTF-8) whose name and stat
+// result pass `keep`; names beginning with "." are hidden, as on the desktop, and entries
+// that cannot be stat'ed (a dangling link) are left out.
+QStringList visibleEntryNames(const QString& folder,
+                              const std::function<bool(const QByteArray& name, const struct stat& status)>& keep);
