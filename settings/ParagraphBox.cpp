@@ -1,3 +1,4 @@
+// Length limit of the paragraph box: a line break costs two characters and a paste is cut to fit.
 #include "settings/ParagraphBox.h"
 #include <QKeyEvent>
 #include <QMimeData>

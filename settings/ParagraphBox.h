@@ -1,3 +1,4 @@
+// The Edit Sample Text page's paragraph box, which stops taking text at its character limit.
 #pragma once
 #include <QPlainTextEdit>
 

@@ -1,3 +1,4 @@
+// The Edit Sample Text page and the settings file: defaults, loading and saving in one replace.
 #include "app/Mainform.h"
 #include "platform/DesignFonts.h"
 #include "settings/OneLineBox.h"

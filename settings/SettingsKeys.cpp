@@ -1,3 +1,4 @@
+// The default texts of the settings file and the stored form of a paragraph's line breaks.
 #include "settings/SettingsKeys.h"
 
 namespace {

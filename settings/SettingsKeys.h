@@ -1,3 +1,4 @@
+// The settings file's keys and defaults, and how a paragraph's line breaks stay on one line.
 #pragma once
 #include <QString>
 #include <array>
