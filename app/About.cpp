@@ -1,3 +1,4 @@
+// The About box: the program's name and version on cyan, centred on the screen rather than the window.
 #include "app/About.h"
 #include "app/FixedColours.h"
 #include "platform/DesignFonts.h"

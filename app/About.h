@@ -1,3 +1,4 @@
+// TfrmAbout, the About box opened from the Help menu.
 #pragma once
 #include <QDialog>
 

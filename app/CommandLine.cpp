@@ -1,3 +1,4 @@
+// Reads the command line's options and paths, and the help and version texts it prints.
 #include "app/CommandLine.h"
 
 CommandLine parseCommandLine(const QStringList& arguments)

@@ -1,5 +1,5 @@
-#pragma once
 // What the command line asks for: help, the version, or a start with paths to open.
+#pragma once
 #include <QString>
 #include <QStringList>
 

@@ -1,3 +1,4 @@
+// The font a sample shows in: one face at a point size, with no glyphs borrowed from other fonts.
 #pragma once
 #include <QFont>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#pragma once
 // Backgrounds the design fixes, each with its text colour.
+#pragma once
 #include <QColor>
 #include <QPalette>
 #include <QWidget>

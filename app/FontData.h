@@ -1,3 +1,4 @@
+// TFontData, the family, file and collection index that travel with each preview entry.
 #pragma once
 #include <QMetaType>
 #include <QString>

@@ -1,3 +1,4 @@
+// One coalesced click per user change of focus or selection, case-blind sorting, and focus on an empty list.
 #include "app/ListBox.h"
 #include <QPainter>
 #include <QStyleOptionFocusRect>

@@ -1,3 +1,4 @@
+// The extended-selection list box the font lists are built on.
 #pragma once
 #include <QListWidget>
 

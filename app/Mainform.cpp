@@ -1,3 +1,4 @@
+// The main window's frame: menu, pages, start-up, settings on first show, keys, dropped files and closing.
 #include "app/Mainform.h"
 #include "app/About.h"
 #include "app/FixedColours.h"

@@ -1,3 +1,4 @@
+// TfrmMain, the main window: the state every page shares and each handler, grouped by the file that defines it.
 #pragma once
 #include "app/ListBox.h"
 #include "app/NameList.h"

@@ -1,3 +1,4 @@
+// Puts CR LF text into a memo box as plain line feeds.
 #pragma once
 #include <QString>
 #include <QTextEdit>

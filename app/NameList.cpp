@@ -1,3 +1,4 @@
+// Binary search over the face names, ignoring letter case.
 #include "app/NameList.h"
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// A sorted, duplicate-free list of face names, compared ignoring letter case.
 #pragma once
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
 #include "app/WidgetFont.h"
 #include <QLabel>

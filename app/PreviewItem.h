@@ -1,3 +1,4 @@
+// Makes a preview list entry from a full name and its TFontData, and reads the data back.
 #pragma once
 #include "app/FontData.h"
 #include <QListWidgetItem>

@@ -1,3 +1,4 @@
+// The number box's typing rules: any digits and signs, a non-number reads as the minimum, clamped on leaving.
 #include "app/SpinEdit.h"
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SpinEdit, the classic number box on a QSpinBox, so screen readers see a spin button.
 #pragma once
 #include <QLineEdit>
 #include <QSpinBox>

@@ -1,3 +1,4 @@
+// Paints the splash picture (name and version on a blue gradient) and centres it on the primary screen.
 #include "app/Splash.h"
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// TfrmSplash, the start-up picture shown until the main window first appears.
 #pragma once
 #include <QWidget>
 

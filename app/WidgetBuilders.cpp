@@ -1,3 +1,4 @@
+// Labels and panels as the pages' designs draw them: plain-text captions, sunken and white panels.
 #include "app/WidgetBuilders.h"
 #include "app/FixedColours.h"
 #include "app/WidgetFont.h"

@@ -1,3 +1,4 @@
+// The small named widgets every page builds: labels, bold labels, lowered and white panels.
 #pragma once
 #include <QString>
 

@@ -1,3 +1,4 @@
+// Changes one property of a widget's font (face, bold, italic, size) and keeps the rest.
 #pragma once
 #include <QFont>
 #include <QStringList>

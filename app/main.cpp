@@ -1,3 +1,4 @@
+// Start-up: help and version without a display, a clear message when there is none, then the windows.
 #include "app/About.h"
 #include "app/CommandLine.h"
 #include "app/Mainform.h"
