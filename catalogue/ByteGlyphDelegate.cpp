@@ -1,3 +1,4 @@
+// Maps each byte code of a Font Map cell to the character the face keeps it at.
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
 

@@ -1,3 +1,4 @@
+// The Font Map's cell delegate, which shows byte codes as the current face's glyphs.
 #pragma once
 #include <QStyledItemDelegate>
 

@@ -1,3 +1,4 @@
+// Reads the details' naming-table strings of one face of a font file, collections and variable fonts included.
 #include "catalogue/FaceNameStrings.h"
 #include "preview/FileByteSource.h"
 #include "preview/TrueTypeNames.h"

@@ -1,5 +1,5 @@
-#pragma once
 // Names of an installed face read from its own file: version, designer, licence and so on.
+#pragma once
 #include <QHash>
 #include <QList>
 #include <QString>

@@ -1,3 +1,4 @@
+// The Main page: the font list, its sample, and the styles and font type shown for the current font.
 #include "app/FaceFont.h"
 #include "app/Mainform.h"
 #include "app/MemoText.h"

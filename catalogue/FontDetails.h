@@ -1,5 +1,5 @@
-#pragma once
 // The Font Details window: the files, formats, names and faces of one installed font.
+#pragma once
 #include "platform/FontServices.h"
 #include <QDialog>
 

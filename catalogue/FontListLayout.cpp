@@ -1,3 +1,4 @@
+// Line steps of the Show All Selected list in exact integers, and which rows a band of it must draw.
 #include "catalogue/FontListLayout.h"
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// The Show All Selected list's row positions, computed from the row number without loading any font.
 #pragma once
 #include <utility>
 

@@ -1,3 +1,4 @@
+// Runs the waiting font loads one per event-loop turn until none is left.
 #include "catalogue/FontPrefetch.h"
 #include <QTimer>
 

@@ -1,3 +1,4 @@
+// Loads the fonts a paint will soon need while the program is idle.
 #pragma once
 #include <QList>
 #include <QObject>

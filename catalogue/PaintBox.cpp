@@ -1,3 +1,4 @@
+// Clears the exposed part to white, then lets the owner paint it.
 #include "catalogue/PaintBox.h"
 #include <QPaintEvent>
 #include <QPainter>

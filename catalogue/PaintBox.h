@@ -1,3 +1,4 @@
+// A widget its owner paints through a callback, with the drawn text for screen readers.
 #pragma once
 #include <QWidget>
 #include <functional>

@@ -1,3 +1,4 @@
+// The two drawing calls the Show All Selected list makes, so it can be drawn on screen or recorded.
 #pragma once
 #include "platform/Canvas.h"
 #include <QString>

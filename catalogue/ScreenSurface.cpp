@@ -1,3 +1,4 @@
+// Draws samples straight from the face's file when it can (kerned glyph runs), else through a QFont.
 #include "catalogue/ScreenSurface.h"
 #include "app/FaceFont.h"
 #include "platform/FontServices.h"

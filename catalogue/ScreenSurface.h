@@ -1,3 +1,4 @@
+// The sample surface on a widget's painter, and the screen font it draws each face in.
 #pragma once
 #include "catalogue/SampleSurface.h"
 #include <QFont>

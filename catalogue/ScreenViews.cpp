@@ -1,3 +1,4 @@
+// The Large Sample and Font Map pages: the big sample box and the grid of byte codes 32 to 255.
 #include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/WidgetBuilders.h"

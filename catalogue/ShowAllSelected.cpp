@@ -1,3 +1,4 @@
+// The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
 #include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/WidgetFont.h"
