@@ -1,3 +1,4 @@
+// The Character Chart printout: a page per selected font of codes 33 to 255 under their labels.
 #include "printing/CharacterChartPrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"

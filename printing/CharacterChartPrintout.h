@@ -1,3 +1,4 @@
+// The character chart's page contents and the label printed over each code.
 #pragma once
 #include "platform/Canvas.h"
 #include <functional>

@@ -1,3 +1,4 @@
+// The font loop every printout shares: progress count, events, a list refilled meanwhile, and Cancel.
 #include "printing/FontWalk.h"
 #include "app/Mainform.h"
 #include "printing/Printmsg.h"

@@ -1,3 +1,4 @@
+// Walks a list's fonts for a printout, and prints one document per selected installed font.
 #pragma once
 #include <QString>
 #include <functional>

@@ -1,3 +1,4 @@
+// The Full Page Sample printout: twelve sizes at fixed heights, four styles, and the codes 127 to 255.
 #include "printing/FullPageSamplePrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"

@@ -1,3 +1,4 @@
+// A font's full page sample: its size lines, sample lines and extended-character lines.
 #pragma once
 #include "platform/Canvas.h"
 #include <array>

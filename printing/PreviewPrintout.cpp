@@ -1,3 +1,4 @@
+// The Preview/Install page's printout: each chosen file's font added for its block, in the style it names.
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
 #include "printing/FontWalk.h"

@@ -1,3 +1,4 @@
+// Converts points to the canvas font size that prints at them, whatever the canvas's font resolution.
 #pragma once
 #include "platform/Canvas.h"
 #include "printing/Rounding.h"

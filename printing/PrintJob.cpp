@@ -1,3 +1,4 @@
+// The Main page's print options panel, Print (the ticked reports as one job), Print Setup and Heading Font.
 #include "app/Mainform.h"
 #include "printing/PrintFontSize.h"
 #include "printing/PrintJobRun.h"

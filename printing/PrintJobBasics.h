@@ -1,3 +1,4 @@
+// PrintJobBasics, the fixed parts of a print job that every printout reads.
 #pragma once
 #include <QString>
 #include <array>

@@ -1,3 +1,4 @@
+// Runs one print job at a time with its commands off, and on an error keeps the finished pages.
 #include "printing/PrintJobRun.h"
 #include "app/Mainform.h"
 #include "printing/PrintedFileMessage.h"

@@ -1,3 +1,4 @@
+// The one way a print job runs from either page, with its progress dialog and an optional preview.
 #pragma once
 #include <QString>
 #include <functional>

@@ -1,3 +1,4 @@
+// The "Printed ... to" and cancelled-job messages, the "Don't show again" setting, and opening the file.
 #include "printing/PrintedFileMessage.h"
 #include "app/Mainform.h"
 #include <QFileInfo>

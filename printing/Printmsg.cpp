@@ -1,3 +1,4 @@
+// Builds the print progress dialog, centred on the screen; Cancel asks the running job to stop.
 #include "printing/Printmsg.h"
 #include "app/Mainform.h"
 #include <QLabel>

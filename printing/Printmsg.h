@@ -1,3 +1,4 @@
+// TfrmPrinting, the modeless print progress dialog with its counts and Cancel button.
 #pragma once
 #include <QDialog>
 

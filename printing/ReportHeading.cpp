@@ -1,3 +1,4 @@
+// Draws the heading of a page per font: centred text, then a rule across the page.
 #include "printing/ReportHeading.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"

@@ -1,3 +1,4 @@
+// The heading over each page of the chart, full page and paragraphs printouts.
 #pragma once
 #include "platform/Canvas.h"
 #include "printing/PrintJobBasics.h"

@@ -1,3 +1,4 @@
+// R(), the rounding of every printed position and size: halves go to the even neighbour.
 #pragma once
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// Lays sample blocks down a page and starts a new page when the next block would not fit.
 #include "printing/SampleBlockPages.h"
 #include "platform/Printer.h"
 #include "printing/PrintFontSize.h"

@@ -1,3 +1,4 @@
+// The pages of the Sample Text and preview printouts, filled one font block after another.
 #pragma once
 #include "platform/Canvas.h"
 #include "printing/PrintJobBasics.h"

@@ -1,3 +1,4 @@
+// The Sample Text printout: one block per selected installed font, and the job's fixed parts.
 #include "app/Mainform.h"
 #include "printing/FontWalk.h"
 #include "printing/SampleBlockPages.h"

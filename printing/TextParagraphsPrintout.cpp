@@ -1,3 +1,4 @@
+// The Text Paragraphs printout: the paragraph at each ticked size, wrapped, a page per selected font.
 #include "printing/TextParagraphsPrintout.h"
 #include "app/Mainform.h"
 #include "platform/Locale.h"

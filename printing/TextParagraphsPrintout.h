@@ -1,3 +1,4 @@
+// A font's text paragraphs page and the size label over each paragraph.
 #pragma once
 #include "platform/Canvas.h"
 #include "printing/PrintJobBasics.h"
