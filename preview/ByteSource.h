@@ -1,3 +1,4 @@
+// The bounded random-access byte source the TrueType name reader reads fonts through.
 #pragma once
 #include <QtGlobal>
 

@@ -1,3 +1,4 @@
+// Fills the folder tree with the folder's ancestors and subfolders, their names' bytes kept.
 #include "preview/DirectoryList.h"
 #include "platform/NativeName.h"
 #include "preview/FolderEntries.h"

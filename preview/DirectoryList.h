@@ -1,3 +1,4 @@
+// The Preview/Install page's folder list, a tree of the current folder's ancestors and subfolders.
 #pragma once
 #include <QTreeWidget>
 

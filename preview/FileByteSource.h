@@ -1,3 +1,4 @@
+// A font file on disk as a byte source for the name reader.
 #pragma once
 #include "preview/ByteSource.h"
 #include <QString>

@@ -1,3 +1,4 @@
+// Picks the regular files with a font ending out of a folder's entries.
 #include "preview/FontFileNames.h"
 #include "preview/FolderEntries.h"
 

@@ -1,3 +1,4 @@
+// The font files of a folder that the Preview/Install page lists.
 #pragma once
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// Install: copies each chosen font into the fonts folder, checked, registers it and adds it for this run.
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
 #include "preview/FileByteSource.h"

@@ -1,3 +1,4 @@
+// Builds the installation progress window and centres it on the screen.
 #include "preview/Instmsg.h"
 #include "app/Mainform.h"
 #include <QLabel>

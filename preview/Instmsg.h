@@ -1,3 +1,4 @@
+// TfrmInstalling, the progress window of an installation, with its counts and Cancel.
 #pragma once
 #include <QWidget>
 

@@ -1,3 +1,4 @@
+// Bounds-checked reads out of bytes held in memory.
 #include "preview/MemoryByteSource.h"
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// Bytes in memory as a byte source, for the name reader's tests and the fuzz target.
 #pragma once
 #include "preview/ByteSource.h"
 #include <QByteArrayView>

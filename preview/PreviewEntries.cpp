@@ -1,3 +1,4 @@
+// Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
 #include "app/PreviewItem.h"
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Keeps the preview lists' entries in case-blind order as they are added, copied and moved.
 #pragma once
 #include "app/FontData.h"
 #include "app/ListBox.h"

@@ -1,3 +1,4 @@
+// The two preview lists: their samples in each file's own font, moving entries between them, unloading fonts.
 #include "app/FaceFont.h"
 #include "app/FixedColours.h"
 #include "app/Mainform.h"

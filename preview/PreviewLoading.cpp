@@ -1,3 +1,4 @@
+// The Preview/Install page: drive and folder choice, and loading the names of a folder's font files.
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
 #include "app/WidgetBuilders.h"

@@ -1,3 +1,4 @@
+// Turns delimited name lists into the shell's zero-separated form and hands them to the copy.
 #include "preview/ShellFileOperation.h"
 #include "platform/NativeName.h"
 

@@ -1,3 +1,4 @@
+// The classic shell file operation over delimited lists of names, as the installation calls it.
 #pragma once
 #include "platform/Shell.h"
 #include <QChar>

@@ -1,3 +1,4 @@
+// The name reader: face offsets, table directory and naming table, every offset checked against the size.
 #include "preview/TrueTypeNames.h"
 #include "platform/Charset.h"
 #include "preview/FileByteSource.h"

@@ -1,3 +1,4 @@
+// Reads family and full names, and the detail strings, out of TrueType and OpenType files and collections.
 #pragma once
 #include "app/FontData.h"
 #include "preview/ByteSource.h"
