@@ -1,3 +1,4 @@
+// Unbuffered QSaveFile writes, so a short write cancels the replace instead of committing a cut file.
 #include "platform/AtomicFile.h"
 #include <QSaveFile>
 

@@ -1,3 +1,4 @@
+// Writes a file's new contents beside it and renames them over it, so a failure leaves the old file whole.
 #pragma once
 #include <QByteArray>
 #include <QString>

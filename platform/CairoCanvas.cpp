@@ -1,3 +1,4 @@
+// Text on cairo: HarfBuzz shaping (FreeType's own map for Type 1), cells measured as the painter's are.
 #include "platform/CairoCanvas.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/RectText.h"

@@ -1,3 +1,4 @@
+// A PDF surface per document at device pixels from the printable corner; faces released after each page.
 #include "platform/CairoPdfEngine.h"
 #include "platform/PlatformError.h"
 #include <QFileDevice>

@@ -1,3 +1,4 @@
+// Canvas, the drawing calls every printout makes, and FontStyle, the style a font is asked for in.
 #pragma once
 #include <QRect>
 #include <QString>

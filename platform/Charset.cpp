@@ -1,3 +1,4 @@
+// The Windows-1252 table for 0x80 to 0x9F, and the U+F000 range of symbol faces.
 #include "platform/Charset.h"
 #include <QByteArray>
 #include <array>

@@ -1,3 +1,4 @@
+// Byte codes 32 to 255 as the characters a face shows for them, and text back to byte codes.
 #pragma once
 #include <QChar>
 #include <QString>

@@ -1,3 +1,4 @@
+// Queues through libcups; resident fonts, resolution and papers read from the queue's PPD.
 #include "platform/CupsQueues.h"
 #include "platform/PlatformError.h"
 #include <QFile>

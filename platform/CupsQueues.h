@@ -1,3 +1,4 @@
+// The CUPS server's queues: their names, resident fonts, resolution and papers, and handing a PDF to one.
 #pragma once
 #include <QPageLayout>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// Picks the first present candidate for each design face once, and builds the interface fonts from it.
 #include "platform/DesignFonts.h"
 #include <QFontInfo>
 

@@ -1,3 +1,4 @@
+// The stand-ins for the designs' "MS Sans Serif" and "System" faces, chosen once and kept for the run.
 #pragma once
 #include <QFont>
 #include <QString>

@@ -1,3 +1,4 @@
+// Message boxes as a service, so tests can record each text and answer it.
 #pragma once
 #include <QString>
 

@@ -1,3 +1,4 @@
+// Letting events through from inside long loops, and the busy cursor around them.
 #pragma once
 #include <QtGlobal>
 

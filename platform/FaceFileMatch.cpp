@@ -1,3 +1,4 @@
+// Asks fontconfig for the file of a face name and style, with bold and italic made up as the screen does.
 #include "platform/FaceFileMatch.h"
 #include <fontconfig/fontconfig.h>
 #include <memory>

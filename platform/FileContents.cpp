@@ -1,3 +1,4 @@
+// Reads a file only after checking it is a regular one, as a FIFO would block the open.
 #include "platform/FileContents.h"
 #include <QFile>
 #include <QFileInfo>

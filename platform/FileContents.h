@@ -1,3 +1,4 @@
+// Reads a regular file whole, telling a missing file from one that cannot be read.
 #pragma once
 #include <QByteArray>
 #include <QString>

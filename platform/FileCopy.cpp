@@ -1,3 +1,4 @@
+// The copy on file descriptors: no FIFO or device opened, every byte checked, a hidden temporary renamed.
 #include "platform/FileCopy.h"
 #include "platform/NativeName.h"
 #include <array>

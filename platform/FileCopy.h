@@ -1,3 +1,4 @@
+// The one safe copy of a regular file: into a checked temporary beside the target, then renamed over it.
 #pragma once
 #include "platform/CopyCheck.h"
 #include <QString>

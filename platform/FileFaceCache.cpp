@@ -1,3 +1,4 @@
+// Finds, loads and evicts faces, most recently used first; another size of a face is derived, not reread.
 #include "platform/FileFaceCache.h"
 
 QRawFont FileFaceCache::face(const QString& path, int pixelSize)

@@ -1,5 +1,5 @@
-#pragma once
 // The faces last loaded straight from their files, kept for the next paint.
+#pragma once
 #include <QList>
 #include <QRawFont>
 #include <QString>

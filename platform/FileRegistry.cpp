@@ -1,3 +1,4 @@
+// Each write reads the store under the lock and replaces it; an unreadable store is backed up, never lost.
 #include "platform/FileRegistry.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileContents.h"

@@ -1,3 +1,4 @@
+// The registry on one store file shared safely by many processes, with Shell Folders served live.
 #pragma once
 #include "platform/Registry.h"
 #include <QString>

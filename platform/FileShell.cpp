@@ -1,3 +1,4 @@
+// Copy, rename and delete, each refusing links and folders where a file is meant, stopping at a failure.
 #include "platform/FileShell.h"
 #include "platform/FileCopy.h"
 #include "platform/NativeName.h"

@@ -1,3 +1,4 @@
+// The shell's copy, rename and delete done on the local file system.
 #pragma once
 #include "platform/Shell.h"
 

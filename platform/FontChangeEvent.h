@@ -1,3 +1,4 @@
+// The event sent to every top-level window after a font is added or removed.
 #pragma once
 #include <QEvent>
 

@@ -1,3 +1,4 @@
+// Frees Qt's cached font engines.
 #include "platform/FontEngineRelease.h"
 #include <QFont>
 

@@ -1,3 +1,4 @@
+// The font service: installed families and faces, their metrics and coverage, and fonts added for this run.
 #pragma once
 #include <QByteArray>
 #include <QList>

@@ -1,3 +1,4 @@
+// Families and faces from fontconfig, listed lazily; application fonts counted per path; refresh after installs.
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
 #include "platform/FontChangeEvent.h"

@@ -1,3 +1,4 @@
+// The font service over fontconfig and Qt's application fonts.
 #pragma once
 #include "platform/FileFaceCache.h"
 #include "platform/FontServices.h"

@@ -1,3 +1,4 @@
+// The help window as a service: show the help file's contents, close it at the end.
 #pragma once
 #include <QString>
 

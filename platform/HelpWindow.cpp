@@ -1,3 +1,4 @@
+// Shows the help file as HTML in one reused browser window, which does not keep the program running.
 #include "platform/HelpWindow.h"
 #include <QFileInfo>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// The help service on a QTextBrowser window.
 #pragma once
 #include "platform/Help.h"
 #include <QPointer>

@@ -1,3 +1,4 @@
+// Profile calls on disk: read the file, change its document, replace it whole; clear the writer's leftovers.
 #include "platform/IniProfileFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileContents.h"

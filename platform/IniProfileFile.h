@@ -1,3 +1,4 @@
+// The profile service on real files, each write an atomic replace.
 #pragma once
 #include "platform/ProfileFile.h"
 

@@ -1,3 +1,4 @@
+// Creates each real service and fills the Platform bundle with them.
 #include "platform/LinuxPlatform.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"

@@ -1,3 +1,4 @@
+// Owns the real services the program runs on and bundles them as a Platform.
 #pragma once
 #include "platform/Platform.h"
 #include <memory>

@@ -1,3 +1,4 @@
+// The settings file beside a writable program, else the user's copy seeded from the site file.
 #include "platform/LinuxSpecialFolders.h"
 #include "platform/FileCopy.h"
 #include <QDir>

@@ -1,3 +1,4 @@
+// The user's XDG fonts, documents and configuration folders, and where the settings file lives.
 #pragma once
 #include "platform/SpecialFolders.h"
 

@@ -1,3 +1,4 @@
+// The decimal separator from the system's locale.
 #include "platform/Locale.h"
 #include <QLocale>
 

@@ -1,3 +1,4 @@
+// The locale's decimal separator for the paragraph size labels.
 #pragma once
 #include <QString>
 

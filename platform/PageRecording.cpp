@@ -1,3 +1,4 @@
+// Records a page's canvas calls and replays them onto another canvas.
 #include "platform/PageRecording.h"
 
 void PageRecording::replay(Canvas& canvas) const

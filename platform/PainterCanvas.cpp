@@ -1,3 +1,4 @@
+// Canvas calls on a QPainter: the face's own glyphs only, and rectangle text stepped by the font's height.
 #include "platform/PainterCanvas.h"
 #include "platform/RectText.h"
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The canvas over a QPainter on a printer page, with exact text rectangles.
 #pragma once
 #include "platform/Canvas.h"
 #include <QFont>

@@ -1,3 +1,4 @@
+// Chooses cairo's or Qt's PDF engine (GLYPHARA_PRINT_CANVAS=qt), and the page's fit scale.
 #include "platform/PdfEngine.h"
 #include "platform/CairoPdfEngine.h"
 #include "platform/QtPdfEngine.h"

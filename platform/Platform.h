@@ -1,3 +1,4 @@
+// Platform, the bundle of service pointers TfrmMain is built with.
 #pragma once
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"

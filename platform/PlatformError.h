@@ -1,3 +1,4 @@
+// PlatformError, the exception a failing service throws with the message the user sees.
 #pragma once
 #include <QString>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The print preview window: recorded pages replayed through the painter canvas, with page and zoom buttons.
 #include "platform/PrintPreviewDialog.h"
 #include "platform/PainterCanvas.h"
 #include "platform/PdfEngine.h"

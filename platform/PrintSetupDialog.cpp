@@ -1,3 +1,4 @@
+// The Print Setup window: printer, paper sizes of the chosen printer, and orientation.
 #include "platform/PrintSetupDialog.h"
 #include <QButtonGroup>
 #include <QComboBox>

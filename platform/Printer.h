@@ -1,3 +1,4 @@
+// The printer service: its queues and fonts, print jobs made of one-page documents, and their canvas.
 #pragma once
 #include "platform/Canvas.h"
 #include <QStringList>

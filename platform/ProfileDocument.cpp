@@ -1,3 +1,4 @@
+// Splits a profile file into lines, finds sections and keys, and changes one value in place.
 #include "platform/ProfileDocument.h"
 #include "platform/Charset.h"
 #include "platform/ProfileRules.h"

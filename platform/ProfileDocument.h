@@ -1,3 +1,4 @@
+// A profile file held as its own lines, so a write changes one value and keeps every other byte.
 #pragma once
 #include <QByteArray>
 #include <QList>

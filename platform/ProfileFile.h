@@ -1,3 +1,4 @@
+// The profile (INI) file service: read and write values by section and key, all at once or one by one.
 #pragma once
 #include <QList>
 #include <QString>

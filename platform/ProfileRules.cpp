@@ -1,3 +1,4 @@
+// Blank trimming, case-blind names, quote removal and the 1023-character cut of profile values.
 #include "platform/ProfileRules.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The profile functions' rules for names and values, shared by the real file and the test fake.
 #pragma once
 #include <QString>
 #include <QStringView>

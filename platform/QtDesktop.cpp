@@ -1,3 +1,4 @@
+// Opens a local file or folder with QDesktopServices.
 #include "platform/QtDesktop.h"
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,3 +1,4 @@
+// Message boxes and the file message with its Open and "Don't show again" choices on QMessageBox.
 #include "platform/QtDialogs.h"
 #include <QApplication>
 #include <QCheckBox>

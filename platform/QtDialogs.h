@@ -1,3 +1,4 @@
+// The message boxes on QMessageBox.
 #pragma once
 #include "platform/Dialogs.h"
 

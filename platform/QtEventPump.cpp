@@ -1,3 +1,4 @@
+// Processes pending events, at most once an interval when asked, and balances the override cursor.
 #include "platform/QtEventPump.h"
 #include <QApplication>
 #include <QCursor>

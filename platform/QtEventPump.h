@@ -1,3 +1,4 @@
+// The event pump over QCoreApplication::processEvents and Qt's override cursor.
 #pragma once
 #include "platform/EventPump.h"
 #include <QElapsedTimer>

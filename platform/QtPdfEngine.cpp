@@ -1,3 +1,4 @@
+// Documents through Qt's PDF writer, whose write failures are read from the file afterwards.
 #include "platform/QtPdfEngine.h"
 #include "platform/PlatformError.h"
 #include <QFileDevice>

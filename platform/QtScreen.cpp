@@ -1,3 +1,4 @@
+// The primary screen's width and logical DPI, with defaults when there is no screen.
 #include "platform/QtScreen.h"
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,3 +1,4 @@
+// The screen's width and logical resolution from Qt's primary screen.
 #pragma once
 #include "platform/Screen.h"
 

@@ -1,3 +1,4 @@
+// Breaks text into lines that fit, resolving "&" mnemonics, and draws them clipped to the rectangle.
 #include "platform/RectText.h"
 #include <QFontMetrics>
 #include <QPainter>

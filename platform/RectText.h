@@ -1,3 +1,4 @@
+// Word-wrapped text in a rectangle with "&" mnemonics and CR LF line ends, without the font's leading.
 #pragma once
 #include <QList>
 #include <QString>

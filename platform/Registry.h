@@ -1,3 +1,4 @@
+// The registry as a service: keys of named string values, compared ignoring letter case.
 #pragma once
 #include <QList>
 #include <QString>

@@ -1,3 +1,4 @@
+// Parses and writes the store's text, escaping with "%" and four hex digits and keeping unknown lines.
 #include "platform/RegistryStore.h"
 #include <QByteArrayView>
 #include <QSet>

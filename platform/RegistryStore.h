@@ -1,3 +1,4 @@
+// The registry store's keys and values in memory and their escaped text form.
 #pragma once
 #include "platform/Registry.h"
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The screen as a service: its width and the resolution design values scale by.
 #pragma once
 
 class Screen {

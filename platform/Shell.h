@@ -1,3 +1,4 @@
+// The shell file operation as a service, with the classic FO_ and FOF_ codes.
 #pragma once
 #include "platform/CopyCheck.h"
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Reads paths out of a zero-separated shell list, their bytes decoded as the file system holds them.
 #include "platform/ShellPathList.h"
 #include "platform/NativeName.h"
 

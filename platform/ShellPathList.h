@@ -1,3 +1,4 @@
+// Splits a shell list of zero-terminated names into paths.
 #pragma once
 #include <QByteArray>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The special folders as a service: the user's fonts and documents, and the settings file's place.
 #pragma once
 #include <QString>
 

@@ -1,3 +1,4 @@
+// Drives from QStorageInfo's mounted volumes, sorted, the current one holding the working folder.
 #include "platform/StorageVolumes.h"
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// Drives as the mounted volumes Qt's storage info lists.
 #pragma once
 #include "platform/Volumes.h"
 

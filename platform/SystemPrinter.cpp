@@ -1,3 +1,4 @@
+// Queues and the PDF printer: temporary PDFs per document, jobs to CUPS, joined files renamed into place.
 #include "platform/SystemPrinter.h"
 #include "platform/FontEngineRelease.h"
 #include "platform/PdfJoin.h"

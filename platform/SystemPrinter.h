@@ -1,3 +1,4 @@
+// The real printer: CUPS queues and the built-in PDF printer, each document drawn into a temporary PDF.
 #pragma once
 #include "platform/CupsQueues.h"
 #include "platform/FontServices.h"

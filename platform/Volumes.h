@@ -1,3 +1,4 @@
+// Drives as a service: the mounted volumes and the one holding the working folder.
 #pragma once
 #include <QString>
 #include <QStringList>
