@@ -1,3 +1,4 @@
+// The Main page: sorting, screen and printer-resident fonts, styles, font type, selection and sample options.
 #include "TestPlatform.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"

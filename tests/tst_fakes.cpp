@@ -1,3 +1,4 @@
+// The fakes answer as the real services do.
 #include "platform/FileRegistry.h"
 #include "platform/IniProfileFile.h"
 #include "support/FakeProfileFile.h"

@@ -1,3 +1,4 @@
+// The Font Details window and uninstalling a font of the user's fonts folder.
 #include "catalogue/FontDetails.h"
 #include "platform/FontconfigFontServices.h"
 #include "support/FileTools.h"

@@ -1,3 +1,4 @@
+// Installing fonts: copies, registry values, additions, Cancel, failures and awkward file names.
 #include "catalogue/FontDetails.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"

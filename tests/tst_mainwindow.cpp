@@ -1,3 +1,4 @@
+// The main window's frame and start state, page keys, closing, and the help window.
 #include "FileTools.h"
 #include "TestPlatform.h"
 #include "app/PreviewItem.h"

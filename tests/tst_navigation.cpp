@@ -1,3 +1,4 @@
+// Page switches: what leaving Preview/Install does and what entering each page prepares.
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include <QLabel>

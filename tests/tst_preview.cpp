@@ -1,3 +1,4 @@
+// The Preview/Install page: folders and drives, loading with progress and Cancel, the lists and samples.
 #include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/NativeName.h"

@@ -1,3 +1,4 @@
+// The Preview/Install printout: blocks, styles, Cancel, errors, and the fonts printed in their own faces.
 #include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"

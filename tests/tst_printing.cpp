@@ -1,3 +1,4 @@
+// The print command, progress, errors, heading font, Print Setup and the Sample Text layout.
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"

@@ -1,3 +1,4 @@
+// Printing for real: a private CUPS queue and the PDF printer, read back from the PDFs.
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"

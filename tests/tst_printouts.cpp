@@ -1,3 +1,4 @@
+// The Character Chart, Full Page Sample and Text Paragraphs printouts, recorded and read back from PDF.
 #include "platform/Charset.h"
 #include "platform/Locale.h"
 #include "platform/RectText.h"

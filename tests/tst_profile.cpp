@@ -1,3 +1,4 @@
+// The settings file's rules on disk: reading, cutting, keeping other lines, encodings, refused writes.
 #include "platform/IniProfileFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTools.h"

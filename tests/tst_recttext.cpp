@@ -1,3 +1,4 @@
+// Rectangle text: line breaking, line ends, mnemonics, its height, and what it draws.
 #include "platform/PainterCanvas.h"
 #include "platform/RectText.h"
 #include "support/QtPrinters.h"

@@ -1,3 +1,4 @@
+// The registry store on disk: names ignoring case, awkward values, Shell Folders, many writers.
 #include "platform/FileRegistry.h"
 #include "platform/LinuxSpecialFolders.h"
 #include "support/FakeSpecialFolders.h"

@@ -1,3 +1,4 @@
+// The Edit Sample Text page and its settings file: defaults, save and reload, full disks and kills.
 #include "FileSizeLimit.h"
 #include "FileTools.h"
 #include "TestPlatform.h"

@@ -1,3 +1,4 @@
+// The shell's copy on real files: targets, replacing without truncating, links and failures.
 #include "platform/FileShell.h"
 #include "platform/ShellPathList.h"
 #include "support/FileSizeLimit.h"

@@ -1,3 +1,4 @@
+// The fonts and documents folders and where the settings file is kept.
 #include "platform/LinuxSpecialFolders.h"
 #include "support/QtPrinters.h"
 #include <QDir>

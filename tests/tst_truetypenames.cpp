@@ -1,3 +1,4 @@
+// The name reader on built, damaged, truncated and real fonts and collections, and the file source.
 #include "preview/FileByteSource.h"
 #include "preview/MemoryByteSource.h"
 #include "preview/TrueTypeNames.h"

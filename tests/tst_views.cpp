@@ -1,3 +1,4 @@
+// The Large Sample, Font Map and Show All Selected pages, and the list's layout arithmetic.
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"

@@ -1,3 +1,4 @@
+// The name reader's invariants, checked on any bytes; shared by the fuzz target and the corpus replay.
 #include "ReaderChecks.h"
 #include "preview/MemoryByteSource.h"
 #include "preview/TrueTypeNames.h"

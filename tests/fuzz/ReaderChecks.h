@@ -1,3 +1,4 @@
+// Checks that must hold for the name reader whatever bytes it is given.
 #pragma once
 #include <QByteArrayView>
 #include <QString>

@@ -1,3 +1,4 @@
+// The libFuzzer entry point: aborts when the name reader's checks fail on an input.
 #include "ReaderChecks.h"
 #include <cstdint>
 #include <cstdio>

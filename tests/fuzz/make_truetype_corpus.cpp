@@ -1,3 +1,4 @@
+// Writes the fuzzer's seed corpus from built fonts and cut-down copies of real ones.
 #include "support/TrueTypeBuilder.h"
 #include <QByteArray>
 #include <QFile>

@@ -1,3 +1,4 @@
+// Runs every file of the fuzz corpus through the name reader's checks as an ordinary test.
 #include "ReaderChecks.h"
 #include "preview/MemoryByteSource.h"
 #include "preview/TrueTypeNames.h"

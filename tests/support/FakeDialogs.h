@@ -1,3 +1,4 @@
+// Message boxes for tests: every text recorded, every answer scripted.
 #pragma once
 #include "platform/Dialogs.h"
 #include <QList>

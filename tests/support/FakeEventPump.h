@@ -1,3 +1,4 @@
+// An event pump that counts its pumps and acts as the user at a chosen one.
 #pragma once
 #include "platform/EventPump.h"
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The fake font service's look-ups: families ignoring case, faces brought by added files.
 #include "FakeFontServices.h"
 
 QStringList FakeFontServices::installedFamilies()

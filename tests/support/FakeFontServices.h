@@ -1,3 +1,4 @@
+// A font service over a given list of faces, which counts additions, removals and broadcasts.
 #pragma once
 #include "platform/FontServices.h"
 #include <QHash>

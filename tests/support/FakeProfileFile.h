@@ -1,3 +1,4 @@
+// Profile files in memory with the real rules, able to fail writes from a chosen one on.
 #pragma once
 #include "platform/ProfileFile.h"
 #include "platform/ProfileRules.h"

@@ -1,3 +1,4 @@
+// An in-memory registry with the real store's rules, able to refuse every write.
 #pragma once
 #include "platform/Registry.h"
 #include <QList>

@@ -1,3 +1,4 @@
+// Fakes of the screen, the help window and the drives.
 #pragma once
 #include "platform/Help.h"
 #include "platform/Screen.h"

@@ -1,3 +1,4 @@
+// A shell that records each file operation and fails the ones a test picks.
 #pragma once
 #include "platform/Shell.h"
 #include <QList>

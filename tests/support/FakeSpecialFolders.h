@@ -1,3 +1,4 @@
+// Special folders that point wherever a test says.
 #pragma once
 #include "platform/SpecialFolders.h"
 

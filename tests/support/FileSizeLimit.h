@@ -1,3 +1,4 @@
+// Makes writes past a size fail, as a full disk does, for as long as it lives.
 #pragma once
 #include <csignal>
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// Reading, writing and listing real files in a test's temporary folder.
 #pragma once
 #include <QByteArray>
 #include <QDir>

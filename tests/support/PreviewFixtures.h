@@ -1,3 +1,4 @@
+// Built font files and a loaded Preview/Install page for the preview, install and print tests.
 #pragma once
 #include "FileTools.h"
 #include "TrueTypeBuilder.h"

@@ -1,3 +1,4 @@
+// Prints QString and QByteArray readably in GoogleTest failure messages.
 #pragma once
 #include <QByteArray>
 #include <QString>

@@ -1,3 +1,4 @@
+// The recording canvas's calls and simple text metrics, and the recording printer's document states.
 #include "RecordingPrinter.h"
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// A printer and canvas that record every document and drawing call with its coordinates.
 #pragma once
 #include "platform/PlatformError.h"
 #include "platform/Printer.h"

@@ -1,3 +1,4 @@
+// The tests' main: a QApplication, offscreen unless told otherwise, then GoogleTest.
 #include <QApplication>
 #include <gtest/gtest.h>
 

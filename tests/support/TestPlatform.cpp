@@ -1,3 +1,4 @@
+// Wires the fakes into a Platform and builds, shows and tears down a test main window.
 #include "TestPlatform.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"

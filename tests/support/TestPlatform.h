@@ -1,3 +1,4 @@
+// TestPlatform, every service faked at 120 pixels per inch, and TestWindow, a main window over it.
 #pragma once
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"

@@ -1,3 +1,4 @@
+// Lays out offset tables, directories, naming tables and collection headers byte by byte.
 #include "TrueTypeBuilder.h"
 #include <QFile>
 

@@ -1,3 +1,4 @@
+// Builds small TrueType fonts and collections with chosen name records, to damage field by field.
 #pragma once
 #include "preview/TrueTypeNames.h"
 #include <QByteArray>
