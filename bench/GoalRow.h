@@ -1,5 +1,5 @@
-#pragma once
 // One row of the benchmarks' goal table, in a form scripts/bench.sh gathers and prints.
+#pragma once
 #include <QByteArray>
 #include <QString>
 #include <cstdio>

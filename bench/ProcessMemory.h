@@ -1,3 +1,4 @@
+// Resident and peak memory of this process from /proc, for the benchmarks' memory goals.
 #pragma once
 #include <QByteArray>
 #include <QFile>
