@@ -12,7 +12,7 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmAbout");
-    setWindowTitle("About Glyphara");
+    setWindowTitle(tr("About Glyphara"));
     auto s = [pixelsPerInch](int v) { return int(std::lround(v * pixelsPerInch / 120.0)); };
     setFixedSize(s(326), s(204));
     setAutoFillBackground(true);
@@ -37,8 +37,10 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
         return label;
     };
     Label1 = centredLabel("Label1", "Glyphara", 111, 24, 20, QColor(0, 0, 0x80));
-    Label4 = centredLabel("Label4", "Version " GLYPHARA_VERSION_TEXT, 119, 56, 13, Qt::black);
-    cmdOK = new QPushButton("OK", this);
+    Label4 =
+        centredLabel("Label4", tr("Version %1").arg(QStringLiteral(GLYPHARA_VERSION_TEXT)), 119, 56, 13, Qt::black);
+    cmdOK = new QPushButton(tr("OK"), this);
+
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(s(119), s(144), s(81), s(41));
     cmdOK->setDefault(true);

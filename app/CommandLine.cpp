@@ -1,5 +1,6 @@
 // Reads the command line's options and paths, and the help and version texts it prints.
 #include "app/CommandLine.h"
+#include <QCoreApplication>
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
@@ -16,7 +17,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return line;
         } else if (options && argument.startsWith('-') && argument != "-") {
             line.action = CommandLine::Action::Wrong;
-            line.problem = QString("unknown option %1").arg(argument);
+            line.problem = QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument);
             return line;
         } else {
             line.paths << argument;
@@ -27,14 +28,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString commandLineHelp()
 {
-    return "Usage: glyphara [FILE-OR-FOLDER...]\n"
-           "View, print and install fonts.\n"
-           "\n"
-           "Given a font file or a folder, Glyphara starts on its Preview/Install page with\n"
-           "the fonts of that folder (a font file's folder, with that file's entry chosen).\n"
-           "\n"
-           "  -h, --help   show this help and leave\n"
-           "  --version    show the version and leave\n";
+    return QCoreApplication::translate(
+        "CommandLine", "Usage: glyphara [FILE-OR-FOLDER...]\n"
+                       "View, print and install fonts.\n"
+                       "\n"
+                       "Given a font file or a folder, Glyphara starts on its Preview/Install page with\n"
+                       "the fonts of that folder (a font file's folder, with that file's entry chosen).\n"
+                       "\n"
+                       "  -h, --help   show this help and leave\n"
+                       "  --version    show the version and leave\n");
 }
 
 QString versionText()

@@ -83,18 +83,18 @@ void TfrmMain::showError(const QString& message)
 
 void TfrmMain::CreateMenu()
 {
-    File2 = menuBar()->addMenu("&File");
+    File2 = menuBar()->addMenu(tr("&File"));
     File2->setObjectName("File2");
     CreatePrintPreviewCommand();
-    Exit1 = File2->addAction("E&xit", this, &TfrmMain::Exit1Click);
+    Exit1 = File2->addAction(tr("E&xit"), this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
     CreateFontMenu();
-    Help1 = menuBar()->addMenu("&Help");
+    Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName("Help1");
-    UsingGlyphara1 = Help1->addAction("&Using Glyphara", this, &TfrmMain::UsingGlyphara1Click);
+    UsingGlyphara1 = Help1->addAction(tr("&Using Glyphara"), this, &TfrmMain::UsingGlyphara1Click);
     UsingGlyphara1->setObjectName("UsingGlyphara1");
     Help1->addSeparator()->setObjectName("N1");
-    About1 = Help1->addAction("&About", this, &TfrmMain::About1Click);
+    About1 = Help1->addAction(tr("&About"), this, &TfrmMain::About1Click);
     About1->setObjectName("About1");
 }
 
@@ -116,13 +116,13 @@ void TfrmMain::CreatePages()
         const char* caption;
     };
     const PageDesign pages[] = {
-        {&tabMain, "tabMain", "&Main"},
-        {&tabLargeSample, "tabLargeSample", "&Large Sample"},
-        {&tabFontMap, "tabFontMap", "F&ont Map"},
-        {&tabShowAll, "tabShowAll", "Show &All Selected"},
-        {&tabEdit, "tabEdit", "&Edit Sample Text"},
-        {&tabInstall, "tabInstall", "Preview/&Install"},
-        {&tabUnicode, "tabUnicode", "&Unicode"},
+        {&tabMain, "tabMain", QT_TR_NOOP("&Main")},
+        {&tabLargeSample, "tabLargeSample", QT_TR_NOOP("&Large Sample")},
+        {&tabFontMap, "tabFontMap", QT_TR_NOOP("F&ont Map")},
+        {&tabShowAll, "tabShowAll", QT_TR_NOOP("Show &All Selected")},
+        {&tabEdit, "tabEdit", QT_TR_NOOP("&Edit Sample Text")},
+        {&tabInstall, "tabInstall", QT_TR_NOOP("Preview/&Install")},
+        {&tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode")},
     };
     // Seven tabs of 128 would pass the window's edge: they share its width instead.
     const int tabWidth = qMin(scaled(128), PageControl1->width() / int(std::size(pages)));
@@ -133,7 +133,7 @@ void TfrmMain::CreatePages()
         *design.page = new QWidget;
         (*design.page)->setObjectName(design.name);
         (*design.page)->setAutoFillBackground(true);
-        PageControl1->addTab(*design.page, design.caption);
+        PageControl1->addTab(*design.page, tr(design.caption));
     }
     CreateMainPage();
     CreateLargeSamplePage();

@@ -19,7 +19,7 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
     cmdPreview->setEnabled(File1->count() > 0);
     for (QPushButton* button : {cmdInstall, cmdPreviewPrint, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll})
         button->setEnabled(false);
-    lblPreviewSample->setText("Sample");
+    lblPreviewSample->setText(tr("Sample"));
     setPreviewSampleVisible(false);
     UpdatePreviewCounts();
     RemoveTempFont();
@@ -39,8 +39,9 @@ void TfrmMain::PageControl1Change()
     QWidget* page = PageControl1->currentWidget();
     if ((page == tabLargeSample || page == tabFontMap || page == tabUnicode) && NoScreenFont) {
         setActivePageQuietly(tabMain);
-        platform.dialogs->messageDlg("The currently selected font does not have an equivalent screen font,\r\n"
-                                     "so the large sample and font map are not available.",
+        platform.dialogs->messageDlg(tr("The currently selected font does not have an equivalent screen font,\r\n"
+                                        "so the large sample and font map are not available."),
+
                                      MsgType::Information, MsgButtons::Ok);
         return;
     }

@@ -27,7 +27,9 @@ QPixmap splashPicture()
     version.setPixelSize(14);
     p.setFont(version);
     p.setPen(QColor(0xC0, 0xD0, 0xFF));
-    p.drawText(QRect(0, 80, 454, 26), Qt::AlignCenter, "Version " GLYPHARA_VERSION_TEXT);
+    p.drawText(QRect(0, 80, 454, 26), Qt::AlignCenter,
+               TfrmSplash::tr("Version %1").arg(QStringLiteral(GLYPHARA_VERSION_TEXT)));
+
     return picture;
 }
 }

@@ -4,6 +4,7 @@
 #include "app/Mainform.h"
 #include "app/Splash.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/Translations.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
@@ -25,10 +26,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine early = parseCommandLine(arguments);
-    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
-        const QByteArray text =
-            (early.action == CommandLine::Action::Help ? commandLineHelp() : versionText()).toLocal8Bit();
-        std::fputs(text.constData(), stdout);
+    if (early.action == CommandLine::Action::Version) {
+        std::fputs(versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (early.action == CommandLine::Action::Help) {
+        // An application object without a display is enough to translate the help.
+        QCoreApplication core(argc, argv);
+        Translations translations;
+        translations.install(QLocale::system(), translationFolders(QCoreApplication::applicationDirPath()));
+        std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!hasDisplay()) {
@@ -39,11 +46,14 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    Translations translations;
+    translations.install(QLocale::system(), translationFolders(QCoreApplication::applicationDirPath()));
     // Qt has taken its own options (-style, -platform, ...) out of the arguments by now.
     const CommandLine line = parseCommandLine(app.arguments().mid(1));
     if (line.action == CommandLine::Action::Wrong) {
-        std::fprintf(stderr, "glyphara: %s\nTry 'glyphara --help' for more information.\n",
-                     line.problem.toLocal8Bit().constData());
+        const QString text =
+            QCoreApplication::translate("CommandLine", "glyphara: %1\nTry 'glyphara --help' for more information.\n");
+        std::fputs(text.arg(line.problem).toLocal8Bit().constData(), stderr);
         return 2;
     }
     app.setApplicationName("Glyphara");

@@ -34,24 +34,24 @@ void TfrmMain::CreateEditPage()
         int boxTop;
     };
     const Row rows[] = {
-        {"Label5", "8 point", 28, 20, 79, 21, &txt8Pt, "txt8Pt", 16},
-        {"Label6", "9 point", 28, 46, 79, 21, &txt9Pt, "txt9Pt", 42},
-        {"Label7", "10 point", 8, 72, 99, 21, &txt10Pt, "txt10Pt", 68},
-        {"Label8", "11 point", 8, 98, 99, 23, &txt11Pt, "txt11Pt", 94},
-        {"Label9", "12 point", 4, 124, 103, 21, &txt12Pt, "txt12Pt", 120},
-        {"Label10", "14 point", 8, 150, 99, 23, &txt14Pt, "txt14Pt", 146},
-        {"Label12", "16 point", 12, 176, 95, 21, &txt16Pt, "txt16Pt", 172},
-        {"Label16", "18 point", 12, 202, 95, 23, &txt18pt, "txt18pt", 198},
-        {"Label11", "24 point", 12, 228, 95, 23, &txt24Pt, "txt24Pt", 224},
-        {"Label13", "36 point", 12, 254, 95, 23, &txt36pt, "txt36pt", 250},
-        {"Label14", "48 point", 12, 280, 95, 23, &txt48Pt, "txt48Pt", 276},
-        {"Label15", "60 point", 16, 306, 91, 21, &txt60pt, "txt60pt", 302},
-        {"Label17", "Sample Text", 0, 332, 108, 21, &txtSample, "txtSample", 328},
-        {"Label18", "Sample Title", 4, 358, 105, 21, &txtTitle, "txtTitle", 354},
+        {"Label5", QT_TR_NOOP("8 point"), 28, 20, 79, 21, &txt8Pt, "txt8Pt", 16},
+        {"Label6", QT_TR_NOOP("9 point"), 28, 46, 79, 21, &txt9Pt, "txt9Pt", 42},
+        {"Label7", QT_TR_NOOP("10 point"), 8, 72, 99, 21, &txt10Pt, "txt10Pt", 68},
+        {"Label8", QT_TR_NOOP("11 point"), 8, 98, 99, 23, &txt11Pt, "txt11Pt", 94},
+        {"Label9", QT_TR_NOOP("12 point"), 4, 124, 103, 21, &txt12Pt, "txt12Pt", 120},
+        {"Label10", QT_TR_NOOP("14 point"), 8, 150, 99, 23, &txt14Pt, "txt14Pt", 146},
+        {"Label12", QT_TR_NOOP("16 point"), 12, 176, 95, 21, &txt16Pt, "txt16Pt", 172},
+        {"Label16", QT_TR_NOOP("18 point"), 12, 202, 95, 23, &txt18pt, "txt18pt", 198},
+        {"Label11", QT_TR_NOOP("24 point"), 12, 228, 95, 23, &txt24Pt, "txt24Pt", 224},
+        {"Label13", QT_TR_NOOP("36 point"), 12, 254, 95, 23, &txt36pt, "txt36pt", 250},
+        {"Label14", QT_TR_NOOP("48 point"), 12, 280, 95, 23, &txt48Pt, "txt48Pt", 276},
+        {"Label15", QT_TR_NOOP("60 point"), 16, 306, 91, 21, &txt60pt, "txt60pt", 302},
+        {"Label17", QT_TR_NOOP("Sample Text"), 0, 332, 108, 21, &txtSample, "txtSample", 328},
+        {"Label18", QT_TR_NOOP("Sample Title"), 4, 358, 105, 21, &txtTitle, "txtTitle", 354},
     };
     QWidget* previous = nullptr;
     for (const Row& row : rows) {
-        auto* label = new QLabel(row.caption, page);
+        auto* label = new QLabel(tr(row.caption), page);
         label->setObjectName(row.label);
         label->setFont(pixelFont(scaled(13), true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,7 +59,7 @@ void TfrmMain::CreateEditPage()
         auto* box = new OneLineBox(page);
         box->setObjectName(row.boxName);
         box->setFont(pixelFont(scaled(13), false));
-        box->setAccessibleName(row.caption);
+        box->setAccessibleName(tr(row.caption));
         label->setBuddy(box);
         // The one-line boxes take as much as a stored value can hold.
         box->setMaxLength(32767);
@@ -69,17 +69,17 @@ void TfrmMain::CreateEditPage()
             setTabOrder(previous, box);
         previous = box;
     }
-    auto* paraLabel = new QLabel("Paragraph Text", page);
+    auto* paraLabel = new QLabel(tr("Paragraph Text"), page);
     paraLabel->setObjectName("Label23");
     paraLabel->setFont(pixelFont(scaled(13), true));
     paraLabel->move(scaled(524), scaled(16));
-    auto* paraLimit = new QLabel("(Maximum of 600 characters)", page);
+    auto* paraLimit = new QLabel(tr("(Maximum of 600 characters)"), page);
     paraLimit->setObjectName("Label25");
     paraLimit->setFont(pixelFont(scaled(13), true));
     paraLimit->move(scaled(524), scaled(35));
     txtPara = new ParagraphBox(600, page);
     txtPara->setObjectName("txtPara");
-    txtPara->setAccessibleName("Paragraph Text");
+    txtPara->setAccessibleName(tr("Paragraph Text"));
     paraLabel->setBuddy(txtPara);
     txtPara->setFont(pixelFont(scaled(13), false));
     place(txtPara, 520, 64, 241, 313);
@@ -99,14 +99,14 @@ void TfrmMain::CreateEditPage()
     }
     Memo1->setPalette(memoPalette);
     Memo1->setPlainText(
-        "The lines specified for the different point sizes are used on the Full Page Sample printout.  \n"
-        "The line labeled 'Sample Text' is used in the screen display and on the Sample Text printout.  \n"
-        "The line labeled 'Sample Title' is used as the page heading on the Sample Text printout.\n"
-        "The text in the 'Paragraph Text' box is used on the Text Paragraphs printout.\n"
-        "Changes will take effect when the Save button is clicked.");
+        tr("The lines specified for the different point sizes are used on the Full Page Sample printout.  \n"
+           "The line labeled 'Sample Text' is used in the screen display and on the Sample Text printout.  \n"
+           "The line labeled 'Sample Title' is used as the page heading on the Sample Text printout.\n"
+           "The text in the 'Paragraph Text' box is used on the Text Paragraphs printout.\n"
+           "Changes will take effect when the Save button is clicked."));
     place(Memo1, 20, 388, 553, 85);
 
-    cmdSaveText = new QPushButton("&Save", page);
+    cmdSaveText = new QPushButton(tr("&Save"), page);
     cmdSaveText->setObjectName("cmdSaveText");
     cmdSaveText->setFont(pixelFont(scaled(13), true));
     place(cmdSaveText, 673, 449, 89, 33);
@@ -152,7 +152,8 @@ void TfrmMain::writeSettings(const QList<ProfileValue>& values)
 {
     QString cause;
     if (!platform.profile->writeStrings(settingsPath(), kSection, values, &cause))
-        throw PlatformError("Unable to write to " + settingsPath() + (cause.isEmpty() ? QString() : "\n\n" + cause));
+        throw PlatformError(tr("Unable to write to %1").arg(settingsPath()) +
+                            (cause.isEmpty() ? QString() : "\n\n" + cause));
 }
 
 void TfrmMain::saveHeadingFont(const QString& face)
