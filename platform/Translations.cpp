@@ -1,3 +1,4 @@
+// Finds the translation files for a locale and installs the program's and Qt's translators.
 #include "platform/Translations.h"
 #include <QCoreApplication>
 #include <QDir>
