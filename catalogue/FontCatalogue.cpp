@@ -36,11 +36,11 @@ bool isPlainStyleName(const QByteArray& style)
 void TfrmMain::CreateMainPage()
 {
     QWidget* page = tabMain;
-    lblFonts = boldLabel("lblFonts", "Fonts", page);
+    lblFonts = boldLabel("lblFonts", tr("Fonts"), page);
     lblFonts->move(scaled(8), scaled(10));
-    lblSelected = boldLabel("lblSelected", "Selected", page);
+    lblSelected = boldLabel("lblSelected", tr("Selected"), page);
     lblSelected->move(scaled(172), scaled(10));
-    lblSample = boldLabel("lblSample", "Sample", page);
+    lblSample = boldLabel("lblSample", tr("Sample"), page);
     lblSample->move(scaled(288), scaled(10));
     for (QLabel* label : {lblFonts, lblSelected, lblSample})
         label->setMinimumWidth(scaled(150));
@@ -49,7 +49,7 @@ void TfrmMain::CreateMainPage()
     place(Panel1, 4, 31, 261, 456);
     lstFonts = new ListBox(Panel1);
     lstFonts->setObjectName("lstFonts");
-    lstFonts->setAccessibleName("Fonts");
+    lstFonts->setAccessibleName(tr("Fonts"));
     lstFonts->setFrameShape(QFrame::NoFrame);
     // Family names in other scripts need other fonts' glyphs: the list keeps Qt's fallback.
     QFont listFont = designFont(kDesignSansSerif, scaled(13), true);
@@ -64,7 +64,7 @@ void TfrmMain::CreateMainPage()
     place(Panel2, 284, 31, 477, 100);
     memDispFont = new QTextEdit(Panel2);
     memDispFont->setObjectName("memDispFont");
-    memDispFont->setAccessibleName("Sample");
+    memDispFont->setAccessibleName(tr("Sample"));
     memDispFont->setFrameShape(QFrame::NoFrame);
     memDispFont->setAcceptRichText(false);
     // Tab leaves the sample for the next control, as in every other box of the page.
@@ -82,19 +82,19 @@ void TfrmMain::CreateMainPage()
     GroupBox4 = new QGroupBox(page);
     GroupBox4->setObjectName("GroupBox4");
     place(GroupBox4, 624, 136, 137, 73);
-    Label1 = boldLabel("Label1", "Si&ze", GroupBox4);
+    Label1 = boldLabel("Label1", tr("Si&ze"), GroupBox4);
     Label1->move(scaled(11), scaled(21));
     setTextColour(Label1, QColor(0, 0, 0x80));
     spnPointSize = new SpinEdit(4, 20, 12, GroupBox4);
     spnPointSize->setObjectName("spnPointSize");
     place(spnPointSize, 48, 15, 49, 26);
     Label1->setBuddy(spnPointSize);
-    spnPointSize->setAccessibleName("Size");
+    spnPointSize->setAccessibleName(tr("Size"));
     connect(spnPointSize, &SpinEdit::changed, this, &TfrmMain::spnPointSizeChange);
-    chkSampleBold = new QCheckBox("Bold", GroupBox4);
+    chkSampleBold = new QCheckBox(tr("Bold"), GroupBox4);
     chkSampleBold->setObjectName("chkSampleBold");
     chkSampleBold->move(scaled(12), scaled(47));
-    chkSampleItalic = new QCheckBox("Italic", GroupBox4);
+    chkSampleItalic = new QCheckBox(tr("Italic"), GroupBox4);
     chkSampleItalic->setObjectName("chkSampleItalic");
     chkSampleItalic->move(scaled(76), scaled(47));
     for (QCheckBox* box : {chkSampleBold, chkSampleItalic})
@@ -112,10 +112,10 @@ void TfrmMain::CreateMainPage()
         place(b, 12, top, 117, 33);
         return b;
     };
-    cmdHeadingFont = button("cmdHeadingFont", "Hea&ding Font", 16);
-    cmdSelectAll = button("cmdSelectAll", "Select A&ll", 56);
-    cmdPrintSetup = button("cmdPrintSetup", "P&rint Setup", 96);
-    cmdPrint = button("cmdPrint", "&Print", 136);
+    cmdHeadingFont = button("cmdHeadingFont", tr("Hea&ding Font"), 16);
+    cmdSelectAll = button("cmdSelectAll", tr("Select A&ll"), 56);
+    cmdPrintSetup = button("cmdPrintSetup", tr("P&rint Setup"), 96);
+    cmdPrint = button("cmdPrint", tr("&Print"), 136);
     connect(cmdSelectAll, &QPushButton::clicked, this, &TfrmMain::cmdSelectAllClick);
 
     CreatePrintOptionsPanel(page);
@@ -129,7 +129,7 @@ void TfrmMain::LoadFontList()
     if (FontCount > 0) {
         lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
-    lblFonts->setText("Fonts: " + QString::number(FontCount));
+    lblFonts->setText(tr("Fonts: %1").arg(FontCount));
     lblFonts->adjustSize();
 }
 
@@ -144,34 +144,36 @@ void TfrmMain::lstFontsClick()
     } else if (!ScreenFonts.contains(CurrentFontName)) {
         NoScreenFont = true;
         setFontFace(memDispFont, designFace(kDesignSystem));
-        setMemoText(memDispFont, "This font does not have an equivalent screen font\r\nand cannot be displayed.");
+        setMemoText(memDispFont, tr("This font does not have an equivalent screen font\r\nand cannot be displayed."));
     } else {
         NoScreenFont = false;
         setFontFace(memDispFont, CurrentFontName);
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     }
-    lblSample->setText("Sample: " + CurrentFontName);
+    lblSample->setText(tr("Sample: %1").arg(CurrentFontName));
     lblSample->adjustSize();
     SelectedCount = lstFonts->selectedCount();
-    lblSelected->setText("Selected: " + QString::number(SelectedCount));
+    lblSelected->setText(tr("Selected: %1").arg(SelectedCount));
     lblSelected->adjustSize();
 
     // A face to which no type rule applies shows no type rather than the last font's.
     FontTypeName.clear();
-    lblStyles->setText("Styles: ");
+    const QString stylesCaption = tr("Styles: ");
+    lblStyles->setText(stylesCaption);
     if (focused >= 0)
         platform.fonts->enumFontFamilies(CurrentFontName,
                                          [this](const FaceMetrics& face) { return FontInfoEnumProc(face); });
     QString styles = lblStyles->text();
     if (styles.size() >= 2)
         styles.remove(styles.size() - 2, 1);
-    if (styles.size() < 10)
+    // Nothing but the caption: no style was added.
+    if (styles.size() < stylesCaption.size() + 2)
         styles.clear();
     lblStyles->setText(styles);
     if (NoScreenFont && focused >= 0)
-        FontTypeName = "Printer Resident";
-    lblFontType->setText("Font Type: " + FontTypeName);
+        FontTypeName = tr("Printer Resident");
+    lblFontType->setText(tr("Font Type: %1").arg(FontTypeName));
 }
 
 int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
@@ -184,11 +186,11 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
     if (!style.isEmpty())
         lblStyles->setText(lblStyles->text() + QString::fromLatin1(style) + ", ");
     if (face.pitchAndFamily & TMPF_TRUETYPE)
-        FontTypeName = "TrueType";
+        FontTypeName = tr("TrueType");
     else if (face.pitchAndFamily & TMPF_VECTOR)
-        FontTypeName = "Adobe Type 1";
+        FontTypeName = tr("Adobe Type 1");
     else if (face.charSet == OEM_CHARSET)
-        FontTypeName = "Raster";
+        FontTypeName = tr("Raster");
     setFontPointSize(pnlCurrChar, face.charSet == SYMBOL_CHARSET ? 20 : 30);
     return 1;
 }
@@ -218,6 +220,7 @@ void TfrmMain::cmdSelectAllClick()
     }
     lstFonts->setUpdatesEnabled(true);
     SelectedCount = FontCount;
-    lblSelected->setText("Selected: " + QString::number(FontCount));
+    lblSelected->setText(tr("Selected: %1").arg(FontCount));
+
     lblSelected->adjustSize();
 }

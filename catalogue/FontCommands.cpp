@@ -7,12 +7,12 @@
 
 void TfrmMain::CreateFontMenu()
 {
-    Font1 = menuBar()->addMenu("Fo&nt");
+    Font1 = menuBar()->addMenu(tr("Fo&nt"));
     Font1->setObjectName("Font1");
     Font1->setToolTipsVisible(true);
-    FontDetails1 = Font1->addAction("Font &Details...", this, &TfrmMain::FontDetails1Click);
+    FontDetails1 = Font1->addAction(tr("Font &Details..."), this, &TfrmMain::FontDetails1Click);
     FontDetails1->setObjectName("FontDetails1");
-    Uninstall1 = Font1->addAction("&Uninstall...", this, &TfrmMain::Uninstall1Click);
+    Uninstall1 = Font1->addAction(tr("&Uninstall..."), this, &TfrmMain::Uninstall1Click);
     Uninstall1->setObjectName("Uninstall1");
     connect(Font1, &QMenu::aboutToShow, this, &TfrmMain::UpdateFontCommands);
 
@@ -35,7 +35,7 @@ void TfrmMain::UpdateFontCommands()
     const QString refusal = UninstallRefusal(CurrentFontName, platform.fonts->installedFaceDetails(CurrentFontName));
     Uninstall1->setEnabled(refusal.isEmpty());
     // A disabled command still says why when pointed at.
-    Uninstall1->setToolTip(refusal.isEmpty() ? "Uninstall " + CurrentFontName : refusal);
+    Uninstall1->setToolTip(refusal.isEmpty() ? tr("Uninstall %1").arg(CurrentFontName) : refusal);
     Uninstall1->setStatusTip(refusal);
 }
 
@@ -48,7 +48,8 @@ void TfrmMain::FontDetails1Click()
     const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(CurrentFontName);
     const QString refusal = UninstallRefusal(CurrentFontName, faces);
     frmFontDetails->showFont(CurrentFontName, faces,
-                             refusal.isEmpty() ? "Its files are in your fonts folder: it can be uninstalled."
+                             refusal.isEmpty() ? tr("Its files are in your fonts folder: it can be uninstalled.")
+
                                                : refusal);
     frmFontDetails->show();
     frmFontDetails->raise();

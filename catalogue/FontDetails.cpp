@@ -67,7 +67,7 @@ qsizetype regularFaceIndex(const QList<FaceDetails>& faces)
 TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmFontDetails");
-    setWindowTitle("Font Details");
+    setWindowTitle(tr("Font Details"));
     auto* layout = new QVBoxLayout(this);
     lblDetailsFont = new QLabel(this);
     lblDetailsFont->setObjectName("lblDetailsFont");
@@ -78,12 +78,12 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     lblDetailsNote->setWordWrap(true);
     layout->addWidget(lblDetailsNote);
 
-    auto* facesLabel = new QLabel("F&aces:", this);
+    auto* facesLabel = new QLabel(tr("F&aces:"), this);
     layout->addWidget(facesLabel);
     grdFaces = new QTableWidget(0, 4, this);
     grdFaces->setObjectName("grdFaces");
-    grdFaces->setAccessibleName("Faces");
-    grdFaces->setHorizontalHeaderLabels({"Style", "Format", "Characters", "File"});
+    grdFaces->setAccessibleName(tr("Faces"));
+    grdFaces->setHorizontalHeaderLabels({tr("Style"), tr("Format"), tr("Characters"), tr("File")});
     grdFaces->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFaces->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,22 +104,22 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     memDetailsCopyright = readOnlyText("memDetailsCopyright", this);
     memDetailsLicense = readOnlyText("memDetailsLicense", this);
     txtDetailsLicenseUrl = readOnlyLine("txtDetailsLicenseUrl", this);
-    addRow(form, "&File:", txtDetailsFile);
-    addRow(form, "F&ormat:", txtDetailsFormat);
-    addRow(form, "&Version:", txtDetailsVersion);
-    addRow(form, "&Designer:", txtDetailsDesigner);
-    addRow(form, "V&endor:", txtDetailsVendor);
-    addRow(form, "C&haracters:", txtDetailsCharacters);
-    addRow(form, "Cop&yright:", memDetailsCopyright);
-    addRow(form, "&License:", memDetailsLicense);
-    addRow(form, "License &URL:", txtDetailsLicenseUrl);
+    addRow(form, tr("&File:"), txtDetailsFile);
+    addRow(form, tr("F&ormat:"), txtDetailsFormat);
+    addRow(form, tr("&Version:"), txtDetailsVersion);
+    addRow(form, tr("&Designer:"), txtDetailsDesigner);
+    addRow(form, tr("V&endor:"), txtDetailsVendor);
+    addRow(form, tr("C&haracters:"), txtDetailsCharacters);
+    addRow(form, tr("Cop&yright:"), memDetailsCopyright);
+    addRow(form, tr("&License:"), memDetailsLicense);
+    addRow(form, tr("License &URL:"), txtDetailsLicenseUrl);
     layout->addLayout(form);
 
     lblDetailsUninstall = new QLabel(this);
     lblDetailsUninstall->setObjectName("lblDetailsUninstall");
     lblDetailsUninstall->setWordWrap(true);
     layout->addWidget(lblDetailsUninstall);
-    cmdDetailsClose = new QPushButton("Close", this);
+    cmdDetailsClose = new QPushButton(tr("Close"), this);
     cmdDetailsClose->setObjectName("cmdDetailsClose");
     cmdDetailsClose->setDefault(true);
     connect(cmdDetailsClose, &QPushButton::clicked, this, &QDialog::close);
@@ -132,7 +132,8 @@ void TfrmFontDetails::showFont(const QString& family, const QList<FaceDetails>& 
 {
     faces = familyFaces;
     lblDetailsFont->setText(family);
-    lblDetailsNote->setText(faces.isEmpty() ? "No font file of this name is installed on this computer." : QString());
+    lblDetailsNote->setText(faces.isEmpty() ? tr("No font file of this name is installed on this computer.")
+                                            : QString());
     lblDetailsNote->setVisible(faces.isEmpty());
     lblDetailsUninstall->setText(uninstallNote);
     {

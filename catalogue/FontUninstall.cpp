@@ -52,11 +52,11 @@ void putBack(Shell& shell, const QStringList& files, qsizetype count)
 QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const
 {
     if (faces.isEmpty())
-        return "\"" + family + "\" has no font file on this computer, so it cannot be uninstalled.";
+        return tr("\"%1\" has no font file on this computer, so it cannot be uninstalled.").arg(family);
     for (const FaceDetails& face : faces)
         if (!liesIn(face.file, FontsDir))
-            return "\"" + family + "\" is a system font (" + face.file +
-                   "): only fonts in your fonts folder can be uninstalled.";
+            return tr("\"%1\" is a system font (%2): only fonts in your fonts folder can be uninstalled.")
+                .arg(family, face.file);
     return {};
 }
 
@@ -69,9 +69,10 @@ void TfrmMain::Uninstall1Click()
         return;
     }
     const QStringList files = fileNamesOf(faces);
-    if (platform.dialogs->messageDlg("Uninstall the font \"" + family +
-                                         "\"? These files will be deleted from your fonts folder:\n" + files.join("\n"),
-                                     MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+    if (platform.dialogs->messageDlg(
+            tr("Uninstall the font \"%1\"? These files will be deleted from your fonts folder:\n%2")
+                .arg(family, files.join("\n")),
+            MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     platform.pump->beginBusyCursor();
     // The preview's fonts may be these files; they are withdrawn before the files go.
@@ -85,10 +86,10 @@ void TfrmMain::Uninstall1Click()
     }
     platform.pump->endBusyCursor();
     if (failure.isEmpty())
-        platform.dialogs->messageDlg("The font \"" + family + "\" is uninstalled", MsgType::Information,
+        platform.dialogs->messageDlg(tr("The font \"%1\" is uninstalled").arg(family), MsgType::Information,
                                      MsgButtons::Ok);
     else
-        platform.dialogs->messageDlg("Unable to uninstall font " + family + ": " + failure, MsgType::Warning,
+        platform.dialogs->messageDlg(tr("Unable to uninstall font %1: %2").arg(family, failure), MsgType::Warning,
                                      MsgButtons::Ok);
 }
 
@@ -106,13 +107,13 @@ QString TfrmMain::UninstallFontFiles(const QStringList& files)
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!renameFile(*platform.shell, files[i], setAsideName(files[i]))) {
             putBack(*platform.shell, files, i);
-            return files[i] + " could not be moved.";
+            return tr("%1 could not be moved.").arg(files[i]);
         }
     }
     if (!valueNames.isEmpty() &&
         !platform.registry->deleteValues(RegistryRoot::LocalMachine, FontsRegistryKey, valueNames)) {
         putBack(*platform.shell, files, files.size());
-        return "the fonts registry could not be written.";
+        return tr("the fonts registry could not be written.");
     }
     for (const QString& file : files)
         while (platform.fonts->additionCount(file) > 0)
@@ -125,7 +126,9 @@ QString TfrmMain::UninstallFontFiles(const QStringList& files)
             leftOver << setAsideName(file);
     // Set aside and unregistered, the font is gone for every program; only the bytes stay.
     if (!leftOver.isEmpty())
-        platform.dialogs->messageDlg("These files could not be deleted: " + leftOver.join(", "), MsgType::Warning,
+        platform.dialogs->messageDlg(tr("These files could not be deleted: %1").arg(leftOver.join(", ")),
+                                     MsgType::Warning,
+
                                      MsgButtons::Ok);
     return {};
 }

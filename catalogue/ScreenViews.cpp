@@ -30,21 +30,21 @@ QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
 void TfrmMain::CreateLargeSamplePage()
 {
     QWidget* page = tabLargeSample;
-    lblLargeSample = label("lblLargeSample", "Font Name", page);
+    lblLargeSample = label("lblLargeSample", tr("Font Name"), page);
     setBoldPixelFont(lblLargeSample, scaled(20));
     lblLargeSample->move(scaled(8), scaled(10));
-    Label2 = label("Label2", "Point Size", page);
+    Label2 = label("Label2", tr("Point Size"), page);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(Label2, 470, 10, 88, 26);
     spnLargeSample = new SpinEdit(4, 60, 24, page);
     spnLargeSample->setObjectName("spnLargeSample");
-    spnLargeSample->setAccessibleName("Point Size");
+    spnLargeSample->setAccessibleName(tr("Point Size"));
     Label2->setBuddy(spnLargeSample);
     place(spnLargeSample, 564, 10, 49, 26);
     connect(spnLargeSample, &SpinEdit::changed, this, &TfrmMain::spnLargeSampleChange);
-    chkLargeBold = checkBox("chkLargeBold", "&Bold", page);
+    chkLargeBold = checkBox("chkLargeBold", tr("&Bold"), page);
     place(chkLargeBold, 630, 12, 64, 22);
-    chkLargeItalic = checkBox("chkLargeItalic", "&Italic", page);
+    chkLargeItalic = checkBox("chkLargeItalic", tr("&Italic"), page);
     place(chkLargeItalic, 698, 12, 70, 22);
     connect(chkLargeBold, &QCheckBox::toggled, this, &TfrmMain::chkLargeBoldClick);
     connect(chkLargeItalic, &QCheckBox::toggled, this, &TfrmMain::chkLargeItalicClick);
@@ -53,7 +53,7 @@ void TfrmMain::CreateLargeSamplePage()
     place(Panel4, 0, 44, 771, 444);
     memLargeSample = new QTextEdit(Panel4);
     memLargeSample->setObjectName("memLargeSample");
-    memLargeSample->setAccessibleName("Large sample");
+    memLargeSample->setAccessibleName(tr("Large sample"));
     memLargeSample->setAcceptRichText(false);
     memLargeSample->setTabChangesFocus(true);
     memLargeSample->setFrameShape(QFrame::NoFrame);
@@ -65,7 +65,7 @@ void TfrmMain::CreateLargeSamplePage()
 void TfrmMain::CreateFontMapPage()
 {
     QWidget* page = tabFontMap;
-    lblGridHeading = label("lblGridHeading", "Font Name", page);
+    lblGridHeading = label("lblGridHeading", tr("Font Name"), page);
     setBoldPixelFont(lblGridHeading, scaled(20));
     lblGridHeading->setAlignment(Qt::AlignHCenter);
     place(lblGridHeading, 0, 10, 771, 28);
@@ -73,7 +73,7 @@ void TfrmMain::CreateFontMapPage()
     Panel6 = whitePanel("Panel6", page);
     grdFontMap = new QTableWidget(kMapRows, kMapColumns, Panel6);
     grdFontMap->setObjectName("grdFontMap");
-    grdFontMap->setAccessibleName("Font map");
+    grdFontMap->setAccessibleName(tr("Font map"));
     grdFontMap->horizontalHeader()->hide();
     grdFontMap->verticalHeader()->hide();
     grdFontMap->horizontalHeader()->setMinimumSectionSize(1);
@@ -93,7 +93,7 @@ void TfrmMain::CreateFontMapPage()
                         grdFontMap->height() + 2 * scaled(2));
     connect(grdFontMap, &QTableWidget::currentCellChanged, this, &TfrmMain::grdFontMapClick);
 
-    lblCurrChar = label("lblCurrChar", "Current Character", page);
+    lblCurrChar = label("lblCurrChar", tr("Current Character"), page);
     setBoldPixelFont(lblCurrChar, scaled(13));
     lblCurrChar->move(scaled(300), scaled(284));
     lblCurrChar->adjustSize();
@@ -110,9 +110,9 @@ void TfrmMain::CreateFontMapPage()
     Bevel3->setObjectName("Bevel3");
     Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
     place(Bevel3, 430, 306, 110, 83);
-    chkGridBold = checkBox("chkGridBold", "&Bold", page);
+    chkGridBold = checkBox("chkGridBold", tr("&Bold"), page);
     place(chkGridBold, 446, 320, 84, 22);
-    chkGridItalic = checkBox("chkGridItalic", "&Italic", page);
+    chkGridItalic = checkBox("chkGridItalic", tr("&Italic"), page);
     place(chkGridItalic, 446, 352, 84, 22);
     connect(chkGridBold, &QCheckBox::toggled, this, &TfrmMain::chkGridBoldClick);
     connect(chkGridItalic, &QCheckBox::toggled, this, &TfrmMain::chkGridItalicClick);
@@ -178,7 +178,7 @@ void TfrmMain::grdFontMapClick()
     const QString t = cell->text();
     const auto code = static_cast<unsigned char>(Charset::toBytes(t).at(0));
     pnlCurrChar->setText(QString(Charset::byteToChar(code, FontMapSymbolFace)));
-    lblCurrChar->setText("Current Character:  " + QString::number(code) + "  " + t);
+    lblCurrChar->setText(tr("Current Character:  %1  %2").arg(QString::number(code), t));
     lblCurrChar->adjustSize();
 }
 

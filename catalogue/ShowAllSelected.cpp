@@ -33,17 +33,17 @@ FontStyle styleOf(const QFont& font)
 void TfrmMain::CreateShowAllPage()
 {
     QWidget* page = tabShowAll;
-    Label4 = new QLabel("Selected Fonts", page);
+    Label4 = new QLabel(tr("Selected Fonts"), page);
     Label4->setObjectName("Label4");
     setBoldPixelFont(Label4, scaled(20));
     Label4->move(scaled(8), scaled(10));
-    Label3 = new QLabel("Point Size", page);
+    Label3 = new QLabel(tr("Point Size"), page);
     Label3->setObjectName("Label3");
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(Label3, 600, 10, 88, 26);
     spnSelected = new SpinEdit(4, 60, 12, page);
     spnSelected->setObjectName("spnSelected");
-    spnSelected->setAccessibleName("Point Size");
+    spnSelected->setAccessibleName(tr("Point Size"));
     Label3->setBuddy(spnSelected);
     place(spnSelected, 694, 10, 49, 26);
     connect(spnSelected, &SpinEdit::changed, this, &TfrmMain::spnSelectedChange);
@@ -71,7 +71,8 @@ void TfrmMain::CreateShowAllPage()
         },
         ScrollBox1->viewport());
     pbxSelected->setObjectName("pbxSelected");
-    pbxSelected->setAccessibleName("Selected Fonts");
+    pbxSelected->setAccessibleName(tr("Selected Fonts"));
+
     static_cast<PaintBox*>(pbxSelected)->setTextSource([this] { return selectedFontsText(); });
     pbxSelected->setGeometry(0, 0, scaled(741), scaled(6000));
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,

@@ -36,34 +36,34 @@ void TfrmMain::CreateUnicodePage()
 {
     QWidget* page = tabUnicode;
     lblUnicodeHeading = plainLabel("lblUnicodeHeading", page);
-    lblUnicodeHeading->setText("Font Name");
+    lblUnicodeHeading->setText(tr("Font Name"));
     lblUnicodeHeading->setWordWrap(false);
     setBoldPixelFont(lblUnicodeHeading, scaled(20));
     place(lblUnicodeHeading, 8, 10, 755, 28);
 
-    lblUnicodeBlock = label("lblUnicodeBlock", "Bloc&k:", page);
+    lblUnicodeBlock = label("lblUnicodeBlock", tr("Bloc&k:"), page);
     place(lblUnicodeBlock, 8, 48, 48, 22);
     cboUnicodeBlock = new QComboBox(page);
     cboUnicodeBlock->setObjectName("cboUnicodeBlock");
-    cboUnicodeBlock->setAccessibleName("Block");
+    cboUnicodeBlock->setAccessibleName(tr("Block"));
     cboUnicodeBlock->setMaxVisibleItems(20);
     place(cboUnicodeBlock, 58, 44, 300, 26);
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);
     connect(cboUnicodeBlock, &QComboBox::currentIndexChanged, this, &TfrmMain::cboUnicodeBlockChange);
 
-    lblUnicodeSearch = label("lblUnicodeSearch", "Fi&nd:", page);
+    lblUnicodeSearch = label("lblUnicodeSearch", tr("Fi&nd:"), page);
     place(lblUnicodeSearch, 372, 48, 40, 22);
     txtUnicodeSearch = new QLineEdit(page);
     txtUnicodeSearch->setObjectName("txtUnicodeSearch");
-    txtUnicodeSearch->setAccessibleName("Find");
-    txtUnicodeSearch->setPlaceholderText("euro sign, U+20AC, 8364 or \u20AC");
+    txtUnicodeSearch->setAccessibleName(tr("Find"));
+    txtUnicodeSearch->setPlaceholderText(tr("euro sign, U+20AC, 8364 or \u20AC"));
     place(txtUnicodeSearch, 414, 44, 349, 26);
     lblUnicodeSearch->setBuddy(txtUnicodeSearch);
     connect(txtUnicodeSearch, &QLineEdit::returnPressed, this, &TfrmMain::txtUnicodeSearchEnter);
 
     grdUnicode = new UnicodeGrid(kGridColumns, scaled(kCellSize), scaled(kCellSize), scaled(kHeadingHeight), page);
     grdUnicode->setObjectName("grdUnicode");
-    grdUnicode->setAccessibleName("Characters");
+    grdUnicode->setAccessibleName(tr("Characters"));
     const int gridWidth = kGridColumns * scaled(kCellSize) + 2 * grdUnicode->frameWidth() +
                           grdUnicode->verticalScrollBar()->sizeHint().width();
     grdUnicode->setGeometry(scaled(8), scaled(78), gridWidth, scaled(402));
@@ -73,7 +73,7 @@ void TfrmMain::CreateUnicodePage()
     const int right = grdUnicode->geometry().right() + scaled(12);
     const int rightWidth = scaled(763) - right;
     pnlUnicodeChar = plainLabel("pnlUnicodeChar", page);
-    pnlUnicodeChar->setAccessibleName("Current character");
+    pnlUnicodeChar->setAccessibleName(tr("Current character"));
     pnlUnicodeChar->setWordWrap(false);
     pnlUnicodeChar->setAlignment(Qt::AlignCenter);
     pnlUnicodeChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -100,7 +100,7 @@ void TfrmMain::CreateUnicodePage()
     }
     setBoldPixelFont(lblUnicodeCode, scaled(18));
     setFontBold(lblUnicodeName, true);
-    lblUnicodeHint->setText("Ctrl+C or a double click copies the character.");
+    lblUnicodeHint->setText(tr("Ctrl+C or a double click copies the character."));
 }
 
 void TfrmMain::ShowUnicodePage()
@@ -123,10 +123,8 @@ void TfrmMain::ShowUnicodePage()
         grdUnicode->setCoverage(std::move(coverage), faceFont(CurrentFontName, kGridPointSize, bold, italic));
     }
     pnlUnicodeChar->setFont(faceFont(CurrentFontName, kEnlargedPointSize, bold, italic));
-    lblUnicodeCount->setText(QString("Characters: %1 in %2 %3")
-                                 .arg(QLocale().toString(count))
-                                 .arg(blocks)
-                                 .arg(blocks == 1 ? "block" : "blocks"));
+    lblUnicodeCount->setText((blocks == 1 ? tr("Characters: %1 in %2 block") : tr("Characters: %1 in %2 blocks"))
+                                 .arg(QLocale().toString(count), QString::number(blocks)));
     lblUnicodeFound->clear();
     // Every visit starts at "A", as the Font Map does, when the face has it.
     const int letterA = findUnicodeCharacter(grdUnicode->coverage(), "A", -1).index;
@@ -143,16 +141,16 @@ void TfrmMain::grdUnicodeClick()
     if (index < 0) {
         for (QLabel* label : {pnlUnicodeChar, lblUnicodeCode, lblUnicodeDecimal, lblUnicodeName, lblUnicodeBlockName})
             label->clear();
-        lblUnicodeName->setText("This font maps no characters.");
+        lblUnicodeName->setText(tr("This font maps no characters."));
         return;
     }
     const char32_t code = grdUnicode->currentCode();
     pnlUnicodeChar->setText(QString::fromUcs4(&code, 1));
     lblUnicodeCode->setText(unicodeCodeText(code));
-    lblUnicodeDecimal->setText("Decimal: " + QString::number(uint(code)));
+    lblUnicodeDecimal->setText(tr("Decimal: %1").arg(uint(code)));
     lblUnicodeName->setText(UnicodeData::characterName(code));
     const int run = grdUnicode->coverage().runOf(index);
-    lblUnicodeBlockName->setText("Block: " + grdUnicode->coverage().blocks()[run].name);
+    lblUnicodeBlockName->setText(tr("Block: %1").arg(grdUnicode->coverage().blocks()[run].name));
     const QSignalBlocker quiet(cboUnicodeBlock);
     cboUnicodeBlock->setCurrentIndex(run);
 }
@@ -177,5 +175,5 @@ void TfrmMain::CopyUnicodeCharacter()
         return;
     const char32_t code = grdUnicode->currentCode();
     QGuiApplication::clipboard()->setText(QString::fromUcs4(&code, 1));
-    lblUnicodeFound->setText("Copied " + unicodeCodeText(code) + " to the clipboard.");
+    lblUnicodeFound->setText(tr("Copied %1 to the clipboard.").arg(unicodeCodeText(code)));
 }

@@ -1,6 +1,7 @@
 // Reading a search text as a code, a character or a name, and looking it up.
 #include "catalogue/UnicodeSearch.h"
 #include "platform/UnicodeData.h"
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <optional>
 
@@ -38,7 +39,8 @@ int indexOfShown(const UnicodeCoverage& coverage, char32_t code)
 
 QString missing(char32_t code)
 {
-    return QString("This font has no %1 %2.").arg(unicodeCodeText(code), UnicodeData::characterName(code));
+    return QCoreApplication::translate("UnicodeSearch", "This font has no %1 %2.")
+        .arg(unicodeCodeText(code), UnicodeData::characterName(code));
 }
 
 int firstNameHolding(const UnicodeCoverage& coverage, const QString& words, int from)
@@ -65,7 +67,7 @@ UnicodeFind findUnicodeCharacter(const UnicodeCoverage& coverage, const QString&
         return {};
     if (const CodeReading reading = readCode(text); reading.isCode) {
         if (!reading.code)
-            return {-1, QString("%1 is not a Unicode character code.").arg(text)};
+            return {-1, QCoreApplication::translate("UnicodeSearch", "%1 is not a Unicode character code.").arg(text)};
         const int index = indexOfShown(coverage, *reading.code);
         return index >= 0 ? UnicodeFind{index, {}} : UnicodeFind{-1, missing(*reading.code)};
     }
@@ -76,5 +78,5 @@ UnicodeFind findUnicodeCharacter(const UnicodeCoverage& coverage, const QString&
     }
     if (const int index = firstNameHolding(coverage, words, from); index >= 0)
         return {index, {}};
-    return {-1, QString("No character of this font is named \"%1\".").arg(words)};
+    return {-1, QCoreApplication::translate("UnicodeSearch", "No character of this font is named \"%1\".").arg(words)};
 }

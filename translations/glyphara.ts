@@ -42,6 +42,81 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
 </context>
 <context>
+    <name>TfrmFontDetails</name>
+    <message>
+        <source>Font Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;aces:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Designer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V&amp;endor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;haracters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cop&amp;yright:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;License:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License &amp;URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font file of this name is installed on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>&amp;File</source>
@@ -180,11 +255,252 @@ Changes will take effect when the Save button is clicked.</source>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hea&amp;ding Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This font does not have an equivalent screen font<byte value="xd"/>
+and cannot be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Resident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TrueType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Type 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font &amp;Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uninstall...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files are in your fonts folder: it can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no font file on this computer, so it cannot be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a system font (%2): only fonts in your fonts folder can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall the font &quot;%1&quot;? These files will be deleted from your fonts folder:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is uninstalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to uninstall font %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fonts registry could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Character:  %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloc&amp;k:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro sign, U+20AC, 8364 or €</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C or a double click copies the character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters: %1 in %2 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters: %1 in %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This font maps no characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1 to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>
     <message>
         <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnicodeSearch</name>
+    <message>
+        <source>This font has no %1 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a Unicode character code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No character of this font is named &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
