@@ -49,7 +49,7 @@ void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
 void TfrmMain::PrintCharacterChart(Canvas& canvas)
 {
     const PrintJobBasics job = printJobBasics();
-    printPagePerSelectedFont(*this, "Character Charts Printed: ", [&](const QString& face) {
+    printPagePerSelectedFont(*this, tr("Character Charts Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
         drawCharacterChart(canvas, {job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), [this] {
                                         return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};

@@ -8,7 +8,7 @@ void walkFonts(TfrmMain& main, const FontWalkList& fonts, const QString& progres
                const std::function<void(const QListWidgetItem& entry)>& print)
 {
     Printer& printer = *main.platform.printer;
-    main.frmPrinting->lblPrinted->setText(progressCaption + "0");
+    main.frmPrinting->lblPrinted->setText(progressCaption.arg(0));
     int printed = 0;
     for (int i = 0; i < fonts.entries; ++i) {
         main.platform.pump->processMessages();
@@ -17,7 +17,8 @@ void walkFonts(TfrmMain& main, const FontWalkList& fonts, const QString& progres
         const QListWidgetItem& entry = *fonts.list.item(i);
         if (!fonts.selectedOnly || entry.isSelected()) {
             ++printed;
-            main.frmPrinting->lblPrinted->setText(progressCaption + QString::number(printed));
+            main.frmPrinting->lblPrinted->setText(progressCaption.arg(printed));
+
             print(entry);
         }
         if (printed == fonts.wanted)

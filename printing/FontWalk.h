@@ -17,7 +17,8 @@ struct FontWalkList {
 };
 
 // Prints the fonts of a list in list order, counting them in the progress dialog
-// after progressCaption. Events run before every entry; the list may be refilled
+// at progressCaption's %1. Events run before every entry; the list may be refilled
+
 // meanwhile, and the walk ends with it. A Cancel seen after an entry discards only an
 // open document.
 void walkFonts(TfrmMain& main, const FontWalkList& fonts, const QString& progressCaption,

@@ -6,6 +6,7 @@
 #include "printing/PrintFontSize.h"
 #include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -31,8 +32,10 @@ struct StyleBlock {
     const char* label;
     FontStyle style;
 };
-const std::array<StyleBlock, 4> kStyleBlocks = {
-    {{"Normal", {false, false}}, {"Bold", {true, false}}, {"Italic", {false, true}}, {"Bold Italic", {true, true}}}};
+const std::array<StyleBlock, 4> kStyleBlocks = {{{QT_TRANSLATE_NOOP("Printout", "Normal"), {false, false}},
+                                                 {QT_TRANSLATE_NOOP("Printout", "Bold"), {true, false}},
+                                                 {QT_TRANSLATE_NOOP("Printout", "Italic"), {false, true}},
+                                                 {QT_TRANSLATE_NOOP("Printout", "Bold Italic"), {true, true}}}};
 
 struct CodeRange {
     int first;
@@ -64,7 +67,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
     int y = R(page.dpiY * 5.5);
     for (const StyleBlock& block : kStyleBlocks) {
         canvas.setFont(page.labelFace, labelSize, FontStyle{});
-        canvas.textOut(left, y, block.label);
+        canvas.textOut(left, y, QCoreApplication::translate("Printout", block.label));
         y += R(page.dpiY * 0.17);
         canvas.setFont(page.face, sampleSize, block.style);
         for (const QString& line : page.sampleLines) {
@@ -74,7 +77,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
         y += R(page.dpiY * 0.1);
     }
     canvas.setFont(page.labelFace, labelSize, FontStyle{});
-    canvas.textOut(left, y, "Extended Characters");
+    canvas.textOut(left, y, QCoreApplication::translate("Printout", "Extended Characters"));
     canvas.setFont(page.face, sampleSize, FontStyle{});
     y += R(page.dpiY * 0.2);
     for (size_t i = 0; i < kExtendedLines.size(); ++i) {
@@ -90,7 +93,7 @@ void TfrmMain::PrintFullPageSample(Canvas& canvas)
     SampleLines[2] = txtSample->text();
     const std::array<QLineEdit*, 12> sizeBoxes = fullPageSizeBoxes();
     const PrintJobBasics job = printJobBasics();
-    printPagePerSelectedFont(*this, "Full Pages Printed: ", [&](const QString& face) {
+    printPagePerSelectedFont(*this, tr("Full Pages Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
         FullPageSamplePage page{job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), {}, job.sampleLines};
         for (size_t row = 0; row < sizeBoxes.size(); ++row)

@@ -36,12 +36,13 @@ void TfrmMain::RunPreviewPrintout()
         PreviewFonts->addItem(lstSelected->item(i)->clone());
     PreviewFontsDir = PreviewDir;
     // Leaving the page withdraws these fonts and empties the list; the walk ends with it.
-    walkFonts(*this, {*PreviewFonts, count, count, false}, "Samples Printed: ", [&](const QListWidgetItem& entry) {
-        const TFontData fontData = fontDataOf(&entry);
-        platform.fonts->addFontResource(PreviewFontsDir + fontData.FileName);
-        platform.fonts->broadcastFontChange();
-        pages.printBlock(entry.text(), fontData.FamilyName, PreviewPrintStyle(entry.text().trimmed()));
-    });
+    walkFonts(*this, {*PreviewFonts, count, count, false}, tr("Samples Printed: %1"),
+              [&](const QListWidgetItem& entry) {
+                  const TFontData fontData = fontDataOf(&entry);
+                  platform.fonts->addFontResource(PreviewFontsDir + fontData.FileName);
+                  platform.fonts->broadcastFontChange();
+                  pages.printBlock(entry.text(), fontData.FamilyName, PreviewPrintStyle(entry.text().trimmed()));
+              });
     pages.finish();
 }
 

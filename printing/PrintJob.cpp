@@ -5,6 +5,7 @@
 #include "printing/Printmsg.h"
 #include "printing/Rounding.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,14 +13,16 @@
 
 namespace {
 
+// " - " and the style, after the font's name in a report heading; the sample text
+// printout takes the style from its fourth character on.
 QString styleSuffixOf(bool bold, bool italic)
 {
     if (bold && italic)
-        return " - Bold Italic";
+        return " - " + QCoreApplication::translate("Printout", "Bold Italic");
     if (bold)
-        return " - Bold";
+        return " - " + QCoreApplication::translate("Printout", "Bold");
     if (italic)
-        return " - Italic";
+        return " - " + QCoreApplication::translate("Printout", "Italic");
     return QString();
 }
 }
@@ -30,7 +33,7 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     Panel3->setObjectName("Panel3");
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     place(Panel3, 288, 202, 237, 285);
-    auto* title = new QLabel("Print Options", Panel3);
+    auto* title = new QLabel(tr("Print Options"), Panel3);
     title->setObjectName("lblPrintOptions");
     title->move(scaled(8), scaled(6));
     auto box = [this](const char* name, const QString& caption, QWidget* parent, int left, int top) {
@@ -39,22 +42,22 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
         b->move(scaled(left), scaled(top));
         return b;
     };
-    chkBold = box("chkBold", "Bold", Panel3, 12, 28);
-    chkItalic = box("chkItalic", "Italic", Panel3, 110, 28);
-    chkSample = box("chkSample", "&Sample Text", Panel3, 12, 54);
-    auto* sizeLabel = new QLabel("Size", Panel3);
+    chkBold = box("chkBold", tr("Bold"), Panel3, 12, 28);
+    chkItalic = box("chkItalic", tr("Italic"), Panel3, 110, 28);
+    chkSample = box("chkSample", tr("&Sample Text"), Panel3, 12, 54);
+    auto* sizeLabel = new QLabel(tr("Size"), Panel3);
     sizeLabel->setObjectName("lblSampleSize");
     sizeLabel->move(scaled(136), scaled(56));
     spnSampleSize = new SpinEdit(4, 60, 11, Panel3);
     spnSampleSize->setObjectName("spnSampleSize");
-    spnSampleSize->setAccessibleName("Size");
+    spnSampleSize->setAccessibleName(tr("Size"));
     sizeLabel->setBuddy(spnSampleSize);
     place(spnSampleSize, 172, 50, 49, 26);
-    chkCharChart = box("chkCharChart", "&Character Chart", Panel3, 12, 80);
-    chkFullPage = box("chkFullPage", "F&ull Page Sample", Panel3, 12, 104);
-    chkPara = box("chkPara", "&Text Paragraphs", Panel3, 12, 128);
+    chkCharChart = box("chkCharChart", tr("&Character Chart"), Panel3, 12, 80);
+    chkFullPage = box("chkFullPage", tr("F&ull Page Sample"), Panel3, 12, 104);
+    chkPara = box("chkPara", tr("&Text Paragraphs"), Panel3, 12, 128);
 
-    grpParaSizes = new QGroupBox(" Paragraph Point Sizes ", Panel3);
+    grpParaSizes = new QGroupBox(tr(" Paragraph Point Sizes "), Panel3);
     grpParaSizes->setObjectName("grpParaSizes");
     place(grpParaSizes, 8, 152, 221, 125);
     struct SizeBox {
@@ -91,10 +94,10 @@ void TfrmMain::cmdPrintClick()
 void TfrmMain::PrintReports(bool preview)
 {
     if (!chkSample->isChecked() && !chkCharChart->isChecked() && !chkFullPage->isChecked() && !chkPara->isChecked()) {
-        platform.dialogs->messageDlg("You have not selected any print options.", MsgType::Error, MsgButtons::Ok);
+        platform.dialogs->messageDlg(tr("You have not selected any print options."), MsgType::Error, MsgButtons::Ok);
         return;
     }
-    // The job's file is named after the reports it holds.
+    // The job's file is named after the reports it holds, in English like every file name.
     QStringList reports;
     const std::pair<QCheckBox*, const char*> named[] = {{chkSample, "Sample Text"},
                                                         {chkCharChart, "Character Chart"},
@@ -129,7 +132,7 @@ void TfrmMain::RunPrintReports()
         }
         if (!anySize) {
             frmPrinting->hide();
-            platform.dialogs->messageDlg("You have not selected any point\rsizes for the text paragraphs.",
+            platform.dialogs->messageDlg(tr("You have not selected any point\rsizes for the text paragraphs."),
                                          MsgType::Error, MsgButtons::Ok);
             if (printer.printing())
                 printer.abort();
@@ -162,7 +165,8 @@ void TfrmMain::cmdHeadingFontClick()
     if (focused < 0)
         return;
     const QString candidate = lstFonts->item(focused)->text();
-    const QString question = "The current heading font is " + HeadingFontName + ".\rChange it to " + candidate + "?";
+    const QString question = tr("The current heading font is %1.\rChange it to %2?").arg(HeadingFontName, candidate);
+
     if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     HeadingFontName = candidate;

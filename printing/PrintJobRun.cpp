@@ -41,7 +41,8 @@ void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool p
         return;
     const PrintCommandsOff off(form);
     Printer& printer = *form.platform.printer;
-    form.frmPrinting->lblSelected->setText("Fonts Selected: " + QString::number(fontsSelected));
+    form.frmPrinting->lblSelected->setText(TfrmPrinting::tr("Fonts Selected: %1").arg(fontsSelected));
+
     if (form.frmPrinting->isHidden())
         form.frmPrinting->show();
     form.PrintCancelled = false;

@@ -8,7 +8,7 @@
 
 void TfrmMain::CreatePrintPreviewCommand()
 {
-    PrintPreview1 = File2->addAction("Print Pre&view...", this, &TfrmMain::PrintPreview1Click);
+    PrintPreview1 = File2->addAction(tr("Print Pre&view..."), this, &TfrmMain::PrintPreview1Click);
     PrintPreview1->setObjectName("PrintPreview1");
     PrintPreview1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     File2->addSeparator();

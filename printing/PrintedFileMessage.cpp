@@ -1,6 +1,7 @@
 // The "Printed ... to" and cancelled-job messages, the "Don't show again" setting, and opening the file.
 #include "printing/PrintedFileMessage.h"
 #include "app/Mainform.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -8,9 +9,14 @@ namespace {
 const QString kSection = "Printed Files";
 const QString kDontShowKey = "DontShowAgain";
 
+// The texts' translation context.
+struct PrintedFileMessage {
+    Q_DECLARE_TR_FUNCTIONS(PrintedFileMessage)
+};
+
 QString pagesText(int pages)
 {
-    return pages == 1 ? QString("1 page") : QString::number(pages) + " pages";
+    return pages == 1 ? PrintedFileMessage::tr("1 page") : PrintedFileMessage::tr("%1 pages").arg(pages);
 }
 
 }
@@ -19,8 +25,8 @@ QString keptPagesNote(const PrintJobResult& result)
 {
     if (result.file.isEmpty())
         return QString();
-    return "\rThe page that failed is left out; the " + pagesText(result.pages) + " finished before it went to " +
-           result.file + ".";
+    return PrintedFileMessage::tr("\rThe page that failed is left out; the %1 finished before it went to %2.")
+        .arg(pagesText(result.pages), result.file);
 }
 
 void tellWherePagesWent(TfrmMain& form, const PrintJobResult& result, bool cancelled)
@@ -31,16 +37,17 @@ void tellWherePagesWent(TfrmMain& form, const PrintJobResult& result, bool cance
     bool dontShowAgain = false;
     FileMsgResult answer;
     if (cancelled) {
-        answer = form.platform.dialogs->fileMessageDlg("Printing was cancelled. The " + pagesText(result.pages) +
-                                                           " finished before it went to\r" + result.file,
-                                                       nullptr);
+        answer = form.platform.dialogs->fileMessageDlg(
+            PrintedFileMessage::tr("Printing was cancelled. The %1 finished before it went to\r%2")
+                .arg(pagesText(result.pages), result.file),
+            nullptr);
     } else {
         if (form.platform.profile->readString(path, kSection, kDontShowKey, "0") == "1")
             return;
-        answer = form.platform.dialogs->fileMessageDlg("Printed " + pagesText(result.pages) + " to\r" + result.file,
-                                                       &dontShowAgain);
+        answer = form.platform.dialogs->fileMessageDlg(
+            PrintedFileMessage::tr("Printed %1 to\r%2").arg(pagesText(result.pages), result.file), &dontShowAgain);
         if (dontShowAgain && !form.platform.profile->writeString(path, kSection, kDontShowKey, "1"))
-            form.showError("Unable to write to " + path);
+            form.showError(PrintedFileMessage::tr("Unable to write to %1").arg(path));
     }
     QString target;
     if (answer == FileMsgResult::OpenFile)
@@ -48,5 +55,5 @@ void tellWherePagesWent(TfrmMain& form, const PrintJobResult& result, bool cance
     else if (answer == FileMsgResult::OpenFolder)
         target = QFileInfo(result.file).path();
     if (!target.isEmpty() && !form.platform.desktop->openLocalFile(target))
-        form.showError("Unable to open " + target + ".");
+        form.showError(PrintedFileMessage::tr("Unable to open %1.").arg(target));
 }

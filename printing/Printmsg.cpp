@@ -9,7 +9,7 @@ TfrmPrinting::TfrmPrinting(TfrmMain& m)
     : QDialog(&m, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint), main(m)
 {
     setObjectName("frmPrinting");
-    setWindowTitle("Printing");
+    setWindowTitle(tr("Printing"));
     setModal(false);
     setFixedSize(main.scaled(284), main.scaled(136));
     auto label = [this](const char* name, const QString& caption, int top) {
@@ -19,9 +19,10 @@ TfrmPrinting::TfrmPrinting(TfrmMain& m)
         l->setGeometry(0, main.scaled(top), width(), main.scaled(20));
         return l;
     };
-    lblSelected = label("lblSelected", "Fonts Selected:", 16);
-    lblPrinted = label("lblPrinted", "Printed:", 44);
-    cmdCancel = new QPushButton("&Cancel", this);
+    lblSelected = label("lblSelected", tr("Fonts Selected:"), 16);
+    lblPrinted = label("lblPrinted", tr("Printed:"), 44);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
+
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(main.scaled(104), main.scaled(88), main.scaled(75), main.scaled(29));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmPrinting::cmdCancelClick);

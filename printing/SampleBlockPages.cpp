@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Rounding.h"
+#include <QCoreApplication>
 
 SampleBlockPages::SampleBlockPages(Printer& jobPrinter, Canvas& target, PrintJobBasics basics, float sampleSize,
                                    QString headingStyleWords)
@@ -20,7 +21,10 @@ void SampleBlockPages::startPage()
     y = R(0.45 * job.dpiY);
     canvas.setFont(job.headingFace, nameFontSize, FontStyle{});
     canvas.textOut(x, y, job.title);
-    const QString styleAndSize = styleWords + QString::asprintf("   Size: %.0f points", double(size));
+    const QString styleAndSize =
+        styleWords +
+        QCoreApplication::translate("Printout", "   Size: %1 points").arg(QString::asprintf("%.0f", double(size)));
+
     canvas.textOut(R(7.5 * job.dpiX) - canvas.textWidth(styleAndSize), y, styleAndSize);
     canvas.setPenWidth(job.dpiY / 100);
     canvas.moveTo(R(0.6 * job.dpiX), R(0.7 * job.dpiY));

@@ -15,8 +15,8 @@ void TfrmMain::PrintSampleText(Canvas& canvas)
     const float size = float(spnSampleSize->clampedValue());
     SampleLines[2] = txtSample->text();
     SampleBlockPages pages(*platform.printer, canvas, printJobBasics(), size, StyleSuffix.mid(3, 12));
-    walkFonts(*this, {*lstFonts, FontCount, SelectedCount, true},
-              "Samples Printed: ", [&](const QListWidgetItem& entry) {
+    walkFonts(*this, {*lstFonts, FontCount, SelectedCount, true}, tr("Samples Printed: %1"),
+              [&](const QListWidgetItem& entry) {
                   // Bold and Italic ticked during the job apply to the fonts not yet printed.
                   pages.printBlock(entry.text(), entry.text(), FontStyle{chkBold->isChecked(), chkItalic->isChecked()});
               });

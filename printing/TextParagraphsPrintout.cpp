@@ -6,6 +6,7 @@
 #include "printing/PrintFontSize.h"
 #include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 namespace {
@@ -20,7 +21,8 @@ QString withCrLf(QString text)
 
 QString paragraphSizeLabel(float size, const QString& decimalSeparator)
 {
-    return QString::asprintf("%.1f", double(size)).replace('.', decimalSeparator) + " point";
+    return QCoreApplication::translate("Printout", "%1 point")
+        .arg(QString::asprintf("%.1f", double(size)).replace('.', decimalSeparator));
 }
 
 void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextParagraphsPage& page)
@@ -48,7 +50,7 @@ void TfrmMain::PrintTextParagraphs(Canvas& canvas)
         if (entry.Checked)
             sizes << entry.Size;
     const QString decimalSeparator = Locale::decimalSeparator();
-    printPagePerSelectedFont(*this, "Text Paragraphs Printed: ", [&](const QString& face) {
+    printPagePerSelectedFont(*this, tr("Text Paragraphs Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
         drawTextParagraphs(canvas, job, {face, sizes, withCrLf(txtPara->toPlainText()), decimalSeparator});
     });
