@@ -106,7 +106,7 @@ void DirectoryList::fill()
         int level = 1;
         for (const QTreeWidgetItem* up = entry->parent(); up; up = up->parent())
             ++level;
-        entry->setData(0, Qt::AccessibleDescriptionRole, QString("Level %1").arg(level));
+        entry->setData(0, Qt::AccessibleDescriptionRole, tr("Level %1").arg(level));
     }
     expandAll();
     setCurrentItem(parent);

@@ -76,8 +76,8 @@ bool TfrmMain::InstallFontFile(const QString& Name, const TFontData& Data, Insta
 void TfrmMain::cmdInstallClick()
 {
     const int count = lstSelected->count();
-    frmInstalling->lblSelected->setText(QString("Fonts Selected: %1").arg(count));
-    frmInstalling->lblInstalled->setText("Installed: 0");
+    frmInstalling->lblSelected->setText(TfrmInstalling::tr("Fonts Selected: %1").arg(count));
+    frmInstalling->lblInstalled->setText(TfrmInstalling::tr("Installed: %1").arg(0));
     frmInstalling->showCentred();
     InstallCancelled = false;
     int installed = 0;
@@ -93,13 +93,13 @@ void TfrmMain::cmdInstallClick()
         const QString name = lstSelected->item(i)->text().trimmed();
         const TFontData fontData = fontDataOf(lstSelected->item(i));
         if (IsFontInstalled(name, fontData)) {
-            platform.dialogs->messageDlg("The font \"" + name + "\" is already installed", MsgType::Information,
+            platform.dialogs->messageDlg(tr("The font \"%1\" is already installed").arg(name), MsgType::Information,
                                          MsgButtons::Ok);
         } else if (InstallFontFile(name, fontData, run)) {
             ++installed;
-            frmInstalling->lblInstalled->setText(QString("Installed: %1").arg(installed));
+            frmInstalling->lblInstalled->setText(TfrmInstalling::tr("Installed: %1").arg(installed));
         } else {
-            platform.dialogs->messageDlg("Unable to install font " + name, MsgType::Warning, MsgButtons::Ok);
+            platform.dialogs->messageDlg(tr("Unable to install font %1").arg(name), MsgType::Warning, MsgButtons::Ok);
         }
         if (InstallCancelled)
             break;
@@ -116,10 +116,11 @@ void TfrmMain::cmdInstallClick()
         lstFonts->item(0)->setSelected(true);
     }
     FontCount = lstFonts->count();
-    lblFonts->setText("Fonts: " + QString::number(FontCount));
+    lblFonts->setText(tr("Fonts: %1").arg(FontCount));
     lblFonts->repaint();
     frmInstalling->hide();
     UpdatePreviewButtons();
-    platform.dialogs->messageDlg(QString("Installed %1 font%2").arg(installed).arg(installed == 1 ? "" : "s"),
+    platform.dialogs->messageDlg((installed == 1 ? tr("Installed %1 font") : tr("Installed %1 fonts")).arg(installed),
+
                                  MsgType::Information, MsgButtons::Ok);
 }

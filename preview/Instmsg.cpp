@@ -21,13 +21,13 @@ QLabel* centredLabel(const char* name, const QString& text, int pixelSize, QWidg
 TfrmInstalling::TfrmInstalling(TfrmMain& main_) : QWidget(&main_, Qt::Dialog), main(main_)
 {
     setObjectName("frmInstalling");
-    setWindowTitle("Installing Fonts");
+    setWindowTitle(tr("Installing Fonts"));
     setFixedSize(main.scaled(320), main.scaled(150));
-    lblSelected = centredLabel("lblSelected", "Fonts Selected:", main.scaled(17), this);
+    lblSelected = centredLabel("lblSelected", tr("Fonts Selected:"), main.scaled(17), this);
     lblSelected->setGeometry(main.scaled(0, 16, 320, 24));
-    lblInstalled = centredLabel("lblInstalled", "Installed:", main.scaled(17), this);
+    lblInstalled = centredLabel("lblInstalled", tr("Installed:"), main.scaled(17), this);
     lblInstalled->setGeometry(main.scaled(0, 48, 320, 24));
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     QFont bold = cmdCancel->font();
     bold.setBold(true);

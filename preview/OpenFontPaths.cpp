@@ -42,8 +42,9 @@ void TfrmMain::OpenFontPaths(const QStringList& paths)
     }
     if (!missing.isEmpty())
         platform.dialogs->messageDlg(missing.size() == 1
-                                         ? QString("The file or folder \"%1\" does not exist.").arg(missing[0])
-                                         : "These files or folders do not exist:\n" + missing.join('\n'),
+                                         ? tr("The file or folder \"%1\" does not exist.").arg(missing[0])
+                                         : tr("These files or folders do not exist:\n%1").arg(missing.join('\n')),
+
                                      MsgType::Warning, MsgButtons::Ok);
     if (first.filePath().isEmpty())
         return;

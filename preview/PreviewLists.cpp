@@ -49,10 +49,10 @@ void fitLabelBefore(QLabel* label, QWidget* box)
 
 void TfrmMain::CreatePreviewLists(QWidget* page)
 {
-    lstPreview = previewList("lstPreview", "Available Fonts", page);
+    lstPreview = previewList("lstPreview", tr("Available Fonts"), page);
     place(lstPreview, 256, 58, 225, 217);
     connect(lstPreview, &ListBox::clickedByUser, this, &TfrmMain::lstPreviewClick);
-    lstSelected = previewList("lstSelected", "Selected Fonts", page);
+    lstSelected = previewList("lstSelected", tr("Selected Fonts"), page);
     place(lstSelected, 536, 58, 225, 217);
     connect(lstSelected, &ListBox::clickedByUser, this, &TfrmMain::lstSelectedClick);
     auto smallButton = [this, page](const char* name, const QString& caption, int top) {
@@ -67,41 +67,41 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     cmdRemove = smallButton("cmdRemove", "<", 162);
     cmdRemoveAll = smallButton("cmdRemoveAll", "<<", 202);
     // The captions are arrows; a screen reader says what they do.
-    cmdAdd->setAccessibleName("Add");
-    cmdAddAll->setAccessibleName("Add all");
-    cmdRemove->setAccessibleName("Remove");
-    cmdRemoveAll->setAccessibleName("Remove all");
+    cmdAdd->setAccessibleName(tr("Add"));
+    cmdAddAll->setAccessibleName(tr("Add all"));
+    cmdRemove->setAccessibleName(tr("Remove"));
+    cmdRemoveAll->setAccessibleName(tr("Remove all"));
     connect(cmdAdd, &QPushButton::clicked, this, &TfrmMain::cmdAddClick);
     connect(cmdAddAll, &QPushButton::clicked, this, &TfrmMain::cmdAddAllClick);
     connect(cmdRemove, &QPushButton::clicked, this, &TfrmMain::cmdRemoveClick);
     connect(cmdRemoveAll, &QPushButton::clicked, this, &TfrmMain::cmdRemoveAllClick);
-    lblPreviewSample = new QLabel("Sample", page);
+    lblPreviewSample = new QLabel(tr("Sample"), page);
     lblPreviewSample->setObjectName("lblPreviewSample");
     place(lblPreviewSample, 256, 284, 505, 16);
     memDispPreview = new QTextEdit(page);
     memDispPreview->setObjectName("memDispPreview");
-    memDispPreview->setAccessibleName("Sample");
+    memDispPreview->setAccessibleName(tr("Sample"));
     memDispPreview->setAcceptRichText(false);
     memDispPreview->setTabChangesFocus(true);
     memDispPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setFixedBaseColours(memDispPreview, Qt::white);
     place(memDispPreview, 256, 302, 505, 100);
 
-    Label22 = new QLabel("Sample Si&ze", page);
+    Label22 = new QLabel(tr("Sample Si&ze"), page);
     Label22->setObjectName("Label22");
     place(Label22, 256, 424, 82, 16);
     spnPreviewSize = new SpinEdit(4, 20, 12, page);
     spnPreviewSize->setObjectName("spnPreviewSize");
-    spnPreviewSize->setAccessibleName("Sample Size");
+    spnPreviewSize->setAccessibleName(tr("Sample Size"));
     Label22->setBuddy(spnPreviewSize);
     place(spnPreviewSize, 340, 420, 57, 25);
     fitLabelBefore(Label22, spnPreviewSize);
-    Label26 = new QLabel("Prin&t Size", page);
+    Label26 = new QLabel(tr("Prin&t Size"), page);
     Label26->setObjectName("Label26");
     place(Label26, 408, 424, 66, 16);
     spnPreviewPrintSize = new SpinEdit(4, 20, 11, page);
     spnPreviewPrintSize->setObjectName("spnPreviewPrintSize");
-    spnPreviewPrintSize->setAccessibleName("Print Size");
+    spnPreviewPrintSize->setAccessibleName(tr("Print Size"));
     Label26->setBuddy(spnPreviewPrintSize);
     place(spnPreviewPrintSize, 484, 420, 57, 25);
     fitLabelBefore(Label26, spnPreviewPrintSize);
@@ -149,7 +149,7 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
     }
     memDispPreview->setFont(sample);
     memDispPreview->repaint();
-    lblPreviewSample->setText("Sample: " + fullName);
+    lblPreviewSample->setText(tr("Sample: %1").arg(fullName));
     lblPreviewSample->repaint();
     platform.pump->endBusyCursor();
 }

@@ -34,17 +34,17 @@ void selectDrive(QComboBox* drives, const QString& drive)
 void TfrmMain::CreateInstallPage()
 {
     QWidget* page = tabInstall;
-    Label21 = label("Label21", "Preview and Install Fonts", page);
+    Label21 = label("Label21", tr("Preview and Install Fonts"), page);
     QFont titleFont = Label21->font();
     titleFont.setPixelSize(scaled(20));
     titleFont.setBold(true);
     Label21->setFont(titleFont);
     place(Label21, 8, 6, 400, 26);
-    Label24 = label("Label24", "Directory/Drive", page);
+    Label24 = label("Label24", tr("Directory/Drive"), page);
     place(Label24, 8, 40, 233, 16);
     Drive1 = new QComboBox(page);
     Drive1->setObjectName("Drive1");
-    Drive1->setAccessibleName("Drive");
+    Drive1->setAccessibleName(tr("Drive"));
     // On Linux a combo box's accessible name is its value; the label names it.
     Label24->setBuddy(Drive1);
     Drive1->addItems(platform.volumes->drives());
@@ -53,23 +53,23 @@ void TfrmMain::CreateInstallPage()
     connect(Drive1, &QComboBox::currentIndexChanged, this, &TfrmMain::Drive1Change);
     Dir1 = new DirectoryList(page);
     Dir1->setObjectName("Dir1");
-    Dir1->setAccessibleName("Directory");
+    Dir1->setAccessibleName(tr("Directory"));
     place(Dir1, 8, 88, 233, 300);
     connect(Dir1, &DirectoryList::directoryChanged, this, &TfrmMain::Dir1Change);
     File1 = new QListWidget(page);
     File1->setObjectName("File1");
     File1->hide();
-    lblFontFiles = label("lblFontFiles", "Font Files: 0", page);
+    lblFontFiles = label("lblFontFiles", tr("Font Files: %1").arg(0), page);
     place(lblFontFiles, 8, 396, 233, 16);
-    cmdPreview = button("cmdPreview", "&Preview Fonts", false, page);
+    cmdPreview = button("cmdPreview", tr("&Preview Fonts"), false, page);
     place(cmdPreview, 8, 416, 121, 33);
     connect(cmdPreview, &QPushButton::clicked, this, &TfrmMain::cmdPreviewClick);
     lstPreview2 = new QListWidget(page);
     lstPreview2->setObjectName("lstPreview2");
     lstPreview2->hide();
-    lblPAvailable = label("lblPAvailable", "Available Fonts: 0", page);
+    lblPAvailable = label("lblPAvailable", tr("Available Fonts: %1").arg(0), page);
     place(lblPAvailable, 256, 40, 225, 16);
-    lblPSelected = label("lblPSelected", "Selected Fonts: 0", page);
+    lblPSelected = label("lblPSelected", tr("Selected Fonts: %1").arg(0), page);
     place(lblPSelected, 536, 40, 225, 16);
 
     pnlLoading = new QFrame(page);
@@ -80,11 +80,11 @@ void TfrmMain::CreateInstallPage()
     dock->setContentsMargins(0, 0, 0, 0);
     dock->addStretch();
     dock->addWidget(pnlLoading);
-    lblLoading = label("lblLoading", "Loading fonts", pnlLoading);
+    lblLoading = label("lblLoading", tr("Loading fonts"), pnlLoading);
     place(lblLoading, 8, 8, 150, 16);
     gaugeLoading = new QProgressBar(pnlLoading);
     gaugeLoading->setObjectName("gaugeLoading");
-    gaugeLoading->setAccessibleName("Loading fonts");
+    gaugeLoading->setAccessibleName(tr("Loading fonts"));
     gaugeLoading->setRange(0, 100);
     gaugeLoading->setValue(0);
     gaugeLoading->setTextVisible(true);
@@ -92,15 +92,15 @@ void TfrmMain::CreateInstallPage()
         "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
         "QProgressBar::chunk { background-color: #000080; }");
     place(gaugeLoading, 164, 6, 480, 21);
-    cmdPreviewCancel = button("cmdPreviewCancel", "&Cancel", true, pnlLoading);
+    cmdPreviewCancel = button("cmdPreviewCancel", tr("&Cancel"), true, pnlLoading);
     place(cmdPreviewCancel, 664, 4, 97, 25);
     connect(cmdPreviewCancel, &QPushButton::clicked, this, &TfrmMain::cmdPreviewCancelClick);
 
     CreatePreviewLists(page);
-    cmdInstall = button("cmdInstall", "&Install", false, page);
+    cmdInstall = button("cmdInstall", tr("&Install"), false, page);
     place(cmdInstall, 552, 416, 97, 33);
     connect(cmdInstall, &QPushButton::clicked, this, &TfrmMain::cmdInstallClick);
-    cmdPreviewPrint = button("cmdPreviewPrint", "&Print", false, page);
+    cmdPreviewPrint = button("cmdPreviewPrint", tr("&Print"), false, page);
     place(cmdPreviewPrint, 664, 416, 97, 33);
     connect(cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
 }
@@ -112,8 +112,8 @@ void TfrmMain::setDir1Folder(const QString& folder)
 
 void TfrmMain::UpdatePreviewCounts()
 {
-    lblPAvailable->setText(QString("Available Fonts: %1").arg(lstPreview->count()));
-    lblPSelected->setText(QString("Selected Fonts: %1").arg(lstSelected->count()));
+    lblPAvailable->setText(tr("Available Fonts: %1").arg(lstPreview->count()));
+    lblPSelected->setText(tr("Selected Fonts: %1").arg(lstSelected->count()));
 }
 
 void TfrmMain::Drive1Change()
@@ -123,7 +123,7 @@ void TfrmMain::Drive1Change()
     if (platform.volumes->isReadable(drive)) {
         Dir1->setDrive(drive);
     } else {
-        platform.dialogs->messageDlg("Error reading drive " + drive, MsgType::Error, MsgButtons::Ok);
+        platform.dialogs->messageDlg(tr("Error reading drive %1").arg(drive), MsgType::Error, MsgButtons::Ok);
         selectDrive(Drive1, Dir1->drive());
     }
     platform.pump->endBusyCursor();
@@ -143,12 +143,12 @@ void TfrmMain::Dir1Change()
     lstPreview2->clear();
     for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
         b->setEnabled(false);
-    lblPreviewSample->setText("Sample");
+    lblPreviewSample->setText(tr("Sample"));
     setPreviewSampleVisible(false);
     cmdPreview->setEnabled(false);
     File1->clear();
     File1->addItems(fontFileNames(Dir1->directory()));
-    lblFontFiles->setText(QString("Font Files: %1").arg(File1->count()));
+    lblFontFiles->setText(tr("Font Files: %1").arg(File1->count()));
     cmdPreview->setEnabled(File1->count() > 0);
     UpdatePreviewCounts();
     platform.pump->endBusyCursor();
@@ -159,7 +159,7 @@ void TfrmMain::cmdPreviewClick()
     PreviewLoading = true;
     const int run = ++previewLoadRun;
     const int count = File1->count();
-    lblLoading->setText(QString("Loading %1 fonts").arg(count));
+    lblLoading->setText(tr("Loading %1 fonts").arg(count));
     gaugeLoading->setValue(0);
     // A second click while this loading runs would start another inside it.
     cmdPreview->setEnabled(false);

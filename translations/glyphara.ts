@@ -27,6 +27,13 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintedFileMessage</name>
     <message>
         <source>1 page</source>
@@ -175,6 +182,33 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
     <message>
         <source>No font file of this name is installed on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInstalling</name>
+    <message>
+        <source>Fonts Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts Selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,6 +631,119 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>Text Paragraphs Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is already installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install font %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file or folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files or folders do not exist:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview and Install Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory/Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading drive %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading %1 fonts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
