@@ -1,6 +1,7 @@
 // A PDF surface per document at device pixels from the printable corner; faces released after each page.
 #include "platform/CairoPdfEngine.h"
 #include "platform/PlatformError.h"
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -33,7 +34,7 @@ void CairoPdfEngine::begin(QFileDevice& f, const QPageLayout& layout, int dpi)
     if (cairo_status(context) != CAIRO_STATUS_SUCCESS) {
         const QString cause = QString::fromUtf8(cairo_status_to_string(cairo_status(context)));
         close();
-        throw PlatformError("Unable to start a print file: " + cause);
+        throw PlatformError(QCoreApplication::translate("PdfEngine", "Unable to start a print file: %1").arg(cause));
     }
     // Device pixels from the printable area's corner, as the printouts place things.
     cairo_translate(context, printable.left(), printable.top());

@@ -1,6 +1,7 @@
 // Queues through libcups; resident fonts, resolution and papers read from the queue's PPD.
 #include "platform/CupsQueues.h"
 #include "platform/PlatformError.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QSizeF>
@@ -104,7 +105,8 @@ void checkReachable(const QString& queue)
 {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
     if (!dest)
-        throw PlatformError("The printer " + queue + " is not available: " + lastError());
+        throw PlatformError(
+            QCoreApplication::translate("CupsQueues", "The printer %1 is not available: %2").arg(queue, lastError()));
     cupsFreeDests(1, dest);
 }
 
@@ -112,7 +114,8 @@ void submit(const QString& queue, const QString& pdfPath)
 {
     const int job = cupsPrintFile(queue.toUtf8().constData(), QFile::encodeName(pdfPath).constData(), "", 0, nullptr);
     if (job == 0)
-        throw PlatformError("The printer " + queue + " did not accept the page: " + lastError());
+        throw PlatformError(QCoreApplication::translate("CupsQueues", "The printer %1 did not accept the page: %2")
+                                .arg(queue, lastError()));
 }
 
 }

@@ -8,7 +8,7 @@
 void HelpWindow::showContents(const QString& helpFile)
 {
     if (!QFileInfo(helpFile).isFile()) {
-        QMessageBox::critical(nullptr, "Error", "Unable to open the help file " + helpFile);
+        QMessageBox::critical(nullptr, tr("Error"), tr("Unable to open the help file %1").arg(helpFile));
         return;
     }
     if (!browser) {
@@ -16,7 +16,7 @@ void HelpWindow::showContents(const QString& helpFile)
         browser->setObjectName("helpWindow");
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setAttribute(Qt::WA_QuitOnClose, false);
-        browser->setWindowTitle("Glyphara Help");
+        browser->setWindowTitle(tr("Glyphara Help"));
         browser->resize(640, 520);
     }
     // The file's name has no .html ending, so say what it holds.

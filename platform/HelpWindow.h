@@ -1,6 +1,7 @@
 // The help service on a QTextBrowser window.
 #pragma once
 #include "platform/Help.h"
+#include <QCoreApplication>
 #include <QPointer>
 
 class QTextBrowser;
@@ -8,6 +9,8 @@ class QTextBrowser;
 // Shows the HTML help file in a window of its own, at its contents topic. The window
 // does not keep the program running: closing the main window ends it.
 class HelpWindow : public Help {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     void showContents(const QString& helpFile) override;
     void closeWindow() override;

@@ -2,6 +2,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 #include <qpdf/QPDF.hh>
@@ -35,7 +36,8 @@ void joinPdfs(const QStringList& inputs, const QString& output)
         QPDF check;
         check.processFile(target.constData());
         if (QPDFPageDocumentHelper(check).getAllPages().size() != pages)
-            throw PlatformError("the joined file does not hold every page");
+            throw PlatformError(QCoreApplication::translate("PdfJoin", "the joined file does not hold every page"));
+
     } catch (const std::exception& error) {
         throw PlatformError(QString::fromLocal8Bit(error.what()));
     }

@@ -2,6 +2,7 @@
 #include "platform/PrintPreviewDialog.h"
 #include "platform/PainterCanvas.h"
 #include "platform/PdfEngine.h"
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The window's translation context.
+struct PrintPreviewDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrintPreviewDialog)
+};
 
 // The pages drawn again through the painter canvas that the printer's pages use, on the
 // preview's stand-in for the printer.
@@ -51,27 +57,27 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
 
     QDialog dialog(parent);
     dialog.setObjectName("PrintPreviewDialog");
-    dialog.setWindowTitle("Print Preview - " + title);
+    dialog.setWindowTitle(PrintPreviewDialog::tr("Print Preview - %1").arg(title));
     auto* view = new QPrintPreviewWidget(&printer, &dialog);
     view->setObjectName("previewPages");
-    view->setAccessibleName("Pages");
+    view->setAccessibleName(PrintPreviewDialog::tr("Pages"));
     QObject::connect(view, &QPrintPreviewWidget::paintRequested, &dialog,
                      [&pages, &layout, dpi](QPrinter* target) { paintPages(target, pages, layout, dpi); });
 
-    auto* previous = button("&Previous Page", "cmdPreviousPage", &dialog);
-    auto* next = button("&Next Page", "cmdNextPage", &dialog);
+    auto* previous = button(PrintPreviewDialog::tr("&Previous Page"), "cmdPreviousPage", &dialog);
+    auto* next = button(PrintPreviewDialog::tr("&Next Page"), "cmdNextPage", &dialog);
     auto* pageLabel = new QLabel(&dialog);
     pageLabel->setObjectName("lblPreviewPage");
-    auto* zoomIn = button("Zoom &In", "cmdZoomIn", &dialog);
-    auto* zoomOut = button("Zoom &Out", "cmdZoomOut", &dialog);
-    auto* fitWidth = button("Fit &Width", "cmdFitWidth", &dialog);
-    auto* fitPage = button("&Whole Page", "cmdFitPage", &dialog);
-    auto* print = button("P&rint", "cmdPreviewPrintPages", &dialog);
-    auto* close = button("&Close", "cmdPreviewClose", &dialog);
+    auto* zoomIn = button(PrintPreviewDialog::tr("Zoom &In"), "cmdZoomIn", &dialog);
+    auto* zoomOut = button(PrintPreviewDialog::tr("Zoom &Out"), "cmdZoomOut", &dialog);
+    auto* fitWidth = button(PrintPreviewDialog::tr("Fit &Width"), "cmdFitWidth", &dialog);
+    auto* fitPage = button(PrintPreviewDialog::tr("&Whole Page"), "cmdFitPage", &dialog);
+    auto* print = button(PrintPreviewDialog::tr("P&rint"), "cmdPreviewPrintPages", &dialog);
+    auto* close = button(PrintPreviewDialog::tr("&Close"), "cmdPreviewClose", &dialog);
     print->setDefault(true);
 
     auto showPage = [view, pageLabel] {
-        pageLabel->setText(QString("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount()));
+        pageLabel->setText(PrintPreviewDialog::tr("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount()));
     };
     QObject::connect(view, &QPrintPreviewWidget::previewChanged, &dialog, showPage);
     QObject::connect(previous, &QPushButton::clicked, &dialog,

@@ -2,6 +2,7 @@
 #include "platform/PrintSetupDialog.h"
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,6 +13,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The window's translation context.
+struct PrintSetupDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrintSetupDialog)
+};
 
 // Fills the box with the sizes, keeping the one equivalent to wanted chosen, else the first.
 void fillPapers(QComboBox* box, const QList<QPageSize>& sizes, const QPageSize& wanted)
@@ -34,20 +40,20 @@ std::optional<PrintSetupChoice> runPrintSetupDialog(QWidget* parent, const QStri
 {
     QDialog dialog(parent);
     dialog.setObjectName("PrinterSetupDialog");
-    dialog.setWindowTitle("Print Setup");
+    dialog.setWindowTitle(PrintSetupDialog::tr("Print Setup"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel("&Printer:", &dialog);
+    auto* label = new QLabel(PrintSetupDialog::tr("&Printer:"), &dialog);
     auto* list = new QListWidget(&dialog);
     list->setObjectName("lstPrinters");
     list->addItems(printers);
     list->setCurrentRow(current.printer);
     label->setBuddy(list);
-    list->setAccessibleName("Printer");
+    list->setAccessibleName(PrintSetupDialog::tr("Printer"));
 
-    auto* paperLabel = new QLabel("Paper &size:", &dialog);
+    auto* paperLabel = new QLabel(PrintSetupDialog::tr("Paper &size:"), &dialog);
     auto* papers = new QComboBox(&dialog);
     papers->setObjectName("cboPaperSize");
-    papers->setAccessibleName("Paper size");
+    papers->setAccessibleName(PrintSetupDialog::tr("Paper size"));
     paperLabel->setBuddy(papers);
     fillPapers(papers, papersOf(current.printer), current.paper);
     QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&](int row) {
@@ -55,10 +61,10 @@ std::optional<PrintSetupChoice> runPrintSetupDialog(QWidget* parent, const QStri
             fillPapers(papers, papersOf(row), papers->currentData().value<QPageSize>());
     });
 
-    auto* orientationBox = new QGroupBox("Orientation", &dialog);
-    auto* portrait = new QRadioButton("P&ortrait", orientationBox);
+    auto* orientationBox = new QGroupBox(PrintSetupDialog::tr("Orientation"), &dialog);
+    auto* portrait = new QRadioButton(PrintSetupDialog::tr("P&ortrait"), orientationBox);
     portrait->setObjectName("optPortrait");
-    auto* landscape = new QRadioButton("&Landscape", orientationBox);
+    auto* landscape = new QRadioButton(PrintSetupDialog::tr("&Landscape"), orientationBox);
     landscape->setObjectName("optLandscape");
     (current.orientation == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
     auto* orientationLayout = new QHBoxLayout(orientationBox);

@@ -7,9 +7,10 @@
 
 MsgResult QtDialogs::messageDlg(const QString& text, MsgType type, MsgButtons buttons)
 {
-    static const char* const titles[] = {"Information", "Warning", "Error", "Confirm"};
+    static const char* const titles[] = {QT_TR_NOOP("Information"), QT_TR_NOOP("Warning"), QT_TR_NOOP("Error"),
+                                         QT_TR_NOOP("Confirm")};
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(titles[int(type)]);
+    box.setWindowTitle(tr(titles[int(type)]));
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (type) {
     case MsgType::Information:
@@ -38,16 +39,16 @@ FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain
 {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName("FileMessage");
-    box.setWindowTitle("Information");
+    box.setWindowTitle(tr("Information"));
     box.setIcon(QMessageBox::Information);
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
-    QPushButton* openFile = box.addButton("Open &File", QMessageBox::ActionRole);
-    QPushButton* openFolder = box.addButton("Open F&older", QMessageBox::ActionRole);
+    QPushButton* openFile = box.addButton(tr("Open &File"), QMessageBox::ActionRole);
+    QPushButton* openFolder = box.addButton(tr("Open F&older"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     QCheckBox* dontShow = nullptr;
     if (dontShowAgain != nullptr) {
-        dontShow = new QCheckBox("&Don't show again", &box);
+        dontShow = new QCheckBox(tr("&Don't show again"), &box);
         box.setCheckBox(dontShow);
     }
     box.exec();

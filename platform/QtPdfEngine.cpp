@@ -1,6 +1,7 @@
 // Documents through Qt's PDF writer, whose write failures are read from the file afterwards.
 #include "platform/QtPdfEngine.h"
 #include "platform/PlatformError.h"
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QPdfWriter>
 
@@ -20,7 +21,7 @@ void QtPdfEngine::begin(QFileDevice& f, const QPageLayout& layout, int dpi)
     writer->setCreator("Glyphara");
     if (!painter.begin(writer.get())) {
         writer.reset();
-        throw PlatformError("Unable to start a print file.");
+        throw PlatformError(QCoreApplication::translate("PdfEngine", "Unable to start a print file."));
     }
     const double scale = fitScale(layout);
     painter.scale(scale, scale);

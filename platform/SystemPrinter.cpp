@@ -171,7 +171,7 @@ QStringList SystemPrinter::fonts()
 void SystemPrinter::beginJob(const QString& title, bool held)
 {
     if (job)
-        throw PlatformError("A print job is already running.");
+        throw PlatformError(tr("A print job is already running."));
     job = std::make_unique<Job>();
     job->title = title;
     job->held = held;
@@ -203,10 +203,10 @@ QString SystemPrinter::deliverJoined(const Job& ended)
     const QString folderPath = pdfFolder();
     const QDir folder(folderPath);
     if (!QDir().mkpath(folderPath))
-        throw PlatformError("Unable to create the folder " + folderPath + ".");
+        throw PlatformError(tr("Unable to create the folder %1.").arg(folderPath));
     QTemporaryFile joined(folder.filePath(".join-XXXXXX.pdf"));
     if (!joined.open())
-        throw PlatformError("Unable to save the pages in " + folderPath + ": " + joined.errorString());
+        throw PlatformError(tr("Unable to save the pages in %1: %2").arg(folderPath, joined.errorString()));
     joined.close();
     QStringList inputs;
     for (const std::unique_ptr<Document>& page : ended.pages)
@@ -214,7 +214,7 @@ QString SystemPrinter::deliverJoined(const Job& ended)
     try {
         joinPdfs(inputs, joined.fileName());
     } catch (const PlatformError& error) {
-        throw PlatformError("Unable to save the pages in " + folderPath + ": " + error.text);
+        throw PlatformError(tr("Unable to save the pages in %1: %2").arg(folderPath, error.text));
     }
     // A temporary file is its owner's alone; the delivered one is as open as the user's
     // other new files.
@@ -230,9 +230,9 @@ QString SystemPrinter::deliverJoined(const Job& ended)
             return target;
         }
         if (!QFile::exists(target))
-            throw PlatformError("Unable to save the pages as " + target + ": " + joined.errorString());
+            throw PlatformError(tr("Unable to save the pages as %1: %2").arg(target, joined.errorString()));
     }
-    throw PlatformError("Unable to find a free file name in " + folderPath + ".");
+    throw PlatformError(tr("Unable to find a free file name in %1.").arg(folderPath));
 }
 
 void SystemPrinter::abortJob()
@@ -254,14 +254,14 @@ bool SystemPrinter::previewJob(QWidget* parent, const QString& title)
 void SystemPrinter::beginDoc()
 {
     if (document)
-        throw PlatformError("A page is already being printed.");
+        throw PlatformError(tr("A page is already being printed."));
     auto doc = std::make_unique<Document>();
     int dpi = pdfPrinterDpi;
     QString tempFolder = QDir::tempPath();
     if (pdfPrinterChosen()) {
         tempFolder = pdfFolder();
         if (!QDir().mkpath(tempFolder))
-            throw PlatformError("Unable to create the folder " + tempFolder + ".");
+            throw PlatformError(tr("Unable to create the folder %1.").arg(tempFolder));
     } else {
         CupsQueues::checkReachable(chosen);
         doc->queue = chosen;
@@ -273,7 +273,7 @@ void SystemPrinter::beginDoc()
     // The PDF printer's pages wait in its own folder, beside the file they go into.
     doc->file = std::make_unique<QTemporaryFile>(QDir(tempFolder).filePath(".print-XXXXXX.pdf"));
     if (!doc->file->open())
-        throw PlatformError("Unable to create a print file in " + tempFolder + ": " + doc->file->errorString());
+        throw PlatformError(tr("Unable to create a print file in %1: %2").arg(tempFolder, doc->file->errorString()));
     engine->begin(*doc->file, layout, dpi);
     document = std::move(doc);
     recorder.recordInto(job && job->held ? &document->recording : nullptr);
@@ -282,14 +282,14 @@ void SystemPrinter::beginDoc()
 void SystemPrinter::endDoc()
 {
     if (!document)
-        throw PlatformError("No page is being printed.");
+        throw PlatformError(tr("No page is being printed."));
     std::unique_ptr<Document> doc = std::move(document);
     recorder.recordInto(nullptr);
     try {
         engine->finish();
     } catch (const PlatformError& error) {
-        throw PlatformError("Unable to write the print file in " + QFileInfo(doc->file->fileName()).path() + ": " +
-                            error.text);
+        throw PlatformError(
+            tr("Unable to write the print file in %1: %2").arg(QFileInfo(doc->file->fileName()).path(), error.text));
     }
     // The page's faces are in its file now; holding them would grow a long job unbounded.
     releaseFontEngines();
@@ -328,7 +328,7 @@ Canvas& SystemPrinter::canvas()
 void SystemPrinter::executeSetupDialog(QWidget* parent)
 {
     if (document || job)
-        throw PlatformError("The printer cannot be changed while a page is being printed.");
+        throw PlatformError(tr("The printer cannot be changed while a page is being printed."));
     refreshNames();
     PrintSetupChoice current{printerIndex(), pageLayout().pageSize(), orientation};
     const std::optional<PrintSetupChoice> choice = runPrintSetupDialog(parent, names, current, [this](int index) {

@@ -6,6 +6,7 @@
 #include "platform/PdfEngine.h"
 #include "platform/Printer.h"
 #include "platform/SpecialFolders.h"
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 
@@ -15,10 +16,13 @@
 // prints. A queue gets each ended document as a job of its own; the PDF printer keeps
 // the documents of a print job and joins them into one file in its folder at the end.
 class SystemPrinter : public Printer {
+    Q_DECLARE_TR_FUNCTIONS(SystemPrinter)
+
 public:
     SystemPrinter(FontServices& fonts, SpecialFolders& folders, PdfEngineKind engine = pdfEngineKindFromEnvironment());
     ~SystemPrinter() override;
 
+    // Also the printer's key in the lists, so it stays as it is in every language.
     static const QString pdfPrinterName;
     static constexpr int pdfPrinterDpi = 600;
     // Where the PDF printer puts its files: "Glyphara" in the documents folder.
