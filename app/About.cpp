@@ -15,8 +15,7 @@ TfrmAbout::TfrmAbout(double pixelsPerInch, QWidget* parent)
     setWindowTitle(tr("About Glyphara"));
     auto s = [pixelsPerInch](int v) { return int(std::lround(v * pixelsPerInch / 120.0)); };
     setFixedSize(s(326), s(204));
-    setAutoFillBackground(true);
-    setFixedWindowColours(this, Qt::cyan);
+    fillFixedWindowColours(this, Qt::cyan);
     const QFont base = designFont(kDesignSansSerif, s(13), false);
     setFont(base);
 

@@ -21,6 +21,13 @@ inline void setFixedWindowColours(QWidget* widget, const QColor& background, con
     setFixedColours(widget, QPalette::Window, background, QPalette::WindowText, text);
 }
 
+// The same for a widget that paints no background of its own, which is then filled.
+inline void fillFixedWindowColours(QWidget* widget, const QColor& background, const QColor& text = Qt::black)
+{
+    setFixedWindowColours(widget, background, text);
+    widget->setAutoFillBackground(true);
+}
+
 // The box of a text box or list, and its text.
 inline void setFixedBaseColours(QWidget* widget, const QColor& background, const QColor& text = Qt::black)
 {

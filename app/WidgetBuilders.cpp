@@ -1,9 +1,11 @@
-// Labels and panels as the pages' designs draw them: plain-text captions, sunken and white panels.
+// Labels, panels and number boxes as the pages' designs draw them, each named for the tests.
 #include "app/WidgetBuilders.h"
 #include "app/FixedColours.h"
+#include "app/SpinEdit.h"
 #include "app/WidgetFont.h"
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
@@ -32,7 +34,17 @@ QFrame* loweredPanel(const char* name, QWidget* parent)
 QFrame* whitePanel(const char* name, QWidget* parent)
 {
     QFrame* panel = loweredPanel(name, parent);
-    setFixedWindowColours(panel, Qt::white);
-    panel->setAutoFillBackground(true);
+    fillFixedWindowColours(panel, Qt::white);
     return panel;
+}
+
+SpinEdit* numberBox(const char* name, QLabel* caption, int minimum, int maximum, int value, QWidget* parent)
+{
+    auto* box = new SpinEdit(minimum, maximum, value, parent);
+    box->setObjectName(name);
+    // "&x" reads as "x", "&&" as "&".
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    box->setAccessibleName(caption->text().replace(mnemonic, QStringLiteral("\\1")));
+    caption->setBuddy(box);
+    return box;
 }

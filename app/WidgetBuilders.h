@@ -1,10 +1,11 @@
-// The small named widgets every page builds: labels, bold labels, lowered and white panels.
+// The small named widgets every page builds: labels, bold labels, lowered and white panels, number boxes.
 #pragma once
 #include <QString>
 
 class QFrame;
 class QLabel;
 class QWidget;
+class SpinEdit;
 
 // The small widgets every page builds, named for the tests and shown as the designs
 // draw them.
@@ -16,3 +17,6 @@ QLabel* boldLabel(const char* name, const QString& text, QWidget* parent);
 QFrame* loweredPanel(const char* name, QWidget* parent);
 // A lowered panel with a white ground, for samples drawn on it.
 QFrame* whitePanel(const char* name, QWidget* parent);
+// A number box whose caption names it: the caption's accelerator moves to it and a screen
+// reader calls it by the caption's words.
+SpinEdit* numberBox(const char* name, QLabel* caption, int minimum, int maximum, int value, QWidget* parent);

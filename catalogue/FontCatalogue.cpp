@@ -85,11 +85,8 @@ void TfrmMain::CreateMainPage()
     Label1 = boldLabel("Label1", tr("Si&ze"), GroupBox4);
     Label1->move(scaled(11), scaled(21));
     setTextColour(Label1, QColor(0, 0, 0x80));
-    spnPointSize = new SpinEdit(4, 20, 12, GroupBox4);
-    spnPointSize->setObjectName("spnPointSize");
+    spnPointSize = numberBox("spnPointSize", Label1, 4, 20, 12, GroupBox4);
     place(spnPointSize, 48, 15, 49, 26);
-    Label1->setBuddy(spnPointSize);
-    spnPointSize->setAccessibleName(tr("Size"));
     connect(spnPointSize, &SpinEdit::changed, this, &TfrmMain::spnPointSizeChange);
     chkSampleBold = new QCheckBox(tr("Bold"), GroupBox4);
     chkSampleBold->setObjectName("chkSampleBold");

@@ -33,14 +33,7 @@ void TfrmMain::CreateLargeSamplePage()
     lblLargeSample = label("lblLargeSample", tr("Font Name"), page);
     setBoldPixelFont(lblLargeSample, scaled(20));
     lblLargeSample->move(scaled(8), scaled(10));
-    Label2 = label("Label2", tr("Point Size"), page);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(Label2, 470, 10, 88, 26);
-    spnLargeSample = new SpinEdit(4, 60, 24, page);
-    spnLargeSample->setObjectName("spnLargeSample");
-    spnLargeSample->setAccessibleName(tr("Point Size"));
-    Label2->setBuddy(spnLargeSample);
-    place(spnLargeSample, 564, 10, 49, 26);
+    spnLargeSample = pointSizeBox(page, "spnLargeSample", 24, Label2, "Label2", 470);
     connect(spnLargeSample, &SpinEdit::changed, this, &TfrmMain::spnLargeSampleChange);
     chkLargeBold = checkBox("chkLargeBold", tr("&Bold"), page);
     place(chkLargeBold, 630, 12, 64, 22);
@@ -60,6 +53,18 @@ void TfrmMain::CreateLargeSamplePage()
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLargeSample->setGeometry(Panel4->contentsRect());
     memLargeSample->setFont(designFont(kDesignSansSerif, scaled(40), false));
+}
+
+// At the top right of the page, from 4 to 60 points, the caption ending just before the box.
+SpinEdit* TfrmMain::pointSizeBox(QWidget* page, const char* name, int value, QLabel*& caption, const char* captionName,
+                                 int captionLeft)
+{
+    caption = label(captionName, tr("Point Size"), page);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(caption, captionLeft, 10, 88, 26);
+    SpinEdit* box = numberBox(name, caption, 4, 60, value, page);
+    place(box, captionLeft + 94, 10, 49, 26);
+    return box;
 }
 
 void TfrmMain::CreateFontMapPage()
@@ -101,8 +106,7 @@ void TfrmMain::CreateFontMapPage()
     pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlCurrChar->setLineWidth(2);
     pnlCurrChar->setAlignment(Qt::AlignCenter);
-    setFixedWindowColours(pnlCurrChar, Qt::white);
-    pnlCurrChar->setAutoFillBackground(true);
+    fillFixedWindowColours(pnlCurrChar, Qt::white);
     pnlCurrChar->setFont(designFont(kDesignSansSerif, scaled(50), false));
     place(pnlCurrChar, 300, 306, 93, 83);
 

@@ -1,6 +1,7 @@
 // The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
 #include "app/FixedColours.h"
 #include "app/Mainform.h"
+#include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr int kHeadingPoints = 9;
 constexpr int kLeftMargin = 5;
 
-void setWhiteBackground(QWidget* widget)
-{
-    setFixedWindowColours(widget, Qt::white);
-    widget->setAutoFillBackground(true);
-}
-
 FontStyle styleOf(const QFont& font)
 {
     return FontStyle{font.bold(), font.italic()};
@@ -37,22 +32,10 @@ void TfrmMain::CreateShowAllPage()
     Label4->setObjectName("Label4");
     setBoldPixelFont(Label4, scaled(20));
     Label4->move(scaled(8), scaled(10));
-    Label3 = new QLabel(tr("Point Size"), page);
-    Label3->setObjectName("Label3");
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(Label3, 600, 10, 88, 26);
-    spnSelected = new SpinEdit(4, 60, 12, page);
-    spnSelected->setObjectName("spnSelected");
-    spnSelected->setAccessibleName(tr("Point Size"));
-    Label3->setBuddy(spnSelected);
-    place(spnSelected, 694, 10, 49, 26);
+    spnSelected = pointSizeBox(page, "spnSelected", 12, Label3, "Label3", 600);
     connect(spnSelected, &SpinEdit::changed, this, &TfrmMain::spnSelectedChange);
 
-    Panel5 = new QFrame(page);
-    Panel5->setObjectName("Panel5");
-    Panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel5->setLineWidth(2);
-    setWhiteBackground(Panel5);
+    Panel5 = whitePanel("Panel5", page);
     place(Panel5, 0, 44, 771, 444);
     ScrollBox1 = new QScrollArea(Panel5);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -61,7 +44,7 @@ void TfrmMain::CreateShowAllPage()
     // Like the classic scroll box it takes no focus: the page keys scroll it through the window.
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setGeometry(scaled(4), scaled(4), scaled(763), scaled(436));
-    setWhiteBackground(ScrollBox1->viewport());
+    fillFixedWindowColours(ScrollBox1->viewport(), Qt::white);
     // The paint box is not the scroll area's widget: its range is ours to set, never
     // derived from the paint box's size.
     pbxSelected = new PaintBox(

@@ -3,6 +3,7 @@
 #include "app/FixedColours.h"
 #include "app/Mainform.h"
 #include "app/PreviewItem.h"
+#include "app/WidgetBuilders.h"
 #include "app/WidgetFont.h"
 #include "preview/PreviewEntries.h"
 #include <QLabel>
@@ -90,19 +91,13 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     Label22 = new QLabel(tr("Sample Si&ze"), page);
     Label22->setObjectName("Label22");
     place(Label22, 256, 424, 82, 16);
-    spnPreviewSize = new SpinEdit(4, 20, 12, page);
-    spnPreviewSize->setObjectName("spnPreviewSize");
-    spnPreviewSize->setAccessibleName(tr("Sample Size"));
-    Label22->setBuddy(spnPreviewSize);
+    spnPreviewSize = numberBox("spnPreviewSize", Label22, 4, 20, 12, page);
     place(spnPreviewSize, 340, 420, 57, 25);
     fitLabelBefore(Label22, spnPreviewSize);
     Label26 = new QLabel(tr("Prin&t Size"), page);
     Label26->setObjectName("Label26");
     place(Label26, 408, 424, 66, 16);
-    spnPreviewPrintSize = new SpinEdit(4, 20, 11, page);
-    spnPreviewPrintSize->setObjectName("spnPreviewPrintSize");
-    spnPreviewPrintSize->setAccessibleName(tr("Print Size"));
-    Label26->setBuddy(spnPreviewPrintSize);
+    spnPreviewPrintSize = numberBox("spnPreviewPrintSize", Label26, 4, 20, 11, page);
     place(spnPreviewPrintSize, 484, 420, 57, 25);
     fitLabelBefore(Label26, spnPreviewPrintSize);
     connect(spnPreviewSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);

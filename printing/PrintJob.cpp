@@ -1,5 +1,6 @@
 // The Main page's print options panel, Print (the ticked reports as one job), Print Setup and Heading Font.
 #include "app/Mainform.h"
+#include "app/WidgetBuilders.h"
 #include "printing/PrintFontSize.h"
 #include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
@@ -48,10 +49,7 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     auto* sizeLabel = new QLabel(tr("Size"), Panel3);
     sizeLabel->setObjectName("lblSampleSize");
     sizeLabel->move(scaled(136), scaled(56));
-    spnSampleSize = new SpinEdit(4, 60, 11, Panel3);
-    spnSampleSize->setObjectName("spnSampleSize");
-    spnSampleSize->setAccessibleName(tr("Size"));
-    sizeLabel->setBuddy(spnSampleSize);
+    spnSampleSize = numberBox("spnSampleSize", sizeLabel, 4, 60, 11, Panel3);
     place(spnSampleSize, 172, 50, 49, 26);
     chkCharChart = box("chkCharChart", tr("&Character Chart"), Panel3, 12, 80);
     chkFullPage = box("chkFullPage", tr("F&ull Page Sample"), Panel3, 12, 104);
