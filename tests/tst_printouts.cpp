@@ -264,14 +264,30 @@ TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
 
 // ---- Full Page Sample ----
 
-struct FullPageGeometry {
-    int dpiX, dpiY;
-    int left;
+// Where the texts stand down the page, which the vertical resolution alone decides.
+struct FullPageHeights {
     std::array<int, 12> rows;
     std::array<int, 4> blockLabels;
     std::array<int, 12> blockLines;
     int extendedLabel;
     std::array<int, 4> extendedLines;
+};
+
+const FullPageHeights kHeightsAt300 = {{210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
+                                       {1650, 1911, 2172, 2433},
+                                       {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604},
+                                       2694,
+                                       {2754, 2823, 2892, 2961}};
+const FullPageHeights kHeightsAt600 = {{420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
+                                       {3300, 3822, 4344, 4866},
+                                       {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208},
+                                       5388,
+                                       {5508, 5646, 5784, 5922}};
+
+struct FullPageGeometry {
+    int dpiX, dpiY;
+    int left;
+    FullPageHeights down;
 };
 
 class FullPagePositions : public ::testing::TestWithParam<FullPageGeometry> {};
@@ -297,7 +313,7 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
         const CanvasOp& row = texts[1 + i];
         EXPECT_EQ(row.text, boxes[i]->text());
         EXPECT_EQ(row.x, g.left);
-        EXPECT_EQ(row.y, g.rows[i]) << i;
+        EXPECT_EQ(row.y, g.down.rows[i]) << i;
         EXPECT_EQ(row.fontName, "Courier New");
         EXPECT_EQ(row.fontSize, points[i]);
         EXPECT_EQ(row.style, FontStyle{});
@@ -309,7 +325,7 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
     for (int b = 0; b < 4; ++b) {
         const CanvasOp& label = texts[13 + 4 * b];
         EXPECT_EQ(label.text, blockLabels[b]);
-        EXPECT_EQ(label.y, g.blockLabels[b]);
+        EXPECT_EQ(label.y, g.down.blockLabels[b]);
         EXPECT_EQ(label.x, g.left);
         EXPECT_EQ(label.fontName, kHeading);
         EXPECT_EQ(label.fontSize, 11);
@@ -317,50 +333,28 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
         for (int l = 0; l < 3; ++l) {
             const CanvasOp& line = texts[13 + 4 * b + 1 + l];
             EXPECT_EQ(line.text, sampleLines[l]);
-            EXPECT_EQ(line.y, g.blockLines[3 * b + l]) << b << " " << l;
+            EXPECT_EQ(line.y, g.down.blockLines[3 * b + l]) << b << " " << l;
             EXPECT_EQ(line.fontName, "Courier New");
             EXPECT_EQ(line.fontSize, 12);
             EXPECT_EQ(line.style, styles[b]);
         }
     }
     EXPECT_EQ(texts[29].text, "Extended Characters");
-    EXPECT_EQ(texts[29].y, g.extendedLabel);
+    EXPECT_EQ(texts[29].y, g.down.extendedLabel);
     for (int l = 0; l < 4; ++l) {
         const CanvasOp& line = texts[30 + l];
-        EXPECT_EQ(line.y, g.extendedLines[l]);
+        EXPECT_EQ(line.y, g.down.extendedLines[l]);
         EXPECT_EQ(line.x, g.left);
         EXPECT_EQ(line.fontSize, 12);
         EXPECT_EQ(line.style, FontStyle{});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resolutions, FullPagePositions,
-    ::testing::Values(FullPageGeometry{300,
-                                       300,
-                                       180,
-                                       {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
-                                       {1650, 1911, 2172, 2433},
-                                       {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604},
-                                       2694,
-                                       {2754, 2823, 2892, 2961}},
-                      FullPageGeometry{600,
-                                       300,
-                                       360,
-                                       {210, 261, 315, 375, 441, 510, 585, 675, 771, 900, 1080, 1320},
-                                       {1650, 1911, 2172, 2433},
-                                       {1701, 1761, 1821, 1962, 2022, 2082, 2223, 2283, 2343, 2484, 2544, 2604},
-                                       2694,
-                                       {2754, 2823, 2892, 2961}},
-                      FullPageGeometry{600,
-                                       600,
-                                       360,
-                                       {420, 522, 630, 750, 882, 1020, 1170, 1350, 1542, 1800, 2160, 2640},
-                                       {3300, 3822, 4344, 4866},
-                                       {3402, 3522, 3642, 3924, 4044, 4164, 4446, 4566, 4686, 4968, 5088, 5208},
-                                       5388,
-                                       {5508, 5646, 5784, 5922}}),
-    resolutionName<FullPagePositions::ParamType>);
+INSTANTIATE_TEST_SUITE_P(Resolutions, FullPagePositions,
+                         ::testing::Values(FullPageGeometry{300, 300, 180, kHeightsAt300},
+                                           FullPageGeometry{600, 300, 360, kHeightsAt300},
+                                           FullPageGeometry{600, 600, 360, kHeightsAt600}),
+                         resolutionName<FullPagePositions::ParamType>);
 
 TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank)
 {
