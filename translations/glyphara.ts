@@ -883,15 +883,7 @@ and cannot be displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sample Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Prin&amp;t Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
