@@ -1,4 +1,5 @@
 // Printing for real: a private CUPS queue and the PDF printer, read back from the PDFs.
+#include "platform/FaceFileMatch.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cups/cups.h>
+#include <fontconfig/fontconfig.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -138,6 +140,90 @@ QString fontsEmbeddedIn(const QString& pdf)
 double points(int pixels, int dpi, double margin = 18)
 {
     return margin + pixels * 72.0 / dpi;
+}
+
+// fontconfig's own answer over every installed face, built as the printer canvas asks.
+FaceFile fontconfigsMatch(const QString& name, const FontStyle& style)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.toUtf8().constData()));
+    if (!style.styleName.isEmpty()) {
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.styleName.toUtf8().constData()));
+    } else {
+        FcPatternAddInteger(pattern, FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    }
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FaceFile face;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        face.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+    }
+    if (match)
+        FcPatternDestroy(match);
+    return face;
+}
+
+// Every family value and style of the installed and added faces, and names that are
+// aliases, generic, spelt otherwise or not installed at all.
+void expectEveryNameMatchesAsFontconfigDoes()
+{
+    QStringList names = {
+        "Arial",     "Helvetica", "Times New Roman",     "Courier",      "Symbol",     "sans-serif",
+        "monospace", "serif",     "Bitstream Vera Sans", "dejavu  sans", "DEJAVUSANS", "No Such Family",
+        ""};
+    QList<QPair<QString, QString>> styled;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, all, objects);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* value = nullptr;
+        for (int f = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, f, &value) == FcResultMatch; ++f) {
+            names << QString::fromUtf8(reinterpret_cast<const char*>(value));
+            FcChar8* style = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_STYLE, f, &style) == FcResultMatch)
+                styled << qMakePair(names.last(), QString::fromUtf8(reinterpret_cast<const char*>(style)));
+        }
+    }
+    FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(all);
+    names.removeDuplicates();
+    ASSERT_GT(names.size(), 20);
+    auto expectSame = [](const QString& name, const FontStyle& style) {
+        const FaceFile expected = fontconfigsMatch(name, style);
+        const FaceFile got = matchFaceFile(name, style);
+        EXPECT_EQ(got.path, expected.path)
+            << name.toStdString() << " " << style.bold << style.italic << " " << style.styleName.toStdString();
+        EXPECT_EQ(got.index, expected.index) << name.toStdString();
+    };
+    for (const QString& name : std::as_const(names))
+        for (const FontStyle& style :
+             {FontStyle{}, FontStyle{true, false}, FontStyle{false, true}, FontStyle{true, true}})
+            expectSame(name, style);
+    for (const auto& [family, style] : std::as_const(styled))
+        expectSame(family, FontStyle{false, false, style});
+}
+
+TEST(FaceFileMatchReal, EveryNameFindsTheFaceFontconfigWouldAmongInstalledAndAddedFonts)
+{
+    expectEveryNameMatchesAsFontconfigDoes();
+    // An added copy of an installed face ties with it: fontconfig's order decides.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("DejaVuSans.ttf");
+    ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", copy));
+    FontconfigFontServices fonts;
+    ASSERT_GT(fonts.addFontResource(copy), 0);
+    expectEveryNameMatchesAsFontconfigDoes();
+    // Withdrawn, it is no candidate any more.
+    fonts.removeFontResource(copy);
+    expectEveryNameMatchesAsFontconfigDoes();
 }
 
 class PdfPrinter : public ::testing::Test {
