@@ -2,12 +2,14 @@
 // and peak memory of the program's printer path (each face's own glyphs, no fallback)
 // against Qt's default text path (font fallback on) drawing the same pages.
 //
-//   bench_print            runs every measurement, each in a process of its own
+//   bench_print            times both paths taking turns in one process, then measures
+//                          each peak in a process of its own
 //
 // The fonts are copies of DejaVu Sans with family names of their own, so that every
 // font is a face the printer has not met before.
 #include "FakeSpecialFolders.h"
 #include "GoalRow.h"
+#include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Rounding.h"
@@ -21,7 +23,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -85,49 +86,52 @@ struct Layout {
     int limit = R(10.5 * kDpi - 3 * (kSize + 3.5) / 72 * kDpi - 0.17 * kDpi);
 };
 
-// The program's path: the printer's canvas, one document per page.
-int printOurs(const QStringList& families, const QString& folder, FontServices& fonts)
+// The families in pages, as many blocks to a page as the report puts there.
+QList<QStringList> pagesOf(const QStringList& families)
 {
-    FakeSpecialFolders folders;
-    folders.documents = folder;
-    SystemPrinter printer(fonts, folders);
     const Layout l;
-    int pages = 0;
-    auto heading = [&](Canvas& c) {
-        c.setFont("DejaVu Sans", 10, FontStyle{});
-        c.textOut(l.x, l.titleY, "Bench");
-        const QString text = "   Size: 11 points";
-        c.textOut(l.right - c.textWidth(text), l.titleY, text);
-        c.setPenWidth(kDpi / 100);
-        c.moveTo(l.x, l.ruleY);
-        c.lineTo(l.right, l.ruleY);
-    };
-    printer.beginDoc();
-    heading(printer.canvas());
+    QList<QStringList> pages{{}};
     int y = l.firstBlock;
-    for (qsizetype i = 0; i < families.size(); ++i) {
+    for (const QString& family : families) {
+        pages.last() << family;
+        y += l.nameStep + int(kSampleLines.size()) * l.lineStep + l.gap;
+        if (y > l.limit) {
+            pages << QStringList{};
+            y = l.firstBlock;
+        }
+    }
+    if (pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The program's path: one page on the printer's canvas, within the open print job.
+void printOurPage(SystemPrinter& printer, const QStringList& families)
+{
+    const Layout l;
+    printer.beginDoc();
+    Canvas& c = printer.canvas();
+    c.setFont("DejaVu Sans", 10, FontStyle{});
+    c.textOut(l.x, l.titleY, "Bench");
+    const QString text = "   Size: 11 points";
+    c.textOut(l.right - c.textWidth(text), l.titleY, text);
+    c.setPenWidth(kDpi / 100);
+    c.moveTo(l.x, l.ruleY);
+    c.lineTo(l.right, l.ruleY);
+    int y = l.firstBlock;
+    for (const QString& family : families) {
         QCoreApplication::processEvents(); // as the report lets events through per entry
-        Canvas& c = printer.canvas();
         c.setFont("DejaVu Sans", 10, FontStyle{});
-        c.textOut(l.x, y, families[i]);
+        c.textOut(l.x, y, family);
         y += l.nameStep;
-        c.setFont(families[i], int(kSize), FontStyle{});
+        c.setFont(family, int(kSize), FontStyle{});
         for (const QString& line : kSampleLines) {
             c.textOut(l.x, y, line);
             y += l.lineStep;
         }
         y += l.gap;
-        if (y > l.limit || i + 1 == families.size()) {
-            printer.endDoc();
-            ++pages;
-            if (i + 1 < families.size()) {
-                printer.beginDoc();
-                heading(printer.canvas());
-                y = l.firstBlock;
-            }
-        }
     }
-    return pages;
+    printer.endDoc();
 }
 
 QFont defaultFont(const QString& family, int pixels)
@@ -137,100 +141,123 @@ QFont defaultFont(const QString& family, int pixels)
     return f;
 }
 
-// Qt's default text path: QFont with fallback, straight on a PDF writer per page.
-int printQtDefault(const QStringList& families, const QString& folder)
+// Qt's default text path: QFont with fallback, one page straight on a PDF writer.
+void printQtPage(const QString& file, const QStringList& families)
 {
     const Layout l;
-    int pages = 0;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
-    auto begin = [&] {
-        writer = std::make_unique<QPdfWriter>(QDir(folder).filePath(QString("qt-%1.pdf").arg(pages + 1)));
-        writer->setResolution(kDpi);
-        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                          QPageLayout::Point));
-        painter.begin(writer.get());
-        const QFont name = defaultFont("DejaVu Sans", R(10.0 * kDpi / 72));
-        painter.setFont(name);
-        const QFontMetrics fm(name, writer.get());
-        painter.drawText(QPoint(l.x, l.titleY + fm.ascent()), "Bench");
-        const QString text = "   Size: 11 points";
-        painter.drawText(QPoint(l.right - fm.horizontalAdvance(text), l.titleY + fm.ascent()), text);
-        painter.setPen(QPen(Qt::black, kDpi / 100, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(l.x, l.ruleY, l.right, l.ruleY);
-    };
-    begin();
+    QPdfWriter writer(file);
+    writer.setResolution(kDpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+    QPainter painter(&writer);
+    const QFont name = defaultFont("DejaVu Sans", R(10.0 * kDpi / 72));
+    painter.setFont(name);
+    const QFontMetrics fm(name, &writer);
+    painter.drawText(QPoint(l.x, l.titleY + fm.ascent()), "Bench");
+    const QString text = "   Size: 11 points";
+    painter.drawText(QPoint(l.right - fm.horizontalAdvance(text), l.titleY + fm.ascent()), text);
+    painter.setPen(QPen(Qt::black, kDpi / 100, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(l.x, l.ruleY, l.right, l.ruleY);
     int y = l.firstBlock;
-    for (qsizetype i = 0; i < families.size(); ++i) {
+    for (const QString& family : families) {
         QCoreApplication::processEvents();
-        const QFont name = defaultFont("DejaVu Sans", R(10.0 * kDpi / 72));
         painter.setFont(name);
-        painter.drawText(QPoint(l.x, y + QFontMetrics(name, writer.get()).ascent()), families[i]);
+        painter.drawText(QPoint(l.x, y + QFontMetrics(name, &writer).ascent()), family);
         y += l.nameStep;
-        const QFont sample = defaultFont(families[i], R(kSize * kDpi / 72));
+        const QFont sample = defaultFont(family, R(kSize * kDpi / 72));
         painter.setFont(sample);
-        const int ascent = QFontMetrics(sample, writer.get()).ascent();
+        const int ascent = QFontMetrics(sample, &writer).ascent();
         for (const QString& line : kSampleLines) {
             painter.drawText(QPoint(l.x, y + ascent), line);
             y += l.lineStep;
         }
         y += l.gap;
-        if (y > l.limit || i + 1 == families.size()) {
-            painter.end();
-            writer.reset();
-            ++pages;
-            if (i + 1 < families.size()) {
-                begin();
-                y = l.firstBlock;
-            }
-        }
     }
-    return pages;
 }
 
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+struct Fonts {
+    QTemporaryDir folder;
+    FontconfigFontServices services;
+    QStringList families;
+    explicit Fonts(int count) { families = makeFonts(services, folder.path(), count); }
+};
 
-// One measurement: prints "<ms per page> <pages> <peak KB>".
-int measure(const QString& path, int fontCount)
+// The two paths take turns page by page, each going first on every other page, so that
+// the machine's load and warm caches favour neither. The program's pages form one print
+// job, as one Print command makes them: its start and its end (the pages joined into
+// the delivered file) count in its time.
+void timePages(int fontCount)
 {
-    QTemporaryDir fontFolder;
+    Fonts fonts(fontCount);
     QTemporaryDir output;
-    FontconfigFontServices fonts;
-    const QStringList families = makeFonts(fonts, fontFolder.path(), fontCount);
+    FakeSpecialFolders folders;
+    folders.documents = output.path();
+    SystemPrinter printer(fonts.services, folders);
+    const QList<QStringList> pages = pagesOf(fonts.families);
+    qint64 ours = 0;
+    qint64 qt = 0;
     QElapsedTimer timer;
     timer.start();
-    const int pages =
-        path == "ours" ? printOurs(families, output.path(), fonts) : printQtDefault(families, output.path());
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%.2f %d %ld\n", ms / pages, pages, peakKilobytes());
+    printer.beginJob("Bench", false);
+    ours += timer.nsecsElapsed();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool ourTurn = (turn == 0) == (i % 2 == 0);
+            timer.start();
+            if (ourTurn)
+                printOurPage(printer, pages[i]);
+            else
+                printQtPage(QDir(output.path()).filePath(QString("qt-%1.pdf").arg(i + 1)), pages[i]);
+            (ourTurn ? ours : qt) += timer.nsecsElapsed();
+        }
+    }
+    timer.start();
+    const PrintJobResult job = printer.endJob();
+    ours += timer.nsecsElapsed();
+    if (job.pages != pages.size()) {
+        std::fprintf(stderr, "the job delivered %d of %lld pages\n", job.pages, static_cast<long long>(pages.size()));
+        std::exit(1);
+    }
+    const double ourMs = ours / 1e6 / double(pages.size());
+    const double qtMs = qt / 1e6 / double(pages.size());
+    std::printf("Sample Text, 11 points, %d dpi, PDF printer, %d fonts on %lld pages, taking turns\n", kDpi, fontCount,
+                static_cast<long long>(pages.size()));
+    std::printf("%-40s %8.2f ms/page\n", "printer canvas (one print job)", ourMs);
+    std::printf("%-40s %8.2f ms/page\n", "Qt default text (a PDF per page)", qtMs);
+    printGoalRow("Sample Text per page vs Qt's default text path",
+                 QString::asprintf("%.1f / %.1f ms, %d fonts", ourMs, qtMs, fontCount), ourMs / qtMs, "x", 0.3);
+}
+
+// One peak measurement in a process of its own: prints the peak KB of a job of fontCount
+// fonts on one path.
+int measurePeak(const QString& path, int fontCount)
+{
+    Fonts fonts(fontCount);
+    QTemporaryDir output;
+    FakeSpecialFolders folders;
+    folders.documents = output.path();
+    SystemPrinter printer(fonts.services, folders);
+    const QList<QStringList> pages = pagesOf(fonts.families);
+    if (path == "ours") {
+        printer.beginJob("Bench", false);
+        for (const QStringList& page : pages)
+            printOurPage(printer, page);
+        printer.endJob();
+    } else {
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            printQtPage(QDir(output.path()).filePath(QString("qt-%1.pdf").arg(i + 1)), pages[i]);
+    }
+    std::printf("%lld\n", processStatusKiB("VmHWM:"));
     return 0;
 }
 
-struct Result {
-    double msPerPage = 0;
-    int pages = 0;
-    long peakKb = 0;
-};
-
-Result runChild(const QString& path, int fontCount)
+double peakMegabytes(const QString& path, int fontCount)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--measure", path, QString::number(fontCount)});
+    child.start(QCoreApplication::applicationFilePath(), {"--peak", path, QString::number(fontCount)});
     child.waitForFinished(-1);
-    const QStringList parts = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-    Result r;
-    if (parts.size() == 3) {
-        r.msPerPage = parts[0].toDouble();
-        r.pages = parts[1].toInt();
-        r.peakKb = parts[2].toLong();
-    }
-    return r;
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble() / 1024.0;
 }
 
 }
@@ -243,27 +270,16 @@ int main(int argc, char** argv)
     qputenv("CUPS_SERVER", "/nonexistent/glyphara-bench.sock");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--measure")
-        return measure(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == "--peak")
+        return measurePeak(args[2], args[3].toInt());
 
-    const Result ours300 = runChild("ours", 300);
-    const Result qt300 = runChild("qt", 300);
-    const Result ours10 = runChild("ours", 10);
-    const Result qt10 = runChild("qt", 10);
-    std::printf("Sample Text, 11 points, %d dpi, PDF printer\n", kDpi);
-    std::printf("%-28s %10s %6s %10s\n", "path", "ms/page", "pages", "peak MB");
-    auto row = [](const char* name, const Result& r) {
-        std::printf("%-28s %10.2f %6d %10.1f\n", name, r.msPerPage, r.pages, r.peakKb / 1024.0);
-    };
-    row("printer canvas, 300 fonts", ours300);
-    row("Qt default text, 300 fonts", qt300);
-    row("printer canvas, 10 fonts", ours10);
-    row("Qt default text, 10 fonts", qt10);
-    const double ratio = qt300.msPerPage > 0 ? ours300.msPerPage / qt300.msPerPage : 0.0;
-    printGoalRow("Sample Text per page vs Qt's default text path",
-                 QString::asprintf("%.1f / %.1f ms, 300 fonts", ours300.msPerPage, qt300.msPerPage), ratio, "x", 0.3);
+    timePages(300);
+    const double ours300 = peakMegabytes("ours", 300);
+    const double ours10 = peakMegabytes("ours", 10);
+    const double qt300 = peakMegabytes("qt", 300);
+    std::printf("peak memory: printer canvas %.1f MB for 300 fonts, %.1f MB for 10; Qt default text %.1f MB for 300\n",
+                ours300, ours10, qt300);
     printGoalRow("Print peak memory, 300 fonts vs 10, Sample Text",
-                 QString::asprintf("%.1f / %.1f MB", ours300.peakKb / 1024.0, ours10.peakKb / 1024.0),
-                 (ours300.peakKb - ours10.peakKb) / 1024.0, " MB", 20);
+                 QString::asprintf("%.1f / %.1f MB", ours300, ours10), ours300 - ours10, " MB", 20);
     return 0;
 }

@@ -220,12 +220,24 @@ struct Paths {
     FallbackCanvas fallbackCanvas;
 };
 
+// One page of the program's print job, which beginOwnJob opened and endOwnJob delivers.
 void ownPage(Paths& paths, const QString& face, const PageDrawer& draw)
 {
     QCoreApplication::processEvents(); // as the printouts let events run before each font
     paths.printer.beginDoc();
     draw(paths.printer.canvas(), face, isSymbolFace(paths.fonts, face));
     paths.printer.endDoc();
+}
+
+void beginOwnJob(Paths& paths)
+{
+    paths.printer.beginJob("Bench", false);
+}
+
+// The pages joined into one file, as at the end of a Print command; the file is dropped.
+void endOwnJob(Paths& paths)
+{
+    paths.printer.endJob();
     removePages(paths.printer.pdfFolder());
 }
 
@@ -245,11 +257,15 @@ struct PageTimes {
 };
 
 // The two paths take turns page by page, each going first on every other font, so a
-// change in machine load or a warm cache favours neither.
+// change in machine load or a warm cache favours neither. The program's pages form one
+// print job, as one Print command makes them: its start and end count in its time.
 PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& draw)
 {
     qint64 own = 0, fallback = 0;
     QElapsedTimer timer;
+    timer.start();
+    beginOwnJob(paths);
+    own += timer.nsecsElapsed();
     for (int i = 0; i < faces.size(); ++i) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool ownTurn = (turn == 0) == (i % 2 == 0);
@@ -261,6 +277,9 @@ PageTimes timePages(Paths& paths, const QStringList& faces, const PageDrawer& dr
             (ownTurn ? own : fallback) += timer.nsecsElapsed();
         }
     }
+    timer.start();
+    endOwnJob(paths);
+    own += timer.nsecsElapsed();
     return {own / 1e6 / faces.size(), fallback / 1e6 / faces.size()};
 }
 
@@ -304,8 +323,13 @@ int main(int argc, char** argv)
     if (peakRun) {
         resetPeakResident();
         const PageDrawer draw = args.value(4) == "0" ? PageDrawer(drawChart) : PageDrawer(drawFullPage);
+        const bool own = args.value(1) == "own";
+        if (own)
+            beginOwnJob(paths);
         for (const QString& face : faces)
-            args.value(1) == "own" ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
+            own ? ownPage(paths, face, draw) : fallbackPage(paths, face, draw);
+        if (own)
+            endOwnJob(paths);
         std::printf("%.1f\n", (processStatusKiB("VmHWM:") / 1024.0));
         return 0;
     }
