@@ -14,4 +14,8 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 # The PDF joiner is left out: qpdf's headers do not parse under clang 14 in C++20 mode.
 git ls-files 'app/*.cpp' 'settings/*.cpp' 'catalogue/*.cpp' 'printing/*.cpp' 'preview/*.cpp' 'platform/*.cpp' \
   ':!platform/PdfJoin.cpp' |
-  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2>/dev/null
+  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2>/dev/null ||
+  {
+    echo "lint: clang-tidy failed (findings above, or no compile commands in $build)" >&2
+    exit 1
+  }
