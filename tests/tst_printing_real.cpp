@@ -4,6 +4,7 @@
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfReadBack.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QApplication>
@@ -42,15 +43,6 @@ void pointCupsAt(const QString& server)
 {
     qputenv("CUPS_SERVER", server.toLocal8Bit());
     cupsSetServer(nullptr);
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    QProcess run;
-    run.start("pdfinfo", {pdf});
-    run.waitForFinished(30000);
-    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
-    return pages.match(QString::fromUtf8(run.readAllStandardOutput())).captured(1).toInt();
 }
 
 // A private CUPS server with one CUPS-PDF queue, started by the test scripts.
@@ -98,41 +90,9 @@ struct CupsServer {
     }
 };
 
-struct Word {
-    QString text;
-    double xMin, yMin;
-};
-
-// The words of one page as pdftotext places them, in points from the paper's corner.
-QList<Word> wordsOf(const QString& pdf, int page = 1)
-{
-    QProcess run;
-    run.start("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-    run.waitForFinished(30000);
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<Word> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
-
-std::optional<Word> findWord(const QList<Word>& words, const QString& text)
-{
-    for (const Word& w : words)
-        if (w.text == text)
-            return w;
-    return std::nullopt;
-}
-
 QString fontsEmbeddedIn(const QString& pdf)
 {
-    QProcess run;
-    run.start("pdffonts", {pdf});
-    run.waitForFinished(30000);
-    return QString::fromUtf8(run.readAllStandardOutput());
+    return toolOutput("pdffonts", {pdf});
 }
 
 // Device pixels at the given resolution, from the printable area's corner, as points
@@ -258,7 +218,7 @@ QList<QStringList> wordsPerPage(const QString& pdf)
     QList<QStringList> pages;
     for (int page = 1; page <= pdfPageCount(pdf); ++page) {
         QStringList texts;
-        for (const Word& w : wordsOf(pdf, page))
+        for (const PdfWord& w : pdfWords(pdf, page))
             texts << w.text;
         pages << texts;
     }
@@ -338,9 +298,9 @@ TEST_F(PdfPrinter, TextSitsByItsCellsTopLeftCornerAtTheFontsSize)
     printer->endDoc();
 
     ASSERT_EQ(pdfs().size(), 1);
-    const QList<Word> words = wordsOf(QDir(printer->pdfFolder()).filePath(pdfs().first()));
-    const std::optional<Word> specimen = findWord(words, "Specimen");
-    const std::optional<Word> after = findWord(words, "After");
+    const QList<PdfWord> words = pdfWords(QDir(printer->pdfFolder()).filePath(pdfs().first()), 1);
+    const std::optional<PdfWord> specimen = findWord(words, "Specimen");
+    const std::optional<PdfWord> after = findWord(words, "After");
     ASSERT_TRUE(specimen && after);
     EXPECT_NEAR(specimen->xMin, points(600, 600), 1.0);
     EXPECT_NEAR(specimen->yMin, points(1200, 600), 1.5);
@@ -397,9 +357,9 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     ASSERT_EQ(files().size(), 1);
     ASSERT_TRUE(files().first().startsWith("Sample Text ")) << files().first().toStdString();
     const QString pdf = QDir(printer->pdfFolder()).filePath(files().first());
-    const QList<Word> words = wordsOf(pdf);
+    const QList<PdfWord> words = pdfWords(pdf, 1);
 
-    const std::optional<Word> title = findWord(words, "Specimens");
+    const std::optional<PdfWord> title = findWord(words, "Specimens");
     ASSERT_TRUE(title);
     EXPECT_NEAR(title->xMin, points(360, 600), 1.0);
     EXPECT_NEAR(title->yMin, points(270, 600), 1.5);
@@ -407,13 +367,13 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     const char* const names[] = {"Serif", "Mono"};
     int top = 480 + 525;
     for (const char* name : names) {
-        const std::optional<Word> found = findWord(words, name);
+        const std::optional<PdfWord> found = findWord(words, name);
         ASSERT_TRUE(found) << name;
         EXPECT_NEAR(found->yMin, points(top, 600), 1.5) << name;
         top += 525;
     }
     int alphabets = 0;
-    for (const Word& word : words)
+    for (const PdfWord& word : words)
         if (word.text == "ABCDEFGHIJKLMNOPQRSTUVWXYZ") {
             EXPECT_NEAR(word.xMin, points(360, 600), 1.0);
             EXPECT_NEAR(word.yMin, points(480 + 102 + 525 * alphabets, 600), 1.5);
@@ -474,11 +434,8 @@ QStringList plainFamilies(FontconfigFontServices& fonts, int count)
 // The first page's size in whole points, as "595 x 842".
 QString pdfPageSize(const QString& pdf)
 {
-    QProcess run;
-    run.start("pdfinfo", {pdf});
-    run.waitForFinished(30000);
     static const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
-    const QRegularExpressionMatch m = size.match(QString::fromUtf8(run.readAllStandardOutput()));
+    const QRegularExpressionMatch m = size.match(toolOutput("pdfinfo", {pdf}));
     return QString("%1 x %2").arg(std::lround(m.captured(1).toDouble())).arg(std::lround(m.captured(2).toDouble()));
 }
 

@@ -6,6 +6,7 @@
 #include "printing/FullPageSamplePrintout.h"
 #include "printing/Printmsg.h"
 #include "printing/TextParagraphsPrintout.h"
+#include "support/PdfReadBack.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
 #include <QBuffer>
@@ -15,9 +16,7 @@
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -542,42 +541,17 @@ TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
 
 namespace pdf {
 
-struct Word {
-    QString text;
-    double xMin, yMin, xMax, yMax; // points from the page's top-left corner
-};
-
-QList<Word> wordsOf(const QString& pdfFile)
-{
-    QProcess tool;
-    tool.start("pdftotext", {"-bbox", pdfFile, "-"});
-    if (!tool.waitForFinished(30000))
-        return {};
-    static const QRegularExpression word(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-    QList<Word> words;
-    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString text = m.captured(5);
-        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-        words << Word{text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()};
-    }
-    return words;
-}
-
 // The PDF printer's page keeps an 18-point margin; its device pixels are 1/600 inch.
 constexpr double kMargin = 18;
 constexpr double kPointsPerPixel = 72.0 / 600;
 
 // Whether a word with this text starts at the device position, its box top within a
 // couple of points of the text cell's top.
-bool wordAt(const QList<Word>& words, const QString& text, int x, int y)
+bool wordAt(const QList<PdfWord>& words, const QString& text, int x, int y)
 {
     const double px = kMargin + x * kPointsPerPixel;
     const double py = kMargin + y * kPointsPerPixel;
-    for (const Word& w : words)
+    for (const PdfWord& w : words)
         if (w.text == text && std::abs(w.xMin - px) < 1.5 && std::abs(w.yMin - py) < 2.5)
             return true;
     return false;
@@ -650,7 +624,7 @@ TEST(PrintedPdfReal, ChartTextLiesWhereTheRecordingPrinterPutsIt)
     run.w->chkCharChart->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
-    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     const QList<CanvasOp> ops = pdf::recordedOps(
         "Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
@@ -690,7 +664,7 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
     run.w->chkPara->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
-    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     QList<CanvasOp> rects;
     for (const CanvasOp& op : pdf::recordedOps("Liberation Serif", prepare, &TfrmMain::chkPara))
@@ -704,7 +678,7 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
     EXPECT_GT(rects[4].y, rects[4].y2) << "the 14-point label starts below the rectangle";
     int ampersands = 0, nows = 0, below = 0;
     const double bottom = pdf::kMargin + rects[1].y2 * pdf::kPointsPerPixel;
-    for (const pdf::Word& w : words) {
+    for (const PdfWord& w : words) {
         ampersands += w.text == "&";
         nows += w.text == "now";
         below += w.yMin > bottom;
@@ -713,7 +687,7 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
     EXPECT_EQ(ampersands, 2);
     EXPECT_EQ(nows, 2);
     EXPECT_EQ(below, 0) << "text below the rectangle";
-    EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const pdf::Word& w) { return w.text.startsWith("14"); }));
+    EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return w.text.startsWith("14"); }));
 }
 
 TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
@@ -730,7 +704,7 @@ TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
     run.w->chkFullPage->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
-    const QList<pdf::Word> words = pdf::wordsOf(run.files()[0]);
+    const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     QList<CanvasOp> texts;
     for (const CanvasOp& op : pdf::recordedOps("DejaVu Serif", prepare, &TfrmMain::chkFullPage))
