@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QSet>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -271,6 +272,16 @@ public:
     void setScrollBox1Range(int range);
     int screenPixelsPerInch() const;
     QStringList selectedScreenFonts() const;
+    // The last answer, kept while the list, its selection and the screen fonts stay as
+    // they were: every paint asks, and thousands of rows take milliseconds to look at.
+    struct SelectedScreenFontsMemo {
+        int fontCount = -1;
+        int screenFontCount = -1;
+        QStringList names;
+    };
+    mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
+    // Drops the memo whenever the list or its selection changes.
+    void forgetSelectedScreenFonts();
     // Draws the rows of the list that meet the exposed rectangle and returns the
     // height of the whole list.
     int DrawSelectedFonts(int size, class SampleSurface& surface, const QRect& exposed);

@@ -12,8 +12,13 @@ qsizetype NameList::lowerBound(const QString& name) const
 
 bool NameList::contains(const QString& name) const
 {
+    const auto known = answers.constFind(name);
+    if (known != answers.cend())
+        return *known;
     const qsizetype i = lowerBound(name);
-    return i < names.size() && QString::compare(names[i], name, Qt::CaseInsensitive) == 0;
+    const bool found = i < names.size() && QString::compare(names[i], name, Qt::CaseInsensitive) == 0;
+    answers.insert(name, found);
+    return found;
 }
 
 bool NameList::add(const QString& name)
@@ -22,5 +27,6 @@ bool NameList::add(const QString& name)
     if (i < names.size() && QString::compare(names[i], name, Qt::CaseInsensitive) == 0)
         return false;
     names.insert(i, name);
+    answers.clear();
     return true;
 }

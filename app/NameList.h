@@ -1,5 +1,6 @@
 // A sorted, duplicate-free list of face names, compared ignoring letter case.
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,4 +17,7 @@ public:
 private:
     qsizetype lowerBound(const QString& name) const;
     QStringList names;
+    // Answers already given, by the name as asked: lists of thousands of fonts ask for
+    // every name on each paint, and a search ignoring case costs a dozen comparisons.
+    mutable QHash<QString, bool> answers;
 };

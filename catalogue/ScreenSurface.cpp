@@ -1,9 +1,8 @@
-// Draws samples straight from the face's file when it can (kerned glyph runs), else through a QFont.
+// Draws samples from the face's file when the font services can, else through a QFont.
 #include "catalogue/ScreenSurface.h"
 #include "app/FaceFont.h"
 #include "platform/FontServices.h"
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 #include <cmath>
 
@@ -13,28 +12,32 @@ int pixelSizeOf(int pointSize, int pixelsPerInch)
     return qMax(1, int(std::lround(pointSize * pixelsPerInch / 72.0)));
 }
 
-// The text's glyphs side by side from the origin, each moved on by its kerned advance.
-QGlyphRun glyphRun(const QRawFont& font, const QString& text)
+// Text drawn from a face's file matches the screen's own only pixel for pixel: at whole
+// pixel offsets, unscaled.
+bool drawsInWholePixels(const QPainter& painter)
 {
-    const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    QPointF pen;
-    for (const QPointF& advance : advances) {
-        positions << pen;
-        pen += advance;
+    const QTransform t = painter.deviceTransform();
+    return painter.device() && painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+
+// The coverage in a colour, as premultiplied pixels.
+QImage inColour(const QImage& coverage, const QColor& colour)
+{
+    QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = colour.rgba();
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* from = coverage.constScanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x)
+            to[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), from[x] * qAlpha(rgb) / 255));
     }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    return run;
+    return image;
 }
 }
 
 ScreenSurface::ScreenSurface(QPainter& painter_, int pixelsPerInch_, FontServices& fonts_)
-    : painter(painter_), pixelsPerInch(pixelsPerInch_), fonts(fonts_)
+    : painter(painter_), pixelsPerInch(pixelsPerInch_), fonts(fonts_), drawsFromFiles(drawsInWholePixels(painter_))
 {}
 
 QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch)
@@ -47,7 +50,7 @@ QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int
 void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
                     const QString& text)
 {
-    if (fonts.fileFace(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch)).isValid())
+    if (fonts.fileFaceText(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch), text))
         return;
     // The ascent loads the face, measuring the text shapes it, as drawing will.
     const QFontMetrics metrics(screenFont(face, pointSize, style, pixelsPerInch));
@@ -55,17 +58,28 @@ void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, con
     metrics.horizontalAdvance(text);
 }
 
-void ScreenSurface::setFont(const QString& face, int pointSize, FontStyle style)
+void ScreenSurface::setFont(const QString& face_, int pointSize_, FontStyle style_)
 {
-    fileFace = fonts.fileFace(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch));
-    if (!fileFace.isValid())
-        painter.setFont(screenFont(face, pointSize, style, pixelsPerInch));
+    face = face_;
+    pointSize = pointSize_;
+    style = style_;
+    painterFontSet = false;
 }
 
 void ScreenSurface::textOut(int x, int y, const QString& text)
 {
-    if (fileFace.isValid())
-        painter.drawGlyphRun(QPointF(x, y + std::round(fileFace.ascent())), glyphRun(fileFace, text));
-    else
-        painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+    if (drawsFromFiles) {
+        const std::optional<TextRaster> raster =
+            fonts.fileFaceText(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch), text);
+        if (raster) {
+            if (!raster->coverage.isNull())
+                painter.drawImage(QPoint(x, y) + raster->offset, inColour(raster->coverage, painter.pen().color()));
+            return;
+        }
+    }
+    if (!painterFontSet) {
+        painter.setFont(screenFont(face, pointSize, style, pixelsPerInch));
+        painterFontSet = true;
+    }
+    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }

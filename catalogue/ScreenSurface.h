@@ -2,7 +2,6 @@
 #pragma once
 #include "catalogue/SampleSurface.h"
 #include <QFont>
-#include <QRawFont>
 
 class QPainter;
 class FontServices;
@@ -11,13 +10,15 @@ class FontServices;
 // the given resolution.
 QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch);
 
-// Loads the face as a ScreenSurface draws it, so that a later paint finds it ready.
+// Loads the face as a ScreenSurface draws the text in it, so that a later paint finds
+// it ready.
 void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
                     const QString& text);
 
 // A sample surface on a widget's painter. Point sizes become pixels at the screen's
-// resolution, the same one the list's line steps are computed from. A face the font
-// services can read straight from its file is drawn from it; any other through a QFont.
+// resolution, the same one the list's line steps are computed from. Text in a face the
+// font services can draw straight from its file is drawn so, in the painter's pen
+// colour; any other through a QFont.
 class ScreenSurface : public SampleSurface {
 public:
     ScreenSurface(QPainter& painter, int pixelsPerInch, FontServices& fonts);
@@ -28,5 +29,9 @@ private:
     QPainter& painter;
     int pixelsPerInch;
     FontServices& fonts;
-    QRawFont fileFace; // invalid while the painter's font is the one drawn with
+    bool drawsFromFiles; // pixels of the font services are the painter's pixels
+    QString face;
+    int pointSize = 0;
+    FontStyle style;
+    bool painterFontSet = false;
 };

@@ -9,6 +9,7 @@
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +63,7 @@ void TfrmMain::CreateShowAllPage()
             [this](int position) { pbxSelected->move(0, -position); });
     setScrollBox1Range(scaled(6000));
     selectedFontsPrefetch = new FontPrefetch(this);
+    forgetSelectedScreenFonts();
 }
 
 void TfrmMain::setScrollBox1Range(int range)
@@ -81,6 +83,9 @@ int TfrmMain::screenPixelsPerInch() const
 
 QStringList TfrmMain::selectedScreenFonts() const
 {
+    if (selectedScreenFontsMemo && selectedScreenFontsMemo->fontCount == FontCount &&
+        selectedScreenFontsMemo->screenFontCount == ScreenFonts.count())
+        return selectedScreenFontsMemo->names;
     QStringList names;
     const int count = qMin(FontCount, lstFonts->count());
     for (int i = 0; i < count; ++i) {
@@ -88,7 +93,21 @@ QStringList TfrmMain::selectedScreenFonts() const
         if (entry->isSelected() && ScreenFonts.contains(entry->text()))
             names << entry->text();
     }
+    selectedScreenFontsMemo = SelectedScreenFontsMemo{FontCount, ScreenFonts.count(), names};
     return names;
+}
+
+void TfrmMain::forgetSelectedScreenFonts()
+{
+    const auto forget = [this] { selectedScreenFontsMemo.reset(); };
+    QAbstractItemModel* model = lstFonts->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(lstFonts->selectionModel(), &QItemSelectionModel::selectionChanged, this, forget);
 }
 
 int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)

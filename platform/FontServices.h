@@ -1,8 +1,8 @@
 // The font service: installed families and faces, their metrics and coverage, and fonts added for this run.
 #pragma once
+#include "platform/TextRaster.h"
 #include <QByteArray>
 #include <QList>
-#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -64,16 +64,19 @@ public:
     // Every character the face that shows the family in this style maps, in code
     // order; nothing when the family has no face.
     virtual std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) = 0;
-    // The family's face of that weight and slope read straight from its file, at a size in
-    // pixels: drawing with it skips Qt's font matching, which costs milliseconds per face
-    // with thousands installed. Invalid when there is none to load so; draw with a QFont.
-    virtual QRawFont fileFace(const QString& family, bool bold, bool italic, int pixelSize)
+    // The text drawn in the family's face of that weight and slope straight from the
+    // face's file, at a size in pixels, as the screen draws it: this skips Qt's font
+    // matching, which costs milliseconds per face with thousands installed. Nothing when
+    // the face cannot be drawn so; draw with a QFont.
+    virtual std::optional<TextRaster> fileFaceText(const QString& family, bool bold, bool italic, int pixelSize,
+                                                   const QString& text)
     {
         Q_UNUSED(family);
         Q_UNUSED(bold);
         Q_UNUSED(italic);
         Q_UNUSED(pixelSize);
-        return {};
+        Q_UNUSED(text);
+        return std::nullopt;
     }
     // The installed faces of the family in file and index order; none for a family
     // that is not installed (a printer's resident font, say).

@@ -64,8 +64,7 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
     FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
     face.slanted = slant != FC_SLANT_ROMAN;
     const QStringList format = stringValues(pattern, FC_FONTFORMAT);
-    face.fileLoadable = index == 0 && boolValue(pattern, FC_OUTLINE) && !format.isEmpty() &&
-                        (format.first() == "TrueType" || format.first() == "CFF");
+    face.fileDrawable = boolValue(pattern, FC_OUTLINE) && !format.isEmpty() && format.first() == "TrueType";
     return face;
 }
 
@@ -114,6 +113,24 @@ std::vector<FontconfigFontServices::Face> FontconfigFontServices::listFaces(FcPa
     return faces;
 }
 
+// The configuration's own sets, read in place: a listing would copy every face's
+// pattern only to free it again, a third of the time with thousands installed.
+std::vector<FontconfigFontServices::Face> FontconfigFontServices::everyFace()
+{
+    std::vector<Face> faces;
+    for (const FcSetName name : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
+            for (int i = 0; i < set->nfont; ++i)
+                faces.push_back(faceOf(set->fonts[i]));
+    std::sort(faces.begin(), faces.end(),
+              [](const Face& a, const Face& b) { return a.file != b.file ? a.file < b.file : a.index < b.index; });
+    // A folder the configuration names twice brings its faces twice.
+    faces.erase(std::unique(faces.begin(), faces.end(),
+                            [](const Face& a, const Face& b) { return a.file == b.file && a.index == b.index; }),
+                faces.end());
+    return faces;
+}
+
 // A family's faces are listed the first time it is asked for: the start needs only
 // the family names, which fontconfig lists far faster than every face's details.
 const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::installedFacesOf(const QString& family)
@@ -140,9 +157,7 @@ const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::allInst
 {
     if (!installedListed) {
         installedListed = true;
-        FcPattern* all = FcPatternCreate();
-        installedFaces = listFaces(all);
-        FcPatternDestroy(all);
+        installedFaces = everyFace();
         facesByFamily.clear();
         for (const Face& face : installedFaces) {
             QStringList keys;
@@ -308,7 +323,7 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
 // The face nearest to the slope and weight asked for. Where it lacks the slope or the
 // boldness asked for, Qt makes them up from it, which only a QFont can do; a face that
 // has them where they were not asked for is drawn as it is, as Qt does.
-QRawFont FontconfigFontServices::fileFace(const QString& family, bool bold, bool italic, int pixelSize)
+const FontconfigFontServices::Face* FontconfigFontServices::fileFace(const QString& family, bool bold, bool italic)
 {
     const int wanted = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
     const auto distance = [&](const Face& face) {
@@ -327,10 +342,19 @@ QRawFont FontconfigFontServices::fileFace(const QString& family, bool bold, bool
     if (!nearest)
         for (const Face& face : installedFacesOf(family))
             consider(face);
-    if (!nearest || !nearest->fileLoadable || (italic && !nearest->slanted) ||
+    if (!nearest || !nearest->fileDrawable || (italic && !nearest->slanted) ||
         (bold && nearest->weight < FC_WEIGHT_DEMIBOLD))
-        return {};
-    return fileFaces.face(nearest->file, pixelSize);
+        return nullptr;
+    return nearest;
+}
+
+std::optional<TextRaster> FontconfigFontServices::fileFaceText(const QString& family, bool bold, bool italic,
+                                                               int pixelSize, const QString& text)
+{
+    const Face* face = fileFace(family, bold, italic);
+    if (!face)
+        return std::nullopt;
+    return fileText.line(NativeName::encode(face->file), face->index, pixelSize, text);
 }
 
 namespace {
@@ -438,7 +462,7 @@ void FontconfigFontServices::refresh()
     facesByFamily.clear();
     installedFaces.clear();
     installedListed = false;
-    fileFaces.clear();
+    fileText.clear();
     // Qt rebuilds its font list when the set of application fonts changes, so adding
     // and withdrawing any installed file makes it read fontconfig's new state.
     const QStringList names = installedFamilies();

@@ -1,7 +1,7 @@
 // The font service over fontconfig and Qt's application fonts.
 #pragma once
-#include "platform/FileFaceCache.h"
 #include "platform/FontServices.h"
+#include "platform/FreeTypeText.h"
 #include <QHash>
 #include <QList>
 #include <vector>
@@ -18,7 +18,8 @@ public:
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
     std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override;
-    QRawFont fileFace(const QString& family, bool bold, bool italic, int pixelSize) override;
+    std::optional<TextRaster> fileFaceText(const QString& family, bool bold, bool italic, int pixelSize,
+                                           const QString& text) override;
     QList<FaceDetails> installedFaceDetails(const QString& family) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
@@ -36,11 +37,15 @@ public:
         int index = 0;
         int weight = 80; // fontconfig's scale: 80 regular, 200 bold
         bool slanted = false;
-        bool fileLoadable = false; // a TrueType or CFF outline face, first in its file
+        bool fileDrawable = false; // a TrueType outline face
     };
+    // The face fileFaceText draws the family in, the nearest to the weight and slope; none
+    // where Qt would make the boldness or the slope up, or could not draw it from its file.
+    const Face* fileFace(const QString& family, bool bold, bool italic);
 
 private:
     std::vector<Face> listFaces(FcPattern* pattern);
+    static std::vector<Face> everyFace();
     const std::vector<Face>& installedFacesOf(const QString& family);
     const std::vector<Face>& allInstalledFaces();
     QStringList families;                            // sorted, empty until first asked
@@ -49,5 +54,5 @@ private:
     bool installedListed = false;
     QHash<QString, QList<int>> applicationFontIds; // path -> ids, last added last
     QHash<QString, std::vector<Face>> addedFaces;  // path -> faces of that file
-    FileFaceCache fileFaces;
+    FreeTypeText fileText;
 };

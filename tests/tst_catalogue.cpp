@@ -3,13 +3,16 @@
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/FreeTypeText.h"
 #include <QCheckBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -320,11 +323,12 @@ TEST(CatalogueReal, FileFacesHaveTheWeightAndSlopeAskedFor)
         {"Noto Looped Lao Bold", false, false, "Bold"},
     };
     for (const auto& c : cases) {
-        const QRawFont face = fonts.fileFace(c.family, c.bold, c.italic, 20);
-        EXPECT_EQ(face.isValid(), *c.style != '\0') << c.family << " " << c.bold << c.italic;
-        if (face.isValid()) {
-            EXPECT_EQ(face.styleName(), c.style) << c.family;
-            EXPECT_EQ(face.pixelSize(), 20);
+        const FontconfigFontServices::Face* face = fonts.fileFace(c.family, c.bold, c.italic);
+        EXPECT_EQ(face != nullptr, *c.style != '\0') << c.family << " " << c.bold << c.italic;
+        EXPECT_EQ(fonts.fileFaceText(c.family, c.bold, c.italic, 20, "Hamburgefonts").has_value(), face != nullptr)
+            << c.family;
+        if (face) {
+            EXPECT_TRUE(face->styles.contains(c.style)) << c.family << " " << face->styles.join(",").toStdString();
         }
     }
 }
@@ -366,7 +370,7 @@ TEST(CatalogueReal, AFaceReadFromItsFileDrawsAsItsQFontDoes)
         FontStyle style;
     } cases[] = {{"DejaVu Sans", {}}, {"DejaVu Serif", {true, false}}, {"Liberation Mono", {false, true}}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(real.fileFace(c.family, c.style.bold, c.style.italic, 21).isValid()) << c.family;
+        ASSERT_TRUE(real.fileFaceText(c.family, c.style.bold, c.style.italic, 21, "x")) << c.family;
         const auto [fileBox, fileInk] = ink(drawnSample(real, c.family, c.style));
         const auto [fontBox, fontInk] = ink(drawnSample(none, c.family, c.style));
         ASSERT_GT(fontInk, 500) << c.family;
@@ -376,4 +380,185 @@ TEST(CatalogueReal, AFaceReadFromItsFileDrawsAsItsQFontDoes)
         EXPECT_LE(std::abs(fileBox.bottom() - fontBox.bottom()), 1) << c.family;
         EXPECT_LE(std::abs(fileInk - fontInk), fontInk / 10) << c.family;
     }
+}
+
+namespace {
+// The line as Qt draws a face read from its file: each character's glyph, moved on by
+// its kerned advance, the cell's top at y.
+QImage qtDrawnLine(const QString& file, int pixels, const QString& text, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRawFont font(file, pixels);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions << pen;
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun(QPointF(5, 10 + std::round(font.ascent())), run);
+    return image;
+}
+
+QImage surfaceDrawnLine(FontServices& fonts, const QString& family, FontStyle style, int points, const QString& text,
+                        QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ScreenSurface surface(painter, 96, fonts);
+    surface.setFont(family, points, style);
+    surface.textOut(5, 10, text);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (const int shift : {0, 8, 16})
+                largest = std::max(
+                    largest, std::abs(int((a.pixel(x, y) >> shift) & 0xff) - int((b.pixel(x, y) >> shift) & 0xff)));
+    return largest;
+}
+}
+
+// Text drawn from a face's file with FreeType shows the pixels Qt draws the same face
+// with: the same glyphs, advances, 'kern' pairs, hinting and quarter-pixel positions. Qt
+// draws text above 64 pixels as filled outlines, with its own edge coverage.
+TEST(CatalogueReal, TextFromAFaceFileShowsAsQtDrawsIt)
+{
+    FontconfigFontServices fonts;
+    const QString pangram = "The quick brown fox jumps over the lazy dog.";
+    // A tab and a no-break space, a character outside the plane, a combining accent,
+    // letters the face lacks, kerned pairs.
+    const QString odd = QString::fromUtf8("a\tb\u00a0c \U0001F600 e\u0301 \u0628\u062c \u4e2d AV To Wa r.");
+    const struct {
+        const char* family;
+        FontStyle style;
+    } faces[] = {{"DejaVu Sans", {}},
+                 {"DejaVu Serif", {true, false}},
+                 {"DejaVu Sans Mono", {false, true}},
+                 {"Liberation Serif", {false, true}},
+                 {"Liberation Sans", {true, true}},
+                 {"Noto Sans", {}}};
+    const struct {
+        int points;
+        int largestDifference; // per colour channel, of 255
+    } sizes[] = {{4, 2}, {9, 2}, {12, 2}, {17, 2}, {36, 2}, {48, 2}, {60, 64}};
+    for (const auto& f : faces) {
+        const FontconfigFontServices::Face* face = fonts.fileFace(f.family, f.style.bold, f.style.italic);
+        ASSERT_NE(face, nullptr) << f.family;
+        for (const auto& size : sizes)
+            for (const QString& text : {pangram, odd}) {
+                const int pixels = int(std::lround(size.points * 96 / 72.0));
+                const QSize picture(30 * pixels, 3 * pixels);
+                const QImage expected = qtDrawnLine(face->file, pixels, text, picture);
+                const QImage drawn = surfaceDrawnLine(fonts, f.family, f.style, size.points, text, picture);
+                ASSERT_TRUE(fonts.fileFaceText(f.family, f.style.bold, f.style.italic, pixels, text)) << f.family;
+                EXPECT_LE(largestDifference(expected, drawn), size.largestDifference)
+                    << f.family << " at " << pixels << " px: " << text.toStdString();
+                // Outline edges may reach a pixel further either way.
+                const int slack = size.largestDifference > 2 ? 1 : 0;
+                const QRect want = ink(expected).first;
+                const QRect got = ink(drawn).first;
+                EXPECT_TRUE(std::abs(want.left() - got.left()) <= slack && std::abs(want.top() - got.top()) <= slack &&
+                            std::abs(want.right() - got.right()) <= slack &&
+                            std::abs(want.bottom() - got.bottom()) <= slack)
+                    << f.family << " at " << pixels << " px";
+            }
+    }
+}
+
+// Files that are damaged, cut short or not fonts at all draw nothing here, and never
+// bring the program down; a face that does not exist in a file is no face.
+TEST(CatalogueReal, DamagedFontFilesAreNeverDrawnFromTheirFile)
+{
+    FreeTypeText text;
+    const QByteArray good = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    QFile original(QString::fromUtf8(good));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    // Compared with Qt once, so the damaged files below are drawn if they can be.
+    ASSERT_TRUE(text.line(good, 0, 16, "Quick"));
+    EXPECT_FALSE(text.line(good, 7, 16, "Quick"));
+
+    QTemporaryDir dir;
+    QList<QByteArray> damaged = {QByteArray(), QByteArray("not a font at all"), QByteArray(4096, '\xff')};
+    for (const qsizetype length : {qsizetype(12), qsizetype(200), qsizetype(5000), bytes.size() / 2})
+        damaged << bytes.left(length);
+    // Bytes overwritten through the tables: their offsets, lengths and glyph outlines.
+    for (const int seed : {1, 2, 3, 4}) {
+        QByteArray scrambled = bytes;
+        quint32 state = quint32(seed);
+        for (int i = 0; i < 2000; ++i) {
+            state = state * 1103515245u + 12345u;
+            scrambled[qsizetype(state % quint32(scrambled.size()))] = char(state >> 24);
+        }
+        damaged << scrambled;
+    }
+    for (qsizetype i = 0; i < damaged.size(); ++i) {
+        const QString path = dir.filePath(QString("damaged%1.ttf").arg(i));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged[i]);
+        file.close();
+        for (const int pixels : {12, 80})
+            if (const std::optional<TextRaster> raster = text.line(QFile::encodeName(path), 0, pixels, "Quick fox")) {
+                EXPECT_LE(raster->coverage.width(), 1 << 14) << i;
+            }
+    }
+    EXPECT_FALSE(text.line(QFile::encodeName(dir.path()), 0, 12, "Quick"));
+    EXPECT_FALSE(text.line(QFile::encodeName(dir.filePath("missing.ttf")), 0, 12, "Quick"));
+    EXPECT_FALSE(text.line(good, 0, 0, "Quick"));
+}
+
+// Text the font services drew from a file lands at its offset from the cell, in the
+// painter's pen colour; a painter that scales its pixels draws through a QFont.
+TEST(Catalogue, TextFromAFaceFileShowsInThePenColourAtItsPlace)
+{
+    FakeFontServices fonts;
+    QImage coverage(3, 2, QImage::Format_Alpha8);
+    coverage.fill(255);
+    coverage.setPixel(0, 0, 0); // an Alpha8 pixel is its coverage
+    reinterpret_cast<uchar*>(coverage.scanLine(1))[2] = 128;
+    fonts.fileTexts.insert("file face", TextRaster{coverage, QPoint(2, 7)});
+    const QColor pen(200, 40, 0);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(pen);
+        ScreenSurface surface(painter, 96, fonts);
+        surface.setFont("File Face", 12, {});
+        surface.textOut(10, 5, "anything");
+    }
+    EXPECT_EQ(image.pixel(13, 12), pen.rgb());
+    EXPECT_EQ(image.pixel(12, 13), pen.rgb());
+    EXPECT_EQ(image.pixel(12, 12), qRgb(255, 255, 255));
+    const QRgb half = image.pixel(14, 13);
+    EXPECT_NEAR(qRed(half), (200 + 255) / 2, 2);
+    EXPECT_NEAR(qGreen(half), (40 + 255) / 2, 2);
+    EXPECT_EQ(ink(image).second, 5);
+
+    QImage doubled(80, 60, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.fill(Qt::white);
+    const int asksBefore = fonts.fileTextAsks;
+    {
+        QPainter painter(&doubled);
+        ScreenSurface surface(painter, 96, fonts);
+        surface.setFont("File Face", 12, {});
+        surface.textOut(10, 5, "anything");
+    }
+    EXPECT_EQ(fonts.fileTextAsks, asksBefore);
 }

@@ -59,6 +59,16 @@ public:
     {
         return faceDetails.value(family.toLower());
     }
+    // Text drawn straight from face files, by lower-case family: the same raster for any
+    // text; every ask is counted.
+    QHash<QString, TextRaster> fileTexts;
+    int fileTextAsks = 0;
+    std::optional<TextRaster> fileFaceText(const QString& family, bool, bool, int, const QString&) override
+    {
+        ++fileTextAsks;
+        const auto it = fileTexts.constFind(family.toLower());
+        return it == fileTexts.cend() ? std::nullopt : std::optional<TextRaster>(*it);
+    }
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override { return additions.value(path); }

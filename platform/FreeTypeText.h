@@ -1,0 +1,46 @@
+// Lines of text drawn with FreeType straight from a face's file, as Qt draws them on screen.
+#pragma once
+#include "platform/TextRaster.h"
+#include <QByteArray>
+#include <QCache>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+// Qt finds the rendering settings of every face it loads with a fontconfig match, which
+// costs milliseconds per face with thousands installed. This draws the same pixels from
+// the face's file: the glyphs each character maps to, their design advances and 'kern'
+// pairs, light hinting, quarter-pixel positions, and outlines above 64 pixels, as Qt's
+// raster engine does. Only plain TrueType outline faces are drawn (no embedded bitmaps,
+// colour or variations), and only once a face has been seen to draw exactly as Qt draws
+// it with this run's settings; anything else is left to Qt.
+class FreeTypeText {
+public:
+    FreeTypeText();
+    ~FreeTypeText();
+    FreeTypeText(const FreeTypeText&) = delete;
+    FreeTypeText& operator=(const FreeTypeText&) = delete;
+
+    // The text in face `index` of the file at a size in pixels; nothing when that face
+    // is not drawn here.
+    std::optional<TextRaster> line(const QByteArray& path, int index, int pixelSize, const QString& text);
+    // Forgets every face and line: files may have changed.
+    void clear();
+
+private:
+    struct OpenFace {
+        QByteArray path;
+        int index = 0;
+        FT_FaceRec_* face = nullptr; // null: the face is not drawn here
+    };
+    OpenFace& open(const QByteArray& path, int index);
+    bool agreesWithQt(const OpenFace& face);
+
+    FT_LibraryRec_* library = nullptr;
+    QList<OpenFace> faces;                // most recently used first, a bounded number
+    QCache<QByteArray, TextRaster> lines; // by face, size and text; its cost in bytes
+    std::optional<bool> sameAsQt;         // unknown until a face has been compared
+};
