@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace PreviewFixtures;
@@ -449,13 +450,54 @@ struct InstalledFamiliesPrinter : RecordingPrinter {
     FontServices* installed = nullptr;
     QStringList fonts() override { return installed->installedFamilies(); }
 };
+
+// A temporary home: XDG_DATA_HOME and XDG_CACHE_HOME point into it while it lives.
+struct TemporaryHome {
+    QTemporaryDir dir;
+    TemporaryHome()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + "/cache"));
+    }
+    ~TemporaryHome()
+    {
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+    QString path() const { return dir.path(); }
+};
+
+// The main window over the real fonts folder, registry store, shell copy and fontconfig
+// in a temporary home; the other services are fakes.
+struct RealInstallWindow {
+    TemporaryHome home;
+    TestPlatform fakes;
+    LinuxSpecialFolders folders;
+    FileRegistry registry{folders, FileRegistry::defaultStorePath()};
+    FileShell shell;
+    FontconfigFontServices fontServices;
+    InstalledFamiliesPrinter printer;
+    std::optional<TestWindow> window;
+
+    RealInstallWindow()
+    {
+        printer.installed = &fontServices;
+        Platform services = fakes.bundle();
+        services.folders = &folders;
+        services.registry = &registry;
+        services.shell = &shell;
+        services.fonts = &fontServices;
+        services.printer = &printer;
+        window.emplace(services);
+    }
+    TfrmMain* operator->() const { return window->window.get(); }
+    TfrmMain* get() const { return window->window.get(); }
+};
 }
 
 TEST(InstallReal, ThreeFontsEndToEnd)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    RealInstallWindow w;
     QTemporaryDir source;
     struct Font {
         QString original;
@@ -474,39 +516,23 @@ TEST(InstallReal, ThreeFontsEndToEnd)
         FileTools::writeBytes(source.filePath(f.file), renamedFont(f.original, f.from, f.to));
     }
 
-    TestPlatform fakes;
-    LinuxSpecialFolders folders;
-    FileRegistry registry(folders, FileRegistry::defaultStorePath());
-    FileShell shell;
-    FontconfigFontServices fontServices;
-    InstalledFamiliesPrinter printer;
-    printer.installed = &fontServices;
-    Platform services = fakes.bundle();
-    services.folders = &folders;
-    services.registry = &registry;
-    services.shell = &shell;
-    services.fonts = &fontServices;
-    services.printer = &printer;
-    TfrmMain w(services);
-    new TfrmInstalling(w);
-    w.show();
-    EXPECT_EQ(w.FontsDir, home.path() + "/data/fonts/");
+    EXPECT_EQ(w->FontsDir, w.home.path() + "/data/fonts/");
 
-    loadFolder(&w, source.path());
-    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
-    w.cmdAddAll->click();
-    w.cmdInstall->click();
-    EXPECT_EQ(fakes.dialogs.texts(), QStringList{"Installed 3 fonts"});
+    loadFolder(w.get(), source.path());
+    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
+    w->cmdAddAll->click();
+    w->cmdInstall->click();
+    EXPECT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 3 fonts"});
     for (const Font& f : fonts) {
         SCOPED_TRACE(f.file.toStdString());
-        EXPECT_EQ(FileTools::readBytes(w.FontsDir + f.file), FileTools::readBytes(source.filePath(f.file)));
-        EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, w.FontsRegistryKey, f.fullName + " (True Type)"),
+        EXPECT_EQ(FileTools::readBytes(w->FontsDir + f.file), FileTools::readBytes(source.filePath(f.file)));
+        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, f.fullName + " (True Type)"),
                   f.file);
     }
-    EXPECT_EQ(w.lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
 
-    w.PageControl1->setCurrentWidget(w.tabMain);
-    const QStringList listed = texts(w.lstFonts);
+    w->PageControl1->setCurrentWidget(w->tabMain);
+    const QStringList listed = texts(w->lstFonts);
     for (const QString& family : QStringList{"GlyTsA Sans", "GlyTsB Serif", "GlyTestMon Mono"})
         EXPECT_TRUE(listed.contains(family)) << family.toStdString();
 
@@ -515,9 +541,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     ASSERT_TRUE(list.waitForFinished(60000));
     const QString output = QString::fromUtf8(list.readAllStandardOutput());
     for (const Font& f : fonts)
-        EXPECT_TRUE(output.contains(w.FontsDir + f.file)) << f.file.toStdString();
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
+        EXPECT_TRUE(output.contains(w->FontsDir + f.file)) << f.file.toStdString();
 }
 
 TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
@@ -546,9 +570,7 @@ TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
 // A file that cannot be set aside leaves everything as it was.
 TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    RealInstallWindow w;
     QTemporaryDir source;
     const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
@@ -557,29 +579,12 @@ TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
     FileTools::writeBytes(source.filePath("GlyUnA.ttf"), renamedFont(ttf, "DejaVu", "GlyUnA"));
     FileTools::writeBytes(source.filePath("GlyUnB.otf"), renamedFont(otf, "Nimbus", "GlyUnB"));
 
-    TestPlatform fakes;
-    LinuxSpecialFolders folders;
-    FileRegistry registry(folders, FileRegistry::defaultStorePath());
-    FileShell shell;
-    FontconfigFontServices fontServices;
-    InstalledFamiliesPrinter printer;
-    printer.installed = &fontServices;
-    Platform services = fakes.bundle();
-    services.folders = &folders;
-    services.registry = &registry;
-    services.shell = &shell;
-    services.fonts = &fontServices;
-    services.printer = &printer;
-    TfrmMain w(services);
-    TfrmInstalling progress(w);
-    w.frmInstalling = &progress;
-    w.show();
-    loadFolder(&w, source.path());
-    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
-    w.cmdAddAll->click();
-    w.cmdInstall->click();
-    ASSERT_EQ(fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
-    w.PageControl1->setCurrentWidget(w.tabMain);
+    loadFolder(w.get(), source.path());
+    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
+    w->cmdAddAll->click();
+    w->cmdInstall->click();
+    ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    w->PageControl1->setCurrentWidget(w->tabMain);
 
     struct Installed {
         QString family;
@@ -587,59 +592,55 @@ TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         QString valueName;
         QString format;
     };
-    const QList<Installed> fonts = {{"GlyUnA Sans", w.FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
-                                    {"GlyUnB Sans", w.FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
+    const QList<Installed> fonts = {{"GlyUnA Sans", w->FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
+                                    {"GlyUnB Sans", w->FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
     for (const Installed& font : fonts) {
         SCOPED_TRACE(font.family.toStdString());
-        const QList<QListWidgetItem*> listed = w.lstFonts->findItems(font.family, Qt::MatchExactly);
+        const QList<QListWidgetItem*> listed = w->lstFonts->findItems(font.family, Qt::MatchExactly);
         ASSERT_EQ(listed.size(), 1);
-        w.lstFonts->setCurrentItem(listed.first());
-        w.lstFontsClick();
-        w.FontDetails1->trigger();
-        EXPECT_EQ(w.frmFontDetails->txtDetailsFile->text(), font.file);
-        EXPECT_EQ(w.frmFontDetails->txtDetailsFormat->text(), font.format);
-        w.UpdateFontCommands();
-        EXPECT_TRUE(w.Uninstall1->isEnabled());
-        EXPECT_GT(fontServices.additionCount(font.file), 0);
+        w->lstFonts->setCurrentItem(listed.first());
+        w->lstFontsClick();
+        w->FontDetails1->trigger();
+        EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), font.file);
+        EXPECT_EQ(w->frmFontDetails->txtDetailsFormat->text(), font.format);
+        w->UpdateFontCommands();
+        EXPECT_TRUE(w->Uninstall1->isEnabled());
+        EXPECT_GT(w.fontServices.additionCount(font.file), 0);
 
         // Something in the way of setting the file aside: nothing changes.
-        fakes.dialogs.shown.clear();
-        const QString aside = w.FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
+        w.fakes.dialogs.shown.clear();
+        const QString aside = w->FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
         ASSERT_TRUE(QDir().mkdir(aside));
-        w.Uninstall1Click();
-        ASSERT_EQ(fakes.dialogs.shown.size(), 2);
-        EXPECT_EQ(fakes.dialogs.shown[1].text,
+        w->Uninstall1Click();
+        ASSERT_EQ(w.fakes.dialogs.shown.size(), 2);
+        EXPECT_EQ(w.fakes.dialogs.shown[1].text,
                   "Unable to uninstall font " + font.family + ": " + font.file + " could not be moved.");
         EXPECT_TRUE(QFileInfo(font.file).isFile());
-        EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName),
+        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, font.valueName),
                   QFileInfo(font.file).fileName());
-        EXPECT_GT(fontServices.additionCount(font.file), 0);
+        EXPECT_GT(w.fontServices.additionCount(font.file), 0);
         ASSERT_TRUE(QDir().rmdir(aside));
 
-        fakes.dialogs.shown.clear();
-        w.Uninstall1Click();
-        EXPECT_EQ(fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
+        w.fakes.dialogs.shown.clear();
+        w->Uninstall1Click();
+        EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
         EXPECT_FALSE(QFileInfo::exists(font.file));
         EXPECT_FALSE(QFileInfo::exists(aside));
-        EXPECT_FALSE(registry.valueExists(RegistryRoot::LocalMachine, w.FontsRegistryKey, font.valueName));
-        EXPECT_EQ(fontServices.additionCount(font.file), 0);
-        EXPECT_TRUE(w.lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
+        EXPECT_FALSE(w.registry.valueExists(RegistryRoot::LocalMachine, w->FontsRegistryKey, font.valueName));
+        EXPECT_EQ(w.fontServices.additionCount(font.file), 0);
+        EXPECT_TRUE(w->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
     }
     QProcess list;
     list.start("fc-list", {":", "file"});
     ASSERT_TRUE(list.waitForFinished(60000));
-    EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w.FontsDir));
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
+    EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w->FontsDir));
 }
 
 // A collection built from real TrueType and CFF files installs as one file whose faces
 // fontconfig lists, and uninstalls with all its registry values.
 TEST(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    RealInstallWindow w;
     QTemporaryDir source;
     const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
@@ -649,50 +650,31 @@ TEST(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
         source.filePath("GlyColl.ttc"),
         makeCollection({renamedFont(ttf, "DejaVu", "GlyClA"), renamedFont(otf, "Nimbus", "GlyClB")}).Bytes);
 
-    TestPlatform fakes;
-    LinuxSpecialFolders folders;
-    FileRegistry registry(folders, FileRegistry::defaultStorePath());
-    FileShell shell;
-    FontconfigFontServices fontServices;
-    InstalledFamiliesPrinter printer;
-    printer.installed = &fontServices;
-    Platform services = fakes.bundle();
-    services.folders = &folders;
-    services.registry = &registry;
-    services.shell = &shell;
-    services.fonts = &fontServices;
-    services.printer = &printer;
-    TfrmMain w(services);
-    TfrmInstalling progress(w);
-    w.frmInstalling = &progress;
-    w.show();
-    loadFolder(&w, source.path());
-    ASSERT_EQ(texts(w.lstPreview), (QStringList{"GlyClA Sans", "GlyClB Sans"}));
-    w.cmdAddAll->click();
-    w.cmdInstall->click();
-    ASSERT_EQ(fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
-    EXPECT_EQ(FileTools::entries(w.FontsDir), QStringList{"GlyColl.ttc"});
+    loadFolder(w.get(), source.path());
+    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyClA Sans", "GlyClB Sans"}));
+    w->cmdAddAll->click();
+    w->cmdInstall->click();
+    ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"GlyColl.ttc"});
     EXPECT_EQ(
-        registry.readValues(RegistryRoot::LocalMachine, w.FontsRegistryKey),
+        w.registry.readValues(RegistryRoot::LocalMachine, w->FontsRegistryKey),
         (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}, {"GlyClB Sans (OpenType)", "GlyColl.ttc"}}));
-    EXPECT_EQ(fontServices.additionCount(w.FontsDir + "GlyColl.ttc"), 1);
+    EXPECT_EQ(w.fontServices.additionCount(w->FontsDir + "GlyColl.ttc"), 1);
 
-    w.PageControl1->setCurrentWidget(w.tabMain);
+    w->PageControl1->setCurrentWidget(w->tabMain);
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
-        ASSERT_EQ(w.lstFonts->findItems(family, Qt::MatchExactly).size(), 1) << family;
-    w.lstFonts->setCurrentItem(w.lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
-    w.lstFontsClick();
-    w.FontDetails1->trigger();
-    EXPECT_EQ(w.frmFontDetails->txtDetailsFile->text(), w.FontsDir + "GlyColl.ttc");
-    EXPECT_EQ(w.frmFontDetails->txtDetailsFormat->text(), "CFF");
+        ASSERT_EQ(w->lstFonts->findItems(family, Qt::MatchExactly).size(), 1) << family;
+    w->lstFonts->setCurrentItem(w->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
+    w->lstFontsClick();
+    w->FontDetails1->trigger();
+    EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), w->FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w->frmFontDetails->txtDetailsFormat->text(), "CFF");
 
-    fakes.dialogs.shown.clear();
-    w.Uninstall1Click();
-    EXPECT_EQ(fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
-    EXPECT_TRUE(FileTools::entries(w.FontsDir).isEmpty());
-    EXPECT_TRUE(registry.readValues(RegistryRoot::LocalMachine, w.FontsRegistryKey).isEmpty());
+    w.fakes.dialogs.shown.clear();
+    w->Uninstall1Click();
+    EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
+    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty());
+    EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
-        EXPECT_TRUE(w.lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
+        EXPECT_TRUE(w->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
 }

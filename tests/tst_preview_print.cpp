@@ -1,9 +1,9 @@
 // The Preview/Install printout: blocks, styles, Cancel, errors, and the fonts printed in their own faces.
 #include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
-#include "platform/SystemPrinter.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
+#include "support/PdfPrinterAlone.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 using namespace PreviewFixtures;
@@ -356,42 +355,29 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
     for (const QString& source : sources)
         ASSERT_TRUE(QFile::copy(source, QDir(fontsDir.path()).filePath(QFileInfo(source).fileName())));
 
-    QTemporaryDir noServer;
-    qputenv("CUPS_SERVER", noServer.filePath("none.sock").toLocal8Bit());
-    cupsSetServer(nullptr);
-    QTemporaryDir documents;
-    TestPlatform p;
-    p.folders.documents = documents.path();
     FontconfigFontServices fonts;
-    SystemPrinter printer(fonts, p.folders);
-    Platform services = p.bundle();
-    services.fonts = &fonts;
-    services.printer = &printer;
-    TfrmMain w(services);
-    new TfrmPrinting(w);
-    w.show();
-    QCoreApplication::processEvents();
-    w.HeadingFontName = "DejaVu Sans Mono";
+    PdfPrinterAlone pdf(fonts);
+    TestPlatform p;
+    TestWindow w(p, *pdf.printer, fonts);
+    w->HeadingFontName = "DejaVu Sans Mono";
 
-    loadFolder(&w, fontsDir.path());
-    ASSERT_EQ(texts(w.lstPreview),
+    loadFolder(w.window.get(), fontsDir.path());
+    ASSERT_EQ(texts(w->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif", "Liberation Serif Italic"}));
     for (const QString& name :
          {QString("DejaVu Sans Bold"), QString("DejaVu Sans ExtraLight"), QString("Liberation Serif Italic")}) {
-        w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());
-        w.cmdAdd->click();
+        w->lstPreview->setCurrentItem(w->lstPreview->findItems(name, Qt::MatchExactly).first());
+        w->cmdAdd->click();
     }
-    ASSERT_EQ(texts(w.lstSelected),
+    ASSERT_EQ(texts(w->lstSelected),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "Liberation Serif Italic"}));
-    w.cmdPreviewPrint->click();
-    qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    w->cmdPreviewPrint->click();
 
     ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
-    const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = embeddedFonts(QDir(pdf.printer->pdfFolder()).filePath(pdfs.first()));
     EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("DejaVuSans-ExtraLight")) << embedded.join(" ").toStdString();
@@ -420,25 +406,14 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     FileTools::writeBytes(QDir(fontsDir.path()).filePath("Mixed.TTC"), makeCollection(faces.mid(0, 3)).Bytes);
     FileTools::writeBytes(QDir(fontsDir.path()).filePath("roman-italic.otf"), faces[3]);
 
-    QTemporaryDir noServer;
-    qputenv("CUPS_SERVER", noServer.filePath("none.sock").toLocal8Bit());
-    cupsSetServer(nullptr);
-    QTemporaryDir documents;
-    TestPlatform p;
-    p.folders.documents = documents.path();
     FontconfigFontServices fonts;
-    SystemPrinter printer(fonts, p.folders);
-    Platform services = p.bundle();
-    services.fonts = &fonts;
-    services.printer = &printer;
-    TfrmMain w(services);
-    new TfrmPrinting(w);
-    w.show();
-    QCoreApplication::processEvents();
-    w.HeadingFontName = "DejaVu Sans Mono";
+    PdfPrinterAlone pdf(fonts);
+    TestPlatform p;
+    TestWindow w(p, *pdf.printer, fonts);
+    w->HeadingFontName = "DejaVu Sans Mono";
 
-    loadFolder(&w, fontsDir.path());
-    ASSERT_EQ(texts(w.lstPreview),
+    loadFolder(w.window.get(), fontsDir.path());
+    ASSERT_EQ(texts(w->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Nimbus Roman Italic", "Nimbus Sans Bold"}));
     struct Shown {
         const char* fullName;
@@ -451,27 +426,25 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
           Shown{"Nimbus Roman Italic", "Nimbus Roman", false, true},
           Shown{"Nimbus Sans Bold", "Nimbus Sans", true, false}}) {
         SCOPED_TRACE(s.fullName);
-        w.lstPreview->setCurrentItem(w.lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
+        w->lstPreview->setCurrentItem(w->lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
         QCoreApplication::processEvents();
-        const QFontInfo shown(w.memDispPreview->font());
+        const QFontInfo shown(w->memDispPreview->font());
         // Qt names the foundry when an added face shares its family with an installed one.
         EXPECT_EQ(shown.family().section(" [", 0, 0), s.family);
         EXPECT_EQ(shown.bold(), s.bold);
         EXPECT_EQ(shown.italic(), s.italic);
     }
     for (const char* name : {"DejaVu Sans Bold", "Nimbus Roman Italic", "Nimbus Sans Bold"}) {
-        w.lstPreview->setCurrentItem(w.lstPreview->findItems(name, Qt::MatchExactly).first());
-        w.cmdAdd->click();
+        w->lstPreview->setCurrentItem(w->lstPreview->findItems(name, Qt::MatchExactly).first());
+        w->cmdAdd->click();
     }
-    w.cmdPreviewPrint->click();
-    qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    w->cmdPreviewPrint->click();
 
     ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
-    const QStringList pdfs = QDir(printer.pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(printer.pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = embeddedFonts(QDir(pdf.printer->pdfFolder()).filePath(pdfs.first()));
     for (const char* present : {"DejaVuSans-Bold", "NimbusSans-Bold", "NimbusRoman-Italic"})
         EXPECT_TRUE(embedded.contains(present)) << present << ": " << embedded.join(" ").toStdString();
     for (const char* absent : {"DejaVuSerif", "NimbusSans-Regular", "NimbusRoman-Regular"})
@@ -479,8 +452,8 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     // The sample (now DejaVu Serif) and each printed face added the collection once;
     // withdrawing them all leaves nothing added.
     EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 3);
-    w.UnloadPreviewFonts();
-    w.RemoveTempFont();
+    w->UnloadPreviewFonts();
+    w->RemoveTempFont();
     EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 0);
 }
 

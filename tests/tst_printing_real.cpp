@@ -4,6 +4,7 @@
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfPrinterAlone.h"
 #include "support/PdfReadBack.h"
 #include "support/TestPlatform.h"
 #include <QAction>
@@ -27,7 +28,6 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
-#include <cups/cups.h>
 #include <fontconfig/fontconfig.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,13 +37,6 @@ namespace {
 
 // The scripts that start and stop the private server.
 const QString kCupsScripts = QStringLiteral(GLYPHARA_CUPS_SCRIPTS);
-
-// libcups reads CUPS_SERVER once; forgetting the server makes it read it again.
-void pointCupsAt(const QString& server)
-{
-    qputenv("CUPS_SERVER", server.toLocal8Bit());
-    cupsSetServer(nullptr);
-}
 
 // A private CUPS server with one CUPS-PDF queue, started by the test scripts.
 struct CupsServer {
@@ -188,18 +181,9 @@ TEST(FaceFileMatchReal, EveryNameFindsTheFaceFontconfigWouldAmongInstalledAndAdd
 
 class PdfPrinter : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        pointCupsAt(noServer.filePath("none.sock"));
-        folders.documents = documents.path();
-        printer = std::make_unique<SystemPrinter>(fonts, folders);
-    }
-    void TearDown() override { qunsetenv("CUPS_SERVER"); }
-    QTemporaryDir noServer;
-    QTemporaryDir documents;
-    FakeSpecialFolders folders;
     FontconfigFontServices fonts;
-    std::unique_ptr<SystemPrinter> printer;
+    PdfPrinterAlone alone{fonts};
+    SystemPrinter* printer = alone.printer.get();
     QStringList files() const { return QDir(printer->pdfFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QStringList pdfs() const { return QDir(printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 };
@@ -209,7 +193,7 @@ TEST_F(PdfPrinter, IsTheDefaultWithoutQueuesAndOffersTheInstalledFamilies)
     EXPECT_EQ(printer->printerNames(), QStringList{SystemPrinter::pdfPrinterName});
     EXPECT_EQ(printer->printerIndex(), 0);
     EXPECT_EQ(printer->fonts(), fonts.installedFamilies());
-    EXPECT_EQ(printer->pdfFolder(), QDir(documents.path()).filePath("Glyphara"));
+    EXPECT_EQ(printer->pdfFolder(), QDir(alone.documents.path()).filePath("Glyphara"));
 }
 
 // Every word of each page of the file, page by page.
@@ -312,37 +296,27 @@ TEST_F(PdfPrinter, TextSitsByItsCellsTopLeftCornerAtTheFontsSize)
 struct RealPrintWindow {
     TestPlatform p;
     FontconfigFontServices fonts;
-    Platform services;
-    std::unique_ptr<TfrmMain> window;
+    TestWindow w;
 
-    explicit RealPrintWindow(Printer& printer)
-    {
-        services = p.bundle();
-        services.fonts = &fonts;
-        services.printer = &printer;
-        window = std::make_unique<TfrmMain>(services);
-        new TfrmPrinting(*window);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    TfrmMain* operator->() const { return window.get(); }
+    explicit RealPrintWindow(Printer& printer) : w(p, printer, fonts) {}
+    TfrmMain* operator->() const { return w.window.get(); }
     void select(const QStringList& names)
     {
         {
-            const QSignalBlocker quiet(window->lstFonts);
-            window->lstFonts->clearSelection();
+            const QSignalBlocker quiet(w->lstFonts);
+            w->lstFonts->clearSelection();
             for (const QString& name : names) {
-                const QList<QListWidgetItem*> found = window->lstFonts->findItems(name, Qt::MatchExactly);
+                const QList<QListWidgetItem*> found = w->lstFonts->findItems(name, Qt::MatchExactly);
                 ASSERT_FALSE(found.isEmpty()) << name.toStdString();
                 found.first()->setSelected(true);
             }
         }
-        window->lstFontsClick();
+        w->lstFontsClick();
     }
     void clickPrint()
     {
-        window->chkSample->setChecked(true);
-        QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+        w->chkSample->setChecked(true);
+        QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
     }
 };
 
@@ -496,7 +470,7 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
         for (const auto& job : jobs) {
             const std::string what = std::string(paper.name) + ", " + job.title.toStdString();
             QTemporaryDir jobDocuments;
-            folders.documents = jobDocuments.path();
+            alone.folders.documents = jobDocuments.path();
             printer->setPaper(QPageSize(paper.size), paper.orientation);
             RealPrintWindow w(*printer);
             w->HeadingFontName = "DejaVu Sans";
@@ -644,7 +618,7 @@ protected:
     {
         delete server;
         server = nullptr;
-        qunsetenv("CUPS_SERVER");
+        pointCupsAt({});
     }
     void SetUp() override
     {

@@ -2,10 +2,10 @@
 #include "platform/Charset.h"
 #include "platform/Locale.h"
 #include "platform/RectText.h"
-#include "platform/SystemPrinter.h"
 #include "printing/FullPageSamplePrintout.h"
 #include "printing/Printmsg.h"
 #include "printing/TextParagraphsPrintout.h"
+#include "support/PdfPrinterAlone.h"
 #include "support/PdfReadBack.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
@@ -17,10 +17,10 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -559,35 +559,21 @@ bool wordAt(const QList<PdfWord>& words, const QString& text, int x, int y)
 
 // A window over the PDF printer; the fake font service names real faces.
 struct PdfRun {
-    QTemporaryDir documents;
     TestPlatform p;
-    SystemPrinter printer{p.fonts, p.folders};
-    Platform services;
-    std::unique_ptr<TfrmMain> w;
+    PdfPrinterAlone pdf{p.fonts};
+    std::optional<TestWindow> window;
+    TfrmMain* w = nullptr;
 
     explicit PdfRun(const QStringList& faces)
     {
         p.fonts.faces.clear();
         for (const QString& face : faces)
             p.fonts.addFace(face, "Regular");
-        p.folders.documents = documents.path();
-        printer.setPrinterIndex(int(printer.printerNames().indexOf(SystemPrinter::pdfPrinterName)));
-        services = p.bundle();
-        services.printer = &printer;
-        w = std::make_unique<TfrmMain>(services);
-        new TfrmPrinting(*w);
-        w->show();
-        QCoreApplication::processEvents();
+        window.emplace(p, *pdf.printer, p.fonts);
+        w = window->window.get();
         w->HeadingFontName = "DejaVu Sans";
     }
-    QStringList files() const
-    {
-        QDir folder(printer.pdfFolder());
-        QStringList list;
-        for (const QString& name : folder.entryList({"*.pdf"}, QDir::Files, QDir::Name))
-            list << folder.filePath(name);
-        return list;
-    }
+    QStringList files() const { return pdf.pdfFiles(); }
 };
 
 // What the recording printer draws for the same request, heights as the PDF canvas

@@ -45,6 +45,23 @@ void TestPlatform::usePrinterFontsOfFaces()
 
 TestWindow::TestWindow(TestPlatform& platform, bool show) : services(platform.bundle())
 {
+    create(show);
+}
+
+TestWindow::TestWindow(TestPlatform& platform, Printer& printer, FontServices& fonts) : services(platform.bundle())
+{
+    services.printer = &printer;
+    services.fonts = &fonts;
+    create(true);
+}
+
+TestWindow::TestWindow(const Platform& chosen, bool show) : services(chosen)
+{
+    create(show);
+}
+
+void TestWindow::create(bool show)
+{
     window = std::make_unique<TfrmMain>(services);
     // Owned by the window, as in the program.
     new TfrmPrinting(*window);

@@ -38,10 +38,17 @@ struct TestPlatform {
 // A main window over a test platform, created and shown as the program does.
 struct TestWindow {
     explicit TestWindow(TestPlatform& platform, bool show = true);
+    // Over the platform's fakes, with a real printer and font service in their place.
+    TestWindow(TestPlatform& platform, Printer& printer, FontServices& fonts);
+    // Over services of the test's choosing.
+    explicit TestWindow(const Platform& chosen, bool show = true);
     ~TestWindow();
     // Shows the window (FormShow runs) and lets pending events run.
     void show();
     Platform services;
     std::unique_ptr<TfrmMain> window;
     TfrmMain* operator->() const { return window.get(); }
+
+private:
+    void create(bool show);
 };
