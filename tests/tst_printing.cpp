@@ -3,6 +3,7 @@
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
+#include "support/ResolutionName.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ReportHeading,
                          ::testing::Values(HeadingCase{600, 600, 180, 360, 4500, 360, 6},
                                            HeadingCase{300, 300, 90, 180, 2250, 180, 3},
                                            HeadingCase{600, 300, 90, 360, 4500, 180, 3},
-                                           HeadingCase{96, 96, 29, 58, 720, 58, 0}));
+                                           HeadingCase{96, 96, 29, 58, 720, 58, 0}),
+                         resolutionName<HeadingCase>);
 
 struct LayoutCase {
     int dpiX, dpiY;
@@ -197,7 +199,8 @@ TEST_P(SampleTextLayout, ElevenBlocksOnTheFirstPageOneOnTheSecond)
 INSTANTIATE_TEST_SUITE_P(Resolutions, SampleTextLayout,
                          ::testing::Values(LayoutCase{300, 300, 180, 135, 210, 2250, 3, 240, 51, 60, 30},
                                            LayoutCase{600, 600, 360, 270, 420, 4500, 6, 480, 102, 121, 60},
-                                           LayoutCase{600, 300, 360, 135, 210, 4500, 3, 240, 51, 60, 30}));
+                                           LayoutCase{600, 300, 360, 135, 210, 4500, 3, 240, 51, 60, 30}),
+                         resolutionName<LayoutCase>);
 
 TEST(SampleText, BlocksPerPageForEverySizeAndResolution)
 {

@@ -8,6 +8,7 @@
 #include "support/PdfPrinterAlone.h"
 #include "support/PdfReadBack.h"
 #include "support/QtPrinters.h"
+#include "support/ResolutionName.h"
 #include "support/TestPlatform.h"
 #include <QBuffer>
 #include <QCheckBox>
@@ -81,13 +82,6 @@ QList<CanvasOp> rectsOf(const RecordedDocument& document)
         if (op.kind == CanvasOp::Rect)
             list << op;
     return list;
-}
-
-// Parameterised cases are named by their resolution, "600x300".
-template <typename Geometry>
-std::string resolutionName(const ::testing::TestParamInfo<Geometry>& info)
-{
-    return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
 }
 
 // ---- Character Chart ----

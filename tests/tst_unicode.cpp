@@ -8,12 +8,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -427,7 +429,13 @@ INSTANTIATE_TEST_SUITE_P(
         RealFace{"DejaVu Serif", false, true, DEJAVU "DejaVuSerif-Italic.ttf"},
         RealFace{"Liberation Mono", true, true, "/usr/share/fonts/truetype/liberation2/LiberationMono-BoldItalic.ttf"},
         RealFace{"Nimbus Roman", false, false, "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf"},
-        RealFace{"Noto Sans", false, false, "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}));
+        RealFace{"Noto Sans", false, false, "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}),
+    // Each case by its face's file name, "DejaVuSans_Bold".
+    [](const ::testing::TestParamInfo<RealFace>& face) {
+        std::string name = QFileInfo(face.param.file).completeBaseName().toStdString();
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(RealCoverage, UnknownFamilyHasNoCharacters)
 {

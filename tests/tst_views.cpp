@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, LayoutSteps,
                          ::testing::Values(StepCase{96, 12, 14, 21}, StepCase{96, 13, 14, 23},
                                            StepCase{120, 12, 18, 26}, StepCase{96, 60, 14, 104}, StepCase{96, 4, 14, 7},
                                            // Exact halves go to the even neighbour.
-                                           StepCase{120, 9, 18, 20}, StepCase{120, 15, 18, 32}));
+                                           StepCase{120, 9, 18, 20}, StepCase{120, 15, 18, 32}),
+                         [](const ::testing::TestParamInfo<StepCase>& step) {
+                             return "At" + std::to_string(step.param.ppi) + "PpiSize" + std::to_string(step.param.size);
+                         });
 
 TEST(FontListLayout, HeightIsMarginRowsAndOneBlankNameLine)
 {
