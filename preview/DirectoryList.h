@@ -22,6 +22,11 @@ public:
 signals:
     void directoryChanged();
 
+protected:
+    // Nothing folds away, so no entry gets a fold mark; the indentation alone shows the
+    // nesting, and no theme can draw the marks dark on a dark list.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
 private:
     void openEntry(QTreeWidgetItem* item);
     void fill();

@@ -3,10 +3,12 @@
 #include "TrueTypeBuilder.h"
 #include "app/About.h"
 #include "platform/DesignFonts.h"
+#include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -254,4 +257,28 @@ TEST(AboutBox, CentredOnTheScreen)
     const QPoint offset = about.frameGeometry().center() - about.screen()->availableGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     EXPECT_EQ(about.windowTitle(), "About Glyphara");
+}
+
+TEST(FolderList, IndentsEntriesWithoutFoldMarksInEitherTheme)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("a/b"));
+    for (bool dark : {false, true}) {
+        ThemePalette theme(dark);
+        DirectoryList list;
+        list.resize(400, 600);
+        list.setDirectory(dir.path() + "/a/b");
+        const QImage shot = list.viewport()->grab().toImage();
+        const QRgb base = list.viewport()->palette().color(QPalette::Base).rgb();
+        const QList<QTreeWidgetItem*> entries = list.entries();
+        ASSERT_GE(entries.size(), 3);
+        // Every ancestor but the root holds the next one: the rows where fold marks would be.
+        for (qsizetype i = 1; i + 1 < entries.size(); ++i) {
+            const QRect row = list.visualItemRect(entries[i]);
+            ASSERT_GT(row.left(), 0) << "entry " << i << " is not indented";
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = 0; x < row.left(); ++x)
+                    ASSERT_EQ(shot.pixel(x, y), base) << "dark " << dark << ", entry " << i << " at " << x << "," << y;
+        }
+    }
 }
