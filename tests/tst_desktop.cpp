@@ -1,5 +1,6 @@
 // At home on the desktop: the installed files, the command line and files handed over
 // from outside (the command line, a drop).
+#include "MessageChecks.h"
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/CommandLine.h"
@@ -235,8 +236,8 @@ TEST_F(FontsFromOutside, MissingPathsAreToldAndTheFirstThatExistsOpens)
 {
     const QString missing = folder.filePath("gone.ttf");
     main().OpenFontPaths({missing});
-    ASSERT_EQ(p.dialogs.shown.size(), 1);
-    EXPECT_EQ(p.dialogs.shown[0].text, "The file or folder \"" + missing + "\" does not exist.");
+    EXPECT_TRUE(showedMessages(
+        p.dialogs, {{"The file or folder \"" + missing + "\" does not exist.", MsgType::Warning, MsgButtons::Ok}}));
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabMain);
 
     main().OpenFontPaths({missing, "/nowhere/x.ttf", folder.filePath("c.ttf")});

@@ -2,6 +2,7 @@
 #include "catalogue/FontDetails.h"
 #include "platform/FontconfigFontServices.h"
 #include "support/FileTools.h"
+#include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QDir>
@@ -126,13 +127,11 @@ TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation
     const int refreshes = p.fonts.refreshes;
     (*w)->Uninstall1Click();
 
-    ASSERT_EQ(p.dialogs.shown.size(), 2);
-    EXPECT_EQ(p.dialogs.shown[0].text, "Uninstall the font \"User Sans\"? These files will be deleted from your fonts "
-                                       "folder:\n" +
-                                           fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"));
-    EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Confirmation);
-    EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(p.dialogs.shown[1].text, "The font \"User Sans\" is uninstalled");
+    EXPECT_TRUE(showedMessages(
+        p.dialogs, {{"Uninstall the font \"User Sans\"? These files will be deleted from your fonts folder:\n" +
+                         fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"),
+                     MsgType::Confirmation, MsgButtons::YesNo},
+                    {"The font \"User Sans\" is uninstalled", MsgType::Information, MsgButtons::Ok}}));
     // Set aside first, deleted last.
     QList<int> funcs;
     QStringList from;

@@ -1,4 +1,5 @@
 // Page switches: what leaving Preview/Install does and what entering each page prepares.
+#include "MessageChecks.h"
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include <QLabel>
@@ -79,10 +80,7 @@ TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
         p.dialogs.shown.clear();
         switchTo(w.window.get(), page);
         EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
-        ASSERT_EQ(p.dialogs.shown.size(), 1);
-        EXPECT_EQ(p.dialogs.shown[0].text, kRefusal);
-        EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Information);
-        EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_TRUE(showedMessages(p.dialogs, {{kRefusal, MsgType::Information, MsgButtons::Ok}}));
     }
     EXPECT_EQ(w->lblGridHeading->text(), mapHeading);
     EXPECT_EQ(w->lblLargeSample->text(), "Font Name");

@@ -3,6 +3,7 @@
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
+#include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
@@ -294,9 +295,7 @@ TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
         p.printer.endError = c.endError;
         print();
         const QString expected = *c.beginError ? c.beginError : c.endError;
-        ASSERT_EQ(p.dialogs.shown.size(), 1) << expected.toStdString();
-        EXPECT_EQ(p.dialogs.shown[0].text, expected);
-        EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Error);
+        EXPECT_TRUE(showedMessages(p.dialogs, {{expected, MsgType::Error, MsgButtons::Ok}}));
         EXPECT_FALSE(p.printer.printing());
         EXPECT_TRUE(w->frmPrinting->isHidden());
         EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
@@ -373,7 +372,7 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "Liberation Serif Italic"}));
     w->cmdPreviewPrint->click();
 
-    ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
+    ASSERT_TRUE(showedNoMessage(p.dialogs));
     const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
@@ -440,7 +439,7 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     }
     w->cmdPreviewPrint->click();
 
-    ASSERT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.shown.first().text.toStdString();
+    ASSERT_TRUE(showedNoMessage(p.dialogs));
     const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();

@@ -1,5 +1,6 @@
 // Print jobs as a whole: one job per command, where its pages went, and the print preview.
 #include "printing/Printmsg.h"
+#include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QCheckBox>
@@ -94,8 +95,8 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     w->chkSample->setChecked(true);
     w->cmdPrint->click();
     EXPECT_EQ(w.dontShowValue(), "1");
-    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(w.p.dialogs.shown[0].text, "Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.");
+    EXPECT_TRUE(showedMessages(w.p.dialogs, {{"Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.",
+                                              MsgType::Error, MsgButtons::Ok}}));
     // The next job says nothing; the file is still made.
     w->cmdPrint->click();
     EXPECT_EQ(w.p.dialogs.fileMessages.size(), 1);
@@ -135,10 +136,10 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     w.p.pump.actions[3] = [&] { w.p.printer.endError = "Unable to write the print file in /x: No space left"; };
     w->chkCharChart->setChecked(true);
     w->cmdPrint->click();
-    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(w.p.dialogs.shown[0].text,
-              "Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 pages "
-              "finished before it went to /home/user/Documents/Glyphara/Character Chart.pdf.");
+    EXPECT_TRUE(showedMessages(
+        w.p.dialogs, {{"Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 "
+                       "pages finished before it went to /home/user/Documents/Glyphara/Character Chart.pdf.",
+                       MsgType::Error, MsgButtons::Ok}}));
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
     EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
 
@@ -148,9 +149,9 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     both.p.printer.endJobError = "Unable to save the pages in /x: No space left";
     both->chkCharChart->setChecked(true);
     both->cmdPrint->click();
-    ASSERT_EQ(both.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(both.p.dialogs.shown[0].text, "Unable to write the print file in /x: No space left\r"
-                                            "Unable to save the pages in /x: No space left");
+    EXPECT_TRUE(showedMessages(both.p.dialogs, {{"Unable to write the print file in /x: No space left\r"
+                                                 "Unable to save the pages in /x: No space left",
+                                                 MsgType::Error, MsgButtons::Ok}}));
     EXPECT_EQ(both.p.printer.jobs[0].state, RecordedJob::Aborted);
 }
 

@@ -3,6 +3,7 @@
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"
 #include "printing/Rounding.h"
+#include "support/MessageChecks.h"
 #include "support/ResolutionName.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
@@ -343,10 +344,8 @@ TEST(PrintCommand, NoReportTickedShowsTheMessageAndPrintsNothing)
     bool dialogVisible = true;
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
     w->cmdPrint->click();
-    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(w.p.dialogs.shown[0].text, "You have not selected any print options.");
-    EXPECT_EQ(w.p.dialogs.shown[0].type, MsgType::Error);
-    EXPECT_EQ(w.p.dialogs.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(
+        showedMessages(w.p.dialogs, {{"You have not selected any print options.", MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
     EXPECT_TRUE(w.p.printer.documents.isEmpty());
 }
@@ -363,9 +362,8 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
     w.printSampleText();
     EXPECT_EQ(w.p.printer.ended().size(), 1);
     EXPECT_EQ(PrintWindow::nameLines(w.p.printer.ended()[0], w->HeadingFontName).size(), 2);
-    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(w.p.dialogs.shown[0].text, "You have not selected any point\rsizes for the text paragraphs.");
-    EXPECT_EQ(w.p.dialogs.shown[0].type, MsgType::Error);
+    EXPECT_TRUE(showedMessages(w.p.dialogs, {{"You have not selected any point\rsizes for the text paragraphs.",
+                                              MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
     EXPECT_FALSE(w.p.printer.printing());
     for (const TParaSize& size : w->ParaSizes)
@@ -459,10 +457,8 @@ TEST(HeadingFont, AnsweredNoChangesNothing)
     const int writes = w.p.profile.writeCount;
     w.p.dialogs.answers = {MsgResult::No};
     w->cmdHeadingFont->click();
-    ASSERT_EQ(w.p.dialogs.shown.size(), 1);
-    EXPECT_EQ(w.p.dialogs.shown[0].text, "The current heading font is Arial.\rChange it to Font 02?");
-    EXPECT_EQ(w.p.dialogs.shown[0].type, MsgType::Confirmation);
-    EXPECT_EQ(w.p.dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(showedMessages(w.p.dialogs, {{"The current heading font is Arial.\rChange it to Font 02?",
+                                              MsgType::Confirmation, MsgButtons::YesNo}}));
     EXPECT_EQ(w->HeadingFontName, "Arial");
     EXPECT_EQ(w.p.profile.writeCount, writes);
 }

@@ -4,6 +4,7 @@
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
 #include "support/FileSizeLimit.h"
+#include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
 #include "support/PdfReadBack.h"
 #include "support/TestPlatform.h"
@@ -327,7 +328,7 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     w->HeadingFontName = "DejaVu Sans";
     w->txtTitle->setText("Specimens");
     w.clickPrint();
-    ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+    ASSERT_TRUE(showedNoMessage(w.p.dialogs));
     ASSERT_EQ(files().size(), 1);
     ASSERT_TRUE(files().first().startsWith("Sample Text ")) << files().first().toStdString();
     const QString pdf = QDir(printer->pdfFolder()).filePath(files().first());
@@ -376,7 +377,7 @@ TEST_F(PdfPrinter, TheWindowDrawsAsBeforeAfterPagesAreDelivered)
     const auto print = [&] {
         w->setActivePageQuietly(w->tabMain);
         w.clickPrint();
-        ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+        ASSERT_TRUE(showedNoMessage(w.p.dialogs));
     };
     // The first job leaves the options and the focus as a job does.
     print();
@@ -479,7 +480,7 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             w.select(families);
             (w.operator->()->*job.report)->setChecked(true);
             w->cmdPrint->click();
-            ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+            ASSERT_TRUE(showedNoMessage(w.p.dialogs));
             ASSERT_EQ(pdfs().size(), 1) << what;
             const QString printed = QDir(printer->pdfFolder()).filePath(pdfs().first());
             EXPECT_TRUE(pdfs().first().startsWith(job.title + " ")) << what;
@@ -692,7 +693,7 @@ TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)
     ASSERT_EQ(fourteen.size(), 14);
     w.select(fourteen.mid(0, 12));
     w.clickPrint();
-    ASSERT_TRUE(w.p.dialogs.shown.isEmpty()) << w.p.dialogs.shown.first().text.toStdString();
+    ASSERT_TRUE(showedNoMessage(w.p.dialogs));
     const QStringList arrived = server->waitForPdfs(2);
     ASSERT_EQ(arrived.size(), 2);
     // The queue's filter renders the text as glyph drawings, so pages are told apart by size.
