@@ -26,9 +26,13 @@ void ListBox::scheduleClick()
 
 void ListBox::setSortedItems(QStringList names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const auto before = [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    };
+    // The font services list families sorted already: one pass tells, where a sort of
+    // thousands of names would compare each a dozen times.
+    if (!std::is_sorted(names.cbegin(), names.cend(), before))
+        std::stable_sort(names.begin(), names.end(), before);
     clear();
     addItems(names);
 }

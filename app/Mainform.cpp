@@ -164,8 +164,7 @@ void TfrmMain::setActivePageQuietly(QWidget* page)
 void TfrmMain::FormCreate()
 {
     LoadFontList();
-    for (const QString& name : platform.fonts->screenFontNames())
-        ScreenFonts.add(name);
+    ScreenFonts.addAll(platform.fonts->screenFontNames());
     QFont sampleFont = memDispFont->font();
     sampleFont.setPointSize(12);
     sampleFont.setBold(false);

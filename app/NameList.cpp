@@ -30,3 +30,30 @@ bool NameList::add(const QString& name)
     answers.clear();
     return true;
 }
+
+void NameList::addAll(const QStringList& list)
+{
+    const auto inOrder = [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    };
+    // The screen's list is in order from its second name on ("Default" leads it): those
+    // go in whole when the list holds nothing yet, the first then finds its place.
+    const auto rest = list.size() > 1 ? list.cbegin() + 1 : list.cend();
+    if (names.isEmpty() && std::adjacent_find(rest, list.cend(), [&](const QString& a, const QString& b) {
+                               return !inOrder(a, b);
+                           }) == list.cend()) {
+        names = QStringList(rest, list.cend());
+        answers.clear();
+        if (list.isEmpty())
+            return;
+        // Added first, the first name's spelling is the one kept.
+        const qsizetype i = lowerBound(list.first());
+        if (i < names.size() && QString::compare(names[i], list.first(), Qt::CaseInsensitive) == 0)
+            names[i] = list.first();
+        else
+            names.insert(i, list.first());
+        return;
+    }
+    for (const QString& name : list)
+        add(name);
+}

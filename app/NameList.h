@@ -11,6 +11,9 @@ public:
     bool contains(const QString& name) const;
     // False when the name (in any letter case) is already there.
     bool add(const QString& name);
+    // Adds every name, as add() does one by one; a list of many in order and without
+    // repeats (the font services give them so) costs one comparison a name.
+    void addAll(const QStringList& list);
     int count() const { return names.size(); }
     const QStringList& items() const { return names; }
 

@@ -8,7 +8,9 @@
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 // Without a display Qt aborts with a long message; say in one line what to do instead.
@@ -69,11 +71,15 @@ int main(int argc, char** argv)
 
     TfrmMain main(platform.services());
     main.splash = splash;
-    new TfrmPrinting(main); // owned by the main window
-    TfrmAbout about(ppi, &main);
+    new TfrmPrinting(main);   // owned by the main window
     new TfrmInstalling(main); // owned by the main window
-    main.frmAbout = &about;
     main.show();
+    // Nothing the first picture shows needs the About box: it is built just after.
+    std::unique_ptr<TfrmAbout> about;
+    QTimer::singleShot(0, &main, [&] {
+        about = std::make_unique<TfrmAbout>(ppi, &main);
+        main.frmAbout = about.get();
+    });
     if (!line.paths.isEmpty())
         main.openFontPathsLater(line.paths);
     return app.exec();

@@ -3,7 +3,6 @@
 // the time of a pick in the font list, each font shown for the first time.
 #include "GoalRow.h"
 #include "ProcessMemory.h"
-#include "app/About.h"
 #include "app/Mainform.h"
 #include "platform/LinuxPlatform.h"
 #include "preview/Instmsg.h"
@@ -54,10 +53,9 @@ int runGlyphara(int argc, char** argv)
     QApplication app(argc, argv);
     LinuxPlatform platform;
     TfrmMain main(platform.services());
-    new TfrmPrinting(main); // owned by the main window
-    TfrmAbout about(platform.services().screen->pixelsPerInch(), &main);
+    // As the program starts: the About box is built after the first picture.
+    new TfrmPrinting(main);   // owned by the main window
     new TfrmInstalling(main); // owned by the main window
-    main.frmAbout = &about;
     main.show();
     main.repaint();
     reportReady();

@@ -175,16 +175,12 @@ QStringList FontconfigFontServices::installedFamilies()
 {
     if (!families.isEmpty())
         return families;
-    FcPattern* all = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    // Read from the configuration's own sets in place, as everyFace does.
     QStringList names;
-    if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
-        for (int i = 0; i < set->nfont; ++i)
-            names << stringValues(set->fonts[i], FC_FAMILY);
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(all);
+    for (const FcSetName name : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
+            for (int i = 0; i < set->nfont; ++i)
+                names << stringValues(set->fonts[i], FC_FAMILY);
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     names.erase(std::unique(names.begin(), names.end(),

@@ -562,3 +562,42 @@ TEST(Catalogue, TextFromAFaceFileShowsInThePenColourAtItsPlace)
     }
     EXPECT_EQ(fonts.fileTextAsks, asksBefore);
 }
+
+// A list handed over whole holds what adding its names one by one would: in order,
+// each name once whatever its letter case.
+TEST(Catalogue, ScreenFontNamesAddedWholeAsOneByOne)
+{
+    const struct {
+        QStringList before;
+        QStringList added;
+    } cases[] = {
+        {{}, {"Arial", "courier", "Times"}},
+        {{}, {"Default", "Arial", "courier", "Times"}},
+        {{}, {"Default", "Arial", "default", "Times"}},
+        {{}, {"Times", "Arial"}},
+        {{}, {"Times", "Courier", "Arial"}},
+        {{}, {"Arial"}},
+        {{}, {"Arial", "arial", "Courier"}},
+        {{"Courier"}, {"Arial", "Times"}},
+        {{"Arial"}, {"arial", "Times"}},
+        {{"Arial"}, {"Bodoni", "Courier"}},
+        {{"Arial"}, {}},
+    };
+    for (const auto& c : cases) {
+        NameList whole;
+        NameList single;
+        for (const QString& name : c.before) {
+            whole.add(name);
+            single.add(name);
+        }
+        EXPECT_FALSE(whole.contains("Bodoni"));
+        whole.addAll(c.added);
+        for (const QString& name : c.added)
+            single.add(name);
+        EXPECT_EQ(whole.items(), single.items()) << c.added.join(",").toStdString();
+        for (const QString& name : c.added) {
+            EXPECT_TRUE(whole.contains(name)) << name.toStdString();
+            EXPECT_TRUE(whole.contains(name.toUpper())) << name.toStdString();
+        }
+    }
+}
