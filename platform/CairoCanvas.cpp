@@ -203,8 +203,6 @@ void CairoCanvas::detach()
 
 void CairoCanvas::releaseFaces()
 {
-    if (context)
-        return;
     current.reset();
     faces.clear();
 }

@@ -22,7 +22,7 @@ public:
     // draws in device pixels from the printable area's corner.
     void attach(cairo_t* context, int dpiX, int dpiY);
     void detach();
-    // Lets go of every face loaded so far; only while no context is attached.
+    // Lets go of every face loaded so far; text drawn after loads its face again.
     void releaseFaces();
 
     void setFont(const QString& name, int size, FontStyle style) override;

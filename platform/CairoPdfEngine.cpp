@@ -76,6 +76,40 @@ void CairoPdfEngine::finish()
         throw PlatformError(cause);
 }
 
+void CairoPdfEngine::beginPage()
+{
+    cairo_save(context);
+    cairo_push_group(context);
+}
+
+void CairoPdfEngine::endPage()
+{
+    cairo_pop_group_to_source(context);
+    cairo_paint(context);
+    cairo_restore(context);
+    cairo_show_page(context);
+    // The page's faces are in the document now; holding them would grow a long job unbounded.
+    cairoCanvas.releaseFaces();
+    checkWritten();
+}
+
+void CairoPdfEngine::discardPage()
+{
+    cairo_pattern_destroy(cairo_pop_group(context));
+    cairo_restore(context);
+    cairoCanvas.releaseFaces();
+}
+
+void CairoPdfEngine::checkWritten()
+{
+    const cairo_status_t status =
+        cairo_status(context) != CAIRO_STATUS_SUCCESS ? cairo_status(context) : cairo_surface_status(surface);
+    if (file->error() != QFileDevice::NoError)
+        throw PlatformError(file->errorString());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw PlatformError(QString::fromUtf8(cairo_status_to_string(status)));
+}
+
 void CairoPdfEngine::discard()
 {
     if (!surface)

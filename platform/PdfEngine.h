@@ -6,6 +6,16 @@
 
 class QFileDevice;
 
+// The pages of one document, each shown only once it ends: a page can be dropped whole.
+class JobPages {
+public:
+    virtual ~JobPages() = default;
+    virtual void beginPage() = 0;
+    // Fails with a PlatformError giving the cause when the page's bytes did not reach the file.
+    virtual void endPage() = 0;
+    virtual void discardPage() = 0;
+};
+
 // One engine serves every document of a printer in turn; its canvas lives as long as
 // the engine, so a font set on it stays set from one document to the next.
 class PdfEngine {
@@ -19,6 +29,9 @@ public:
     virtual void finish() = 0;
     // Drops the open document; the file holds nothing usable afterwards.
     virtual void discard() = 0;
+    // The pages of the open document, for an engine that can keep a print job's pages in
+    // one document; none for one whose documents are a page each.
+    virtual JobPages* jobPages() { return nullptr; }
 };
 
 // The printouts place everything within 7.5 by 10.5 inches of the printable area's

@@ -1,4 +1,4 @@
-// Queues and the PDF printer: temporary PDFs per document, jobs to CUPS, joined files renamed into place.
+// Queues and the PDF printer: temporary PDFs, jobs to CUPS, a job's pages in one file renamed into place.
 #include "platform/SystemPrinter.h"
 #include "platform/FontEngineRelease.h"
 #include "platform/PdfJoin.h"
@@ -15,16 +15,21 @@
 const QString SystemPrinter::pdfPrinterName = QStringLiteral("PDF files (Glyphara folder in Documents)");
 
 struct SystemPrinter::Document {
-    QString queue; // empty for the PDF printer
-    std::unique_ptr<QTemporaryFile> file;
-    PageRecording recording; // kept for a preview only
+    QString queue;                        // empty for the PDF printer
+    std::unique_ptr<QTemporaryFile> file; // none for a page of the job's one file
+    PageRecording recording;              // kept for a preview only
 };
 
 struct SystemPrinter::Job {
     QString title;
     bool held = false;
+    bool alone = false; // opened for a page begun outside a print command
     QPageLayout layout;
     int dpi = pdfPrinterDpi;
+    // The PDF printer's pages all in one file, when the engine keeps a job's pages in one
+    // document: no joining at the end, and each face's glyphs embedded once.
+    bool oneFile = false;
+    std::unique_ptr<QTemporaryFile> file;         // opened with the first page
     std::vector<std::unique_ptr<Document>> pages; // ended, not delivered yet
 };
 
@@ -177,6 +182,7 @@ void SystemPrinter::beginJob(const QString& title, bool held)
     job->held = held;
     job->layout = pageLayout();
     job->dpi = pdfPrinterChosen() ? pdfPrinterDpi : chosenQueueDetails().dpi;
+    job->oneFile = pdfPrinterChosen() && engine->jobPages();
 }
 
 PrintJobResult SystemPrinter::endJob()
@@ -184,9 +190,15 @@ PrintJobResult SystemPrinter::endJob()
     abort(); // a page still open is not part of what the job delivers
     const std::unique_ptr<Job> ended = std::move(job);
     PrintJobResult result;
+    if (ended && ended->file && ended->pages.empty())
+        engine->discard();
     if (!ended || ended->pages.empty())
         return result;
     result.pages = int(ended->pages.size());
+    if (ended->file) {
+        result.file = deliverOneFile(*ended);
+        return result;
+    }
     if (ended->pages.front()->queue.isEmpty()) {
         result.file = deliverJoined(*ended);
         return result;
@@ -216,21 +228,39 @@ QString SystemPrinter::deliverJoined(const Job& ended)
     } catch (const PlatformError& error) {
         throw PlatformError(tr("Unable to save the pages in %1: %2").arg(folderPath, error.text));
     }
-    // A temporary file is its owner's alone; the delivered one is as open as the user's
-    // other new files.
+    return deliverAs(joined, ended.title);
+}
+
+// The job's one file completed, then renamed to its name.
+QString SystemPrinter::deliverOneFile(Job& ended)
+{
+    try {
+        engine->finish();
+    } catch (const PlatformError& error) {
+        throw PlatformError(tr("Unable to save the pages in %1: %2").arg(pdfFolder(), error.text));
+    }
+    return deliverAs(*ended.file, ended.title);
+}
+
+// Gives the finished file of the PDF printer's folder its name, as open as the user's
+// other new files (a temporary file is its owner's alone).
+QString SystemPrinter::deliverAs(QTemporaryFile& file, const QString& title)
+{
+    const QString folderPath = pdfFolder();
+    const QDir folder(folderPath);
     const mode_t mask = umask(0);
     umask(mask);
-    chmod(QFile::encodeName(joined.fileName()).constData(), 0666 & ~mask);
+    chmod(QFile::encodeName(file.fileName()).constData(), 0666 & ~mask);
     const QDateTime now = QDateTime::currentDateTime();
     // Names taken meanwhile by another job are skipped: a rename never overwrites.
     for (int copy = 1; copy < 1000; ++copy) {
-        const QString target = folder.filePath(deliveredName(ended.title, now, copy));
-        if (joined.rename(target)) {
-            joined.setAutoRemove(false);
+        const QString target = folder.filePath(deliveredName(title, now, copy));
+        if (file.rename(target)) {
+            file.setAutoRemove(false);
             return target;
         }
         if (!QFile::exists(target))
-            throw PlatformError(tr("Unable to save the pages as %1: %2").arg(target, joined.errorString()));
+            throw PlatformError(tr("Unable to save the pages as %1: %2").arg(target, file.errorString()));
     }
     throw PlatformError(tr("Unable to find a free file name in %1.").arg(folderPath));
 }
@@ -238,6 +268,8 @@ QString SystemPrinter::deliverJoined(const Job& ended)
 void SystemPrinter::abortJob()
 {
     abort();
+    if (job && job->file)
+        engine->discard();
     job.reset();
 }
 
@@ -255,8 +287,25 @@ void SystemPrinter::beginDoc()
 {
     if (document)
         throw PlatformError(tr("A page is already being printed."));
+    // A page begun outside a print command is a job of its own.
+    const bool alone = !job;
+    if (alone) {
+        beginJob("Glyphara", false);
+        job->alone = true;
+    }
+    try {
+        beginPage();
+    } catch (const PlatformError&) {
+        if (alone)
+            job.reset();
+        throw;
+    }
+    recorder.recordInto(job->held ? &document->recording : nullptr);
+}
+
+void SystemPrinter::beginPage()
+{
     auto doc = std::make_unique<Document>();
-    int dpi = pdfPrinterDpi;
     QString tempFolder = QDir::tempPath();
     if (pdfPrinterChosen()) {
         tempFolder = pdfFolder();
@@ -265,18 +314,26 @@ void SystemPrinter::beginDoc()
     } else {
         CupsQueues::checkReachable(chosen);
         doc->queue = chosen;
-        dpi = chosenQueueDetails().dpi;
     }
-    const QPageLayout layout = job ? job->layout : pageLayout();
-    if (job)
-        dpi = job->dpi;
     // The PDF printer's pages wait in its own folder, beside the file they go into.
-    doc->file = std::make_unique<QTemporaryFile>(QDir(tempFolder).filePath(".print-XXXXXX.pdf"));
-    if (!doc->file->open())
-        throw PlatformError(tr("Unable to create a print file in %1: %2").arg(tempFolder, doc->file->errorString()));
-    engine->begin(*doc->file, layout, dpi);
+    auto openPrintFile = [&] {
+        auto file = std::make_unique<QTemporaryFile>(QDir(tempFolder).filePath(".print-XXXXXX.pdf"));
+        if (!file->open())
+            throw PlatformError(tr("Unable to create a print file in %1: %2").arg(tempFolder, file->errorString()));
+        return file;
+    };
+    if (!job->oneFile) {
+        doc->file = openPrintFile();
+        engine->begin(*doc->file, job->layout, job->dpi);
+    } else {
+        if (!job->file) {
+            std::unique_ptr<QTemporaryFile> file = openPrintFile();
+            engine->begin(*file, job->layout, job->dpi);
+            job->file = std::move(file);
+        }
+        engine->jobPages()->beginPage();
+    }
     document = std::move(doc);
-    recorder.recordInto(job && job->held ? &document->recording : nullptr);
 }
 
 void SystemPrinter::endDoc()
@@ -285,24 +342,25 @@ void SystemPrinter::endDoc()
         throw PlatformError(tr("No page is being printed."));
     std::unique_ptr<Document> doc = std::move(document);
     recorder.recordInto(nullptr);
+    const QString folder =
+        job->file ? QFileInfo(job->file->fileName()).path() : QFileInfo(doc->file->fileName()).path();
     try {
-        engine->finish();
+        if (job->oneFile)
+            engine->jobPages()->endPage();
+        else
+            engine->finish();
     } catch (const PlatformError& error) {
-        throw PlatformError(
-            tr("Unable to write the print file in %1: %2").arg(QFileInfo(doc->file->fileName()).path(), error.text));
+        if (job->alone)
+            abortJob();
+        throw PlatformError(tr("Unable to write the print file in %1: %2").arg(folder, error.text));
     }
     // The page's faces are in its file now; holding them would grow a long job unbounded.
     releaseFontEngines();
-    if (!doc->queue.isEmpty() && !(job && job->held)) {
+    if (!doc->queue.isEmpty() && !job->held)
         CupsQueues::submit(doc->queue, doc->file->fileName());
-        return;
-    }
-    // A page ended outside a print command is a job of its own.
-    const bool alone = !job;
-    if (alone)
-        beginJob("Glyphara", false);
-    job->pages.push_back(std::move(doc));
-    if (alone)
+    else
+        job->pages.push_back(std::move(doc));
+    if (job->alone)
         endJob();
 }
 
@@ -311,8 +369,13 @@ void SystemPrinter::abort()
     if (!document)
         return;
     recorder.recordInto(nullptr);
-    engine->discard();
+    if (job->oneFile)
+        engine->jobPages()->discardPage();
+    else
+        engine->discard();
     document.reset(); // the temporary file is deleted with the document
+    if (job->alone)
+        abortJob();
 }
 
 bool SystemPrinter::printing()

@@ -7,14 +7,16 @@
 #include "platform/Printer.h"
 #include "platform/SpecialFolders.h"
 #include <QCoreApplication>
+#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
 // The CUPS queues and a built-in PDF printer, listed last, which is the default when
-// there is no queue. Every document is drawn into a temporary PDF at the printer's
-// resolution on the chosen paper; aborting deletes it, so nothing of an aborted page
-// prints. A queue gets each ended document as a job of its own; the PDF printer keeps
-// the documents of a print job and joins them into one file in its folder at the end.
+// there is no queue. Documents are drawn into temporary PDFs at the printer's
+// resolution on the chosen paper; nothing of an aborted page prints. A queue gets each
+// ended document as a job of its own. The PDF printer puts the documents of a print job
+// into one file in its folder at the end: drawn as the pages of one document where the
+// engine keeps a job's pages (cairo's), else each into a file of its own, then joined.
 class SystemPrinter : public Printer {
     Q_DECLARE_TR_FUNCTIONS(SystemPrinter)
 
@@ -57,7 +59,10 @@ private:
     const CupsQueues::QueueDetails& chosenQueueDetails();
     QList<CupsQueues::Paper> papersOf(const QString& printer);
     void refreshNames();
+    void beginPage();
     QString deliverJoined(const Job& job);
+    QString deliverOneFile(Job& job);
+    QString deliverAs(QTemporaryFile& file, const QString& title);
 
     FontServices& fontServices;
     SpecialFolders& folders;

@@ -252,6 +252,28 @@ TEST_F(PdfPrinter, AJobsPagesGoIntoOneFileNamedAfterItAndAnAbortedPageIsLeftOut)
     EXPECT_EQ(wordsPerPage(again.file), (QList<QStringList>{{"Third"}}));
 }
 
+// On cairo a job's pages are the pages of one document: a face all of them use is
+// embedded once, and an aborted page between them leaves no trace.
+TEST_F(PdfPrinter, OnCairoAJobsPagesShareOneDocumentAndItsFaces)
+{
+    SystemPrinter cairoPrinter(fonts, alone.folders, PdfEngineKind::Cairo);
+    cairoPrinter.beginJob("Sample Text", false);
+    printPage(cairoPrinter, "First");
+    cairoPrinter.beginDoc();
+    cairoPrinter.canvas().setFont("DejaVu Serif", 12, FontStyle{});
+    cairoPrinter.canvas().textOut(600, 1200, "Aborted");
+    cairoPrinter.abort();
+    printPage(cairoPrinter, "Second");
+    printPage(cairoPrinter, "Third");
+    const PrintJobResult result = cairoPrinter.endJob();
+    ASSERT_EQ(result.pages, 3);
+    EXPECT_EQ(wordsPerPage(result.file), (QList<QStringList>{{"First"}, {"Second"}, {"Third"}}));
+    const QString embedded = fontsEmbeddedIn(result.file);
+    EXPECT_EQ(embedded.count("DejaVuSans"), 1) << embedded.toStdString();
+    EXPECT_FALSE(embedded.contains("DejaVuSerif")) << embedded.toStdString();
+    EXPECT_EQ(files(), pdfs()) << "no temporary file stays";
+}
+
 TEST_F(PdfPrinter, AnAbortedOrEmptyJobLeavesNothing)
 {
     printer->beginJob("Character Chart", false);
