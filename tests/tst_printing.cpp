@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ReportHeading,
                                            HeadingCase{96, 96, 29, 58, 720, 58, 0}),
                          resolutionName<HeadingCase>);
 
+// Half a pixel left of the centre rounds to the even neighbour, like every position.
+TEST(ReportHeadingText, AnOddWidthCentresByTheRoundingRule)
+{
+    const struct {
+        int width;
+        int x;
+    } cases[] = {{400, 1000}, {401, 1000}, {403, 998}, {405, 998}};
+    for (const auto& c : cases) {
+        PrintWindow w;
+        w.p.printer.canvasImpl.widthOf = [&c](const QString&, const RecordingCanvas&) { return c.width; };
+        w.p.printer.beginDoc();
+        PrintJobBasics job;
+        job.dpiX = 300;
+        job.dpiY = 300;
+        job.headingFace = "Arial";
+        printReportHeading(w.p.printer.canvas(), job, "Heading");
+        ASSERT_FALSE(w.p.printer.documents.last().ops.isEmpty());
+        EXPECT_EQ(w.p.printer.documents.last().ops[0].x, c.x) << "width " << c.width;
+    }
+}
+
 struct LayoutCase {
     int dpiX, dpiY;
     int x, titleY, ruleY, right, pen;
@@ -222,6 +243,26 @@ TEST(SampleText, BlocksPerPageForEverySizeAndResolution)
                 printed += int(PrintWindow::nameLines(page, w->HeadingFontName).size());
             EXPECT_EQ(printed, 20);
         }
+    }
+}
+
+// At these resolutions and sizes a block ends exactly on the page's limit: the page only
+// breaks once a block ends below it, so one more block still fits.
+TEST(SampleText, ABlockEndingRightOnTheLimitLeavesRoomForTheNext)
+{
+    const struct {
+        int dpi;
+        int size;
+        int blocks;
+    } cases[] = {{175, 8, 13}, {243, 7, 14}, {257, 16, 9}};
+    for (const auto& c : cases) {
+        PrintWindow w(c.dpi, c.dpi, 20);
+        w.selectFirst(20);
+        w.printSampleText(c.size);
+        const QList<RecordedDocument> pages = w.p.printer.ended();
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_EQ(PrintWindow::nameLines(pages[0], w->HeadingFontName).size(), c.blocks)
+            << c.dpi << " dpi, " << c.size << " points";
     }
 }
 

@@ -392,14 +392,22 @@ TEST(TrueTypeNameStrings, PickWindowsEnglishThenWindowsThenAnyAndKeepLineBreaks)
                                    .windowsName(13, "Line one\r\nLine two\n")
                                    .windowsName(14, "")
                                    .macName(8, "Vendor")
+                                   // Another language of Windows still wins over another platform.
+                                   .macName(7, "Mac Mark")
+                                   .name({3, 1, 0x407, 7, utf16BigEndian("Marke"), {}, {}})
+                                   // Of two records of the same rank the first is kept.
+                                   .windowsName(10, "First description")
+                                   .windowsName(10, "Second description")
                                    .build();
     MemoryByteSource source(font.Bytes);
-    const QHash<quint16, QString> names = ReadFaceNameStrings(source, 0, {0, 5, 8, 9, 13, 14});
+    const QHash<quint16, QString> names = ReadFaceNameStrings(source, 0, {0, 5, 7, 8, 9, 10, 13, 14});
     EXPECT_EQ(names.value(0), "(c) Someone");
     EXPECT_EQ(names.value(5), "Version 1.0");
     EXPECT_EQ(names.value(9), QString::fromUtf8("デザイナー"));
     EXPECT_EQ(names.value(13), "Line one\r\nLine two");
     EXPECT_EQ(names.value(8), "Vendor");
+    EXPECT_EQ(names.value(7), "Marke");
+    EXPECT_EQ(names.value(10), "First description");
     EXPECT_FALSE(names.contains(14));
     EXPECT_FALSE(ReadFaceNameStrings(source, 0, {1}).contains(0));
 }
