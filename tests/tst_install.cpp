@@ -565,17 +565,26 @@ TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
         bytes);
 }
 
-// Fonts this program installed, TrueType and CFF, show their own files in the details
-// and uninstall again: files, registry values and additions go, the font list follows.
-// A file that cannot be set aside leaves everything as it was.
-TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
-{
+// A real TrueType and a real CFF file to rename into fonts of our own, and the window
+// over the real services.
+struct InstallRealServices : ::testing::Test {
     RealInstallWindow w;
     QTemporaryDir source;
     const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
-    for (const QString& path : {ttf, otf})
-        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    void SetUp() override
+    {
+        for (const QString& path : {ttf, otf})
+            ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    }
+};
+
+// Fonts this program installed, TrueType and CFF, show their own files in the details
+// and uninstall again: files, registry values and additions go, the font list follows.
+// A file that cannot be set aside leaves everything as it was.
+TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
+{
     FileTools::writeBytes(source.filePath("GlyUnA.ttf"), renamedFont(ttf, "DejaVu", "GlyUnA"));
     FileTools::writeBytes(source.filePath("GlyUnB.otf"), renamedFont(otf, "Nimbus", "GlyUnB"));
 
@@ -638,14 +647,8 @@ TEST(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
 
 // A collection built from real TrueType and CFF files installs as one file whose faces
 // fontconfig lists, and uninstalls with all its registry values.
-TEST(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
+TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
 {
-    RealInstallWindow w;
-    QTemporaryDir source;
-    const QString ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    const QString otf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
-    for (const QString& path : {ttf, otf})
-        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
     FileTools::writeBytes(
         source.filePath("GlyColl.ttc"),
         makeCollection({renamedFont(ttf, "DejaVu", "GlyClA"), renamedFont(otf, "Nimbus", "GlyClB")}).Bytes);

@@ -330,6 +330,20 @@ QStringList embeddedFonts(const QString& pdf)
     return names;
 }
 
+// The preview page over the real fonts and the PDF printer alone, showing a folder.
+struct RealPreviewPrint {
+    FontconfigFontServices fonts;
+    PdfPrinterAlone pdf{fonts};
+    TestPlatform p;
+    TestWindow w{p, *pdf.printer, fonts};
+
+    explicit RealPreviewPrint(const QString& folder)
+    {
+        w->HeadingFontName = "DejaVu Sans Mono";
+        loadFolder(w.window.get(), folder);
+    }
+};
+
 // The real fonts and PDF printer: uninstalled copies of system font files print in
 // their own faces, which the PDF embeds.
 TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
@@ -354,29 +368,23 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
     for (const QString& source : sources)
         ASSERT_TRUE(QFile::copy(source, QDir(fontsDir.path()).filePath(QFileInfo(source).fileName())));
 
-    FontconfigFontServices fonts;
-    PdfPrinterAlone pdf(fonts);
-    TestPlatform p;
-    TestWindow w(p, *pdf.printer, fonts);
-    w->HeadingFontName = "DejaVu Sans Mono";
-
-    loadFolder(w.window.get(), fontsDir.path());
-    ASSERT_EQ(texts(w->lstPreview),
+    RealPreviewPrint run(fontsDir.path());
+    ASSERT_EQ(texts(run.w->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif", "Liberation Serif Italic"}));
     for (const QString& name :
          {QString("DejaVu Sans Bold"), QString("DejaVu Sans ExtraLight"), QString("Liberation Serif Italic")}) {
-        w->lstPreview->setCurrentItem(w->lstPreview->findItems(name, Qt::MatchExactly).first());
-        w->cmdAdd->click();
+        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(name, Qt::MatchExactly).first());
+        run.w->cmdAdd->click();
     }
-    ASSERT_EQ(texts(w->lstSelected),
+    ASSERT_EQ(texts(run.w->lstSelected),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "Liberation Serif Italic"}));
-    w->cmdPreviewPrint->click();
+    run.w->cmdPreviewPrint->click();
 
-    ASSERT_TRUE(showedNoMessage(p.dialogs));
-    const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_TRUE(showedNoMessage(run.p.dialogs));
+    const QStringList pdfs = QDir(run.pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(pdf.printer->pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = embeddedFonts(QDir(run.pdf.printer->pdfFolder()).filePath(pdfs.first()));
     EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("DejaVuSans-ExtraLight")) << embedded.join(" ").toStdString();
@@ -405,14 +413,8 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     FileTools::writeBytes(QDir(fontsDir.path()).filePath("Mixed.TTC"), makeCollection(faces.mid(0, 3)).Bytes);
     FileTools::writeBytes(QDir(fontsDir.path()).filePath("roman-italic.otf"), faces[3]);
 
-    FontconfigFontServices fonts;
-    PdfPrinterAlone pdf(fonts);
-    TestPlatform p;
-    TestWindow w(p, *pdf.printer, fonts);
-    w->HeadingFontName = "DejaVu Sans Mono";
-
-    loadFolder(w.window.get(), fontsDir.path());
-    ASSERT_EQ(texts(w->lstPreview),
+    RealPreviewPrint run(fontsDir.path());
+    ASSERT_EQ(texts(run.w->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Nimbus Roman Italic", "Nimbus Sans Bold"}));
     struct Shown {
         const char* fullName;
@@ -425,35 +427,35 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
           Shown{"Nimbus Roman Italic", "Nimbus Roman", false, true},
           Shown{"Nimbus Sans Bold", "Nimbus Sans", true, false}}) {
         SCOPED_TRACE(s.fullName);
-        w->lstPreview->setCurrentItem(w->lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
+        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
         QCoreApplication::processEvents();
-        const QFontInfo shown(w->memDispPreview->font());
+        const QFontInfo shown(run.w->memDispPreview->font());
         // Qt names the foundry when an added face shares its family with an installed one.
         EXPECT_EQ(shown.family().section(" [", 0, 0), s.family);
         EXPECT_EQ(shown.bold(), s.bold);
         EXPECT_EQ(shown.italic(), s.italic);
     }
     for (const char* name : {"DejaVu Sans Bold", "Nimbus Roman Italic", "Nimbus Sans Bold"}) {
-        w->lstPreview->setCurrentItem(w->lstPreview->findItems(name, Qt::MatchExactly).first());
-        w->cmdAdd->click();
+        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(name, Qt::MatchExactly).first());
+        run.w->cmdAdd->click();
     }
-    w->cmdPreviewPrint->click();
+    run.w->cmdPreviewPrint->click();
 
-    ASSERT_TRUE(showedNoMessage(p.dialogs));
-    const QStringList pdfs = QDir(pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_TRUE(showedNoMessage(run.p.dialogs));
+    const QStringList pdfs = QDir(run.pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(pdf.printer->pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = embeddedFonts(QDir(run.pdf.printer->pdfFolder()).filePath(pdfs.first()));
     for (const char* present : {"DejaVuSans-Bold", "NimbusSans-Bold", "NimbusRoman-Italic"})
         EXPECT_TRUE(embedded.contains(present)) << present << ": " << embedded.join(" ").toStdString();
     for (const char* absent : {"DejaVuSerif", "NimbusSans-Regular", "NimbusRoman-Regular"})
         EXPECT_FALSE(embedded.contains(absent)) << absent;
     // The sample (now DejaVu Serif) and each printed face added the collection once;
     // withdrawing them all leaves nothing added.
-    EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 3);
-    w->UnloadPreviewFonts();
-    w->RemoveTempFont();
-    EXPECT_EQ(fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 0);
+    EXPECT_EQ(run.fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 3);
+    run.w->UnloadPreviewFonts();
+    run.w->RemoveTempFont();
+    EXPECT_EQ(run.fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 0);
 }
 
 }
