@@ -7,19 +7,8 @@
 # whose tens of thousands of characters the page shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 # fontTools makes the collection's renamed copies; only the benchmarks need it.
-bench_packages=(python3-fonttools fonts-unifont fonts-noto-cjk)
-missing=()
-for p in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh python3-fonttools fonts-unifont fonts-noto-cjk
 
 fixture="${XDG_CACHE_HOME:-$HOME/.cache}/glyphara/bench-fonts"
 stamp="$(sha1sum scripts/bench-fonts.py | cut -d' ' -f1)"

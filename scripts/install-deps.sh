@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Glyphara needs to build, run and test on Debian 12. Safe to run again.
+# Installs what Glyphara needs to build, run and test on Debian 12, and any further
+# packages named as arguments (the benchmarks name theirs). Safe to run again.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -10,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core
   xvfb xauth poppler-utils fontconfig
   cups printer-driver-cups-pdf
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
