@@ -342,6 +342,16 @@ struct RealPreviewPrint {
         w->HeadingFontName = "DejaVu Sans Mono";
         loadFolder(w.window.get(), folder);
     }
+    // The fonts embedded in the one file printed, which is named after the preview job.
+    QStringList fontsInThePrintedFile() const
+    {
+        const QStringList files = pdf.pdfFiles();
+        EXPECT_EQ(files.size(), 1);
+        if (files.size() != 1)
+            return {};
+        EXPECT_TRUE(QFileInfo(files.first()).fileName().startsWith("Preview Samples ")) << files.first().toStdString();
+        return embeddedFonts(files.first());
+    }
 };
 
 // The real fonts and PDF printer: uninstalled copies of system font files print in
@@ -381,10 +391,7 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
     run.w->cmdPreviewPrint->click();
 
     ASSERT_TRUE(showedNoMessage(run.p.dialogs));
-    const QStringList pdfs = QDir(run.pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(run.pdf.printer->pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = run.fontsInThePrintedFile();
     EXPECT_TRUE(embedded.contains("DejaVuSans-Bold")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("LiberationSerif-Italic")) << embedded.join(" ").toStdString();
     EXPECT_TRUE(embedded.contains("DejaVuSans-ExtraLight")) << embedded.join(" ").toStdString();
@@ -442,10 +449,7 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     run.w->cmdPreviewPrint->click();
 
     ASSERT_TRUE(showedNoMessage(run.p.dialogs));
-    const QStringList pdfs = QDir(run.pdf.printer->pdfFolder()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(pdfs.first().startsWith("Preview Samples ")) << pdfs.first().toStdString();
-    const QStringList embedded = embeddedFonts(QDir(run.pdf.printer->pdfFolder()).filePath(pdfs.first()));
+    const QStringList embedded = run.fontsInThePrintedFile();
     for (const char* present : {"DejaVuSans-Bold", "NimbusSans-Bold", "NimbusRoman-Italic"})
         EXPECT_TRUE(embedded.contains(present)) << present << ": " << embedded.join(" ").toStdString();
     for (const char* absent : {"DejaVuSerif", "NimbusSans-Regular", "NimbusRoman-Regular"})
