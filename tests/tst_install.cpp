@@ -12,6 +12,7 @@
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
+#include "support/WindowTest.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,15 +31,10 @@ namespace {
 const QString kFontsKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 
 // The page with selected entries "<name>" for files "<name>.ttf", over fakes.
-struct Install : ::testing::Test {
-    TestPlatform p;
-    std::unique_ptr<TestWindow> window;
-    TfrmMain* w = nullptr;
-
+struct Install : WindowTest {
     void SetUp() override
     {
-        window = std::make_unique<TestWindow>(p);
-        w = window->window.get();
+        WindowTest::SetUp();
         w->setActivePageQuietly(w->tabInstall);
         w->PreviewDir = "/previewed/";
     }

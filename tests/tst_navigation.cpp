@@ -22,6 +22,19 @@ void switchTo(TfrmMain* w, QWidget* page)
     QCoreApplication::processEvents();
 }
 
+// The current font is one only the printer has.
+struct PrinterFontChosen {
+    TestPlatform p;
+    std::unique_ptr<TestWindow> window;
+    PrinterFontChosen()
+    {
+        p.printer.fontLists = {{"Arial", "Helvetica"}};
+        window = std::make_unique<TestWindow>(p);
+        (*window)->lstFonts->setCurrentRow(1);
+        QCoreApplication::processEvents();
+    }
+};
+
 struct PreviewFolder {
     QTemporaryDir dir;
     PreviewFolder()
@@ -69,11 +82,9 @@ TEST(Navigation, LeavingPreviewInstallWithdrawsItsFontsAndResetsThePage)
 
 TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
 {
-    TestPlatform p;
-    p.printer.fontLists = {{"Arial", "Helvetica"}};
-    TestWindow w(p);
-    w->lstFonts->setCurrentRow(1);
-    QCoreApplication::processEvents();
+    PrinterFontChosen chosen;
+    TestPlatform& p = chosen.p;
+    TestWindow& w = *chosen.window;
     ASSERT_TRUE(w->NoScreenFont);
     const QString mapHeading = w->lblGridHeading->text();
     for (QWidget* page : {w->tabLargeSample, w->tabFontMap}) {
@@ -88,11 +99,9 @@ TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
 
 TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
 {
-    TestPlatform p;
-    p.printer.fontLists = {{"Arial", "Helvetica"}};
-    TestWindow w(p);
-    w->lstFonts->setCurrentRow(1);
-    QCoreApplication::processEvents();
+    PrinterFontChosen chosen;
+    TestPlatform& p = chosen.p;
+    TestWindow& w = *chosen.window;
     ASSERT_TRUE(w->NoScreenFont);
     switchTo(w.window.get(), w->tabInstall);
     // Straight from Preview/Install to Large Sample: the clean-up runs, then the page opens.

@@ -7,6 +7,7 @@
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
+#include "support/WindowTest.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -53,17 +54,8 @@ bool sampleShown(TfrmMain* w)
     return w->memDispPreview->palette().color(QPalette::Text) == Qt::black;
 }
 
-struct PreviewPage : ::testing::Test {
+struct PreviewPage : WindowTest {
     QTemporaryDir dir;
-    TestPlatform p;
-    std::unique_ptr<TestWindow> window;
-    TfrmMain* w = nullptr;
-
-    void SetUp() override
-    {
-        window = std::make_unique<TestWindow>(p);
-        w = window->window.get();
-    }
     QString path(const QString& name) const { return dir.filePath(name); }
     // Fonts "Font A" … in files a.ttf …, family "Family A" ….
     void writeFonts(int count)
