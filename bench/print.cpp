@@ -182,18 +182,32 @@ struct Fonts {
     explicit Fonts(int count) { families = makeFonts(services, folder.path(), count); }
 };
 
+// The fonts, the PDF printer over them and the folder its files and Qt's go to.
+struct PrintSetUp {
+    Fonts fonts;
+    QTemporaryDir output;
+    FakeSpecialFolders folders;
+    SystemPrinter printer{fonts.services, folders};
+    QList<QStringList> pages;
+    explicit PrintSetUp(int fontCount) : fonts(fontCount), pages(pagesOf(fonts.families))
+    {
+        folders.documents = output.path();
+    }
+    QString qtPagePath(qsizetype index) const
+    {
+        return QDir(output.path()).filePath(QString("qt-%1.pdf").arg(index + 1));
+    }
+};
+
 // The two paths take turns page by page, each going first on every other page, so that
 // the machine's load and warm caches favour neither. The program's pages form one print
 // job, as one Print command makes them: its start and its end (the pages joined into
 // the delivered file) count in its time.
 void timePages(int fontCount)
 {
-    Fonts fonts(fontCount);
-    QTemporaryDir output;
-    FakeSpecialFolders folders;
-    folders.documents = output.path();
-    SystemPrinter printer(fonts.services, folders);
-    const QList<QStringList> pages = pagesOf(fonts.families);
+    PrintSetUp run(fontCount);
+    SystemPrinter& printer = run.printer;
+    const QList<QStringList>& pages = run.pages;
     qint64 ours = 0;
     qint64 qt = 0;
     QElapsedTimer timer;
@@ -207,7 +221,7 @@ void timePages(int fontCount)
             if (ourTurn)
                 printOurPage(printer, pages[i]);
             else
-                printQtPage(QDir(output.path()).filePath(QString("qt-%1.pdf").arg(i + 1)), pages[i]);
+                printQtPage(run.qtPagePath(i), pages[i]);
             (ourTurn ? ours : qt) += timer.nsecsElapsed();
         }
     }
@@ -232,12 +246,9 @@ void timePages(int fontCount)
 // fonts on one path.
 int measurePeak(const QString& path, int fontCount)
 {
-    Fonts fonts(fontCount);
-    QTemporaryDir output;
-    FakeSpecialFolders folders;
-    folders.documents = output.path();
-    SystemPrinter printer(fonts.services, folders);
-    const QList<QStringList> pages = pagesOf(fonts.families);
+    PrintSetUp run(fontCount);
+    SystemPrinter& printer = run.printer;
+    const QList<QStringList>& pages = run.pages;
     if (path == "ours") {
         printer.beginJob("Bench", false);
         for (const QStringList& page : pages)
@@ -245,7 +256,7 @@ int measurePeak(const QString& path, int fontCount)
         printer.endJob();
     } else {
         for (qsizetype i = 0; i < pages.size(); ++i)
-            printQtPage(QDir(output.path()).filePath(QString("qt-%1.pdf").arg(i + 1)), pages[i]);
+            printQtPage(run.qtPagePath(i), pages[i]);
     }
     std::printf("%lld\n", processStatusKiB("VmHWM:"));
     return 0;
