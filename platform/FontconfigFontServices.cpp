@@ -95,6 +95,18 @@ std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
     FcFontSetDestroy(set);
     return faces;
 }
+
+// Every installed and added face's pattern, read from the configuration's own sets in
+// place: a listing would copy every pattern only to free it again, a third of the time
+// with thousands installed.
+template <typename Visit>
+void forEachConfiguredFace(Visit visit)
+{
+    for (const FcSetName name : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
+            for (int i = 0; i < set->nfont; ++i)
+                visit(set->fonts[i]);
+}
 }
 
 // Faces in a fixed order: by file, then by index within the file.
@@ -113,15 +125,10 @@ std::vector<FontconfigFontServices::Face> FontconfigFontServices::listFaces(FcPa
     return faces;
 }
 
-// The configuration's own sets, read in place: a listing would copy every face's
-// pattern only to free it again, a third of the time with thousands installed.
 std::vector<FontconfigFontServices::Face> FontconfigFontServices::everyFace()
 {
     std::vector<Face> faces;
-    for (const FcSetName name : {FcSetSystem, FcSetApplication})
-        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
-            for (int i = 0; i < set->nfont; ++i)
-                faces.push_back(faceOf(set->fonts[i]));
+    forEachConfiguredFace([&](FcPattern* face) { faces.push_back(faceOf(face)); });
     std::sort(faces.begin(), faces.end(),
               [](const Face& a, const Face& b) { return a.file != b.file ? a.file < b.file : a.index < b.index; });
     // A folder the configuration names twice brings its faces twice.
@@ -175,12 +182,8 @@ QStringList FontconfigFontServices::installedFamilies()
 {
     if (!families.isEmpty())
         return families;
-    // Read from the configuration's own sets in place, as everyFace does.
     QStringList names;
-    for (const FcSetName name : {FcSetSystem, FcSetApplication})
-        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
-            for (int i = 0; i < set->nfont; ++i)
-                names << stringValues(set->fonts[i], FC_FAMILY);
+    forEachConfiguredFace([&](FcPattern* face) { names << stringValues(face, FC_FAMILY); });
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     names.erase(std::unique(names.begin(), names.end(),
