@@ -1,6 +1,7 @@
 // The main window's frame: menu, pages, start-up, settings on first show, keys, dropped files and closing.
 #include "app/Mainform.h"
 #include "app/About.h"
+#include "app/FaceFont.h"
 #include "app/FixedColours.h"
 #include "app/MemoText.h"
 #include "app/SharedAccelerators.h"
@@ -165,11 +166,9 @@ void TfrmMain::FormCreate()
 {
     LoadFontList();
     ScreenFonts.addAll(platform.fonts->screenFontNames());
-    QFont sampleFont = memDispFont->font();
-    sampleFont.setPointSize(12);
-    sampleFont.setBold(false);
-    sampleFont.setItalic(false);
-    memDispFont->setFont(sampleFont);
+    // Given the face the first pick will show, the sample box is first laid out in it:
+    // any other face would be loaded for that layout alone.
+    memDispFont->setFont(faceFont(sampleFace(lstFonts->focusedIndex()), 12, false, false));
     QFont previewFont = memDispPreview->font();
     previewFont.setPointSize(12);
     memDispPreview->setFont(previewFont);

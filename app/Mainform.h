@@ -179,6 +179,8 @@ public:
     void CreateMainPage();
     void LoadFontList();
     void lstFontsClick();
+    // The face the sample box shows the list entry at this index in.
+    QString sampleFace(int listIndex) const;
     int FontInfoEnumProc(const FaceMetrics& face);
     void chkSampleBoldClick();
     void chkSampleItalicClick();

@@ -140,11 +140,11 @@ void TfrmMain::lstFontsClick()
         memDispFont->clear();
     } else if (!ScreenFonts.contains(CurrentFontName)) {
         NoScreenFont = true;
-        setFontFace(memDispFont, designFace(kDesignSystem));
+        setFontFace(memDispFont, sampleFace(focused));
         setMemoText(memDispFont, tr("This font does not have an equivalent screen font\r\nand cannot be displayed."));
     } else {
         NoScreenFont = false;
-        setFontFace(memDispFont, CurrentFontName);
+        setFontFace(memDispFont, sampleFace(focused));
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     }
@@ -171,6 +171,13 @@ void TfrmMain::lstFontsClick()
     if (NoScreenFont && focused >= 0)
         FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(FontTypeName));
+}
+
+QString TfrmMain::sampleFace(int listIndex) const
+{
+    const QString name = listIndex >= 0 ? lstFonts->item(listIndex)->text() : QString();
+    // A font without a screen font is named in the system face instead.
+    return !name.isEmpty() && ScreenFonts.contains(name) ? name : designFace(kDesignSystem);
 }
 
 int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)

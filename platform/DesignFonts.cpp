@@ -1,15 +1,19 @@
 // Picks the first present candidate for each design face once, and builds the interface fonts from it.
 #include "platform/DesignFonts.h"
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <algorithm>
 
 namespace {
-// Whether Qt draws the family with a face of its own rather than a stand-in.
+// Whether Qt lists the family as one of its own, by its name alone: asking Qt which
+// face it would draw would load that face at a size nothing else uses.
 bool qtHasFace(const QString& family)
 {
-    QFont font(family);
-    font.setFamilies({family});
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
+    const QStringList families = QFontDatabase::families();
+    const QString foundryForm = family + QLatin1String(" [");
+    return std::any_of(families.cbegin(), families.cend(), [&](const QString& listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0 || listed.startsWith(foundryForm, Qt::CaseInsensitive);
+    });
 }
 
 bool isDesignFaceName(const QString& name)

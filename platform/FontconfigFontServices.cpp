@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 QStringList stringValues(FcPattern* pattern, const char* object)
@@ -182,15 +184,29 @@ QStringList FontconfigFontServices::installedFamilies()
 {
     if (!families.isEmpty())
         return families;
+    // Most faces repeat a family another face has named: its bytes are recognised before
+    // any name is converted or sorted. The strings stay in fontconfig's sets meanwhile.
+    std::unordered_set<std::string_view> seen;
     QStringList names;
-    forEachConfiguredFace([&](FcPattern* face) { names << stringValues(face, FC_FAMILY); });
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    names.erase(std::unique(names.begin(), names.end(),
-                            [](const QString& a, const QString& b) {
-                                return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-                            }),
-                names.end());
+    forEachConfiguredFace([&](FcPattern* face) {
+        FcChar8* value = nullptr;
+        for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+            if (const char* name = reinterpret_cast<const char*>(value); seen.emplace(name).second)
+                names << QString::fromUtf8(name);
+    });
+
+    // Sorted by their case-folded form, made once per name: folding at every comparison
+    // would cost more than the listing. Names that differ in case alone sort by their
+    // case too, so the one kept is always the same.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString& name : std::as_const(names))
+        keyed.emplace_back(name.toCaseFolded(), name);
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (size_t i = 0; i < keyed.size(); ++i)
+        if (i == 0 || keyed[i].first != keyed[i - 1].first)
+            names << keyed[i].second;
     families = names;
     return families;
 }

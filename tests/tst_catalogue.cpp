@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,6 +268,35 @@ TEST(CatalogueReal, FontconfigReportsDejaVuAsTrueTypeWithItsStyles)
     int calls = 0;
     fonts.enumFontFamilies("DejaVu Sans", [&](const FaceMetrics&) { return ++calls, 0; });
     EXPECT_EQ(calls, 1);
+}
+
+// Every name of every face, each once whatever its case, in case-blind order: built
+// here the plain way from fontconfig's own listing.
+TEST(CatalogueReal, FamiliesAreEveryFacesNamesOnceInCaseBlindOrder)
+{
+    QStringList expected;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* familyOnly = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, all, familyOnly);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+            const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+            if (!expected.contains(family, Qt::CaseInsensitive))
+                expected << family;
+        }
+    }
+    FcFontSetDestroy(set);
+    FcObjectSetDestroy(familyOnly);
+    FcPatternDestroy(all);
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+
+    FontconfigFontServices fonts;
+    const QStringList families = fonts.installedFamilies();
+    ASSERT_EQ(families.size(), expected.size());
+    for (qsizetype i = 0; i < families.size(); ++i)
+        EXPECT_EQ(families[i].compare(expected[i], Qt::CaseInsensitive), 0) << families[i].toStdString();
 }
 
 TEST(CatalogueReal, AddedFontsAreCountedPerPath)
