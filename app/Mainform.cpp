@@ -23,7 +23,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +35,8 @@ const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\Curr
 constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
 }
 
-TfrmMain::TfrmMain(Platform& platform_, QWidget* parent) : QMainWindow(parent), platform(platform_)
+TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
+    : QMainWindow(parent), platform(platform_), laterPagesPending(building == PageBuilding::LaterPagesAfterFirstPaint)
 {
     setObjectName("frmMain");
     // Dialogs and message boxes take the application's font: the design face as well.
@@ -111,40 +114,25 @@ void TfrmMain::CreatePages()
     // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setUsesScrollButtons(false);
-    struct PageDesign {
-        QWidget** page;
-        const char* name;
-        const char* caption;
-    };
-    const PageDesign pages[] = {
-        {&tabMain, "tabMain", QT_TR_NOOP("&Main")},
-        {&tabLargeSample, "tabLargeSample", QT_TR_NOOP("&Large Sample")},
-        {&tabFontMap, "tabFontMap", QT_TR_NOOP("F&ont Map")},
-        {&tabShowAll, "tabShowAll", QT_TR_NOOP("Show &All Selected")},
-        {&tabEdit, "tabEdit", QT_TR_NOOP("&Edit Sample Text")},
-        {&tabInstall, "tabInstall", QT_TR_NOOP("Preview/&Install")},
-        {&tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode")},
-    };
+    const std::vector<PageDesign>& pages = pageDesigns();
     // Seven tabs of 128 would pass the window's edge: they share its width instead.
     const int tabWidth = qMin(scaled(128), PageControl1->width() / int(std::size(pages)));
     // On the tab bar alone: a style sheet stops the pages from taking the window's colours.
     PageControl1->tabBar()->setStyleSheet(
         QString("QTabBar::tab { min-width: %1px; padding: 3px 2px; }").arg(tabWidth - 6));
     for (const PageDesign& design : pages) {
-        *design.page = new QWidget;
-        (*design.page)->setObjectName(design.name);
-        (*design.page)->setAutoFillBackground(true);
-        PageControl1->addTab(*design.page, tr(design.caption));
+        QWidget* page = this->*design.page = new QWidget;
+        page->setObjectName(design.name);
+        page->setAutoFillBackground(true);
+        PageControl1->addTab(page, tr(design.caption));
     }
-    CreateMainPage();
-    CreateLargeSamplePage();
-    CreateFontMapPage();
-    CreateShowAllPage();
-    CreateEditPage();
-    CreateInstallPage();
-    CreateUnicodePage();
+    for (const PageDesign& design : pages)
+        if (design.neededAtFirstPaint || !laterPagesPending)
+            (this->*design.create)();
     new SharedAccelerators(PageControl1, this);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // A page chosen by an assistive tool's action, not by input, before it is built.
+        buildLaterPages();
         QWidget* leaving = PageControl1->widget(previousPageIndex);
         previousPageIndex = index;
         if (quietPageSwitch)
@@ -152,6 +140,84 @@ void TfrmMain::CreatePages()
         PageControl1Changing(leaving);
         PageControl1Change();
     });
+}
+
+const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
+{
+    // The first picture shows the Main page. The Font Map and the Edit page are filled
+    // at start, by the first font's faces and by the settings.
+    static const std::vector<PageDesign> pages = {
+        {&TfrmMain::tabMain, "tabMain", QT_TR_NOOP("&Main"), &TfrmMain::CreateMainPage, true},
+        {&TfrmMain::tabLargeSample, "tabLargeSample", QT_TR_NOOP("&Large Sample"), &TfrmMain::CreateLargeSamplePage,
+         false},
+        {&TfrmMain::tabFontMap, "tabFontMap", QT_TR_NOOP("F&ont Map"), &TfrmMain::CreateFontMapPage, true},
+        {&TfrmMain::tabShowAll, "tabShowAll", QT_TR_NOOP("Show &All Selected"), &TfrmMain::CreateShowAllPage, false},
+        {&TfrmMain::tabEdit, "tabEdit", QT_TR_NOOP("&Edit Sample Text"), &TfrmMain::CreateEditPage, true},
+        {&TfrmMain::tabInstall, "tabInstall", QT_TR_NOOP("Preview/&Install"), &TfrmMain::CreateInstallPage, false},
+        {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
+    };
+    return pages;
+}
+
+void TfrmMain::buildLaterPages()
+{
+    if (!laterPagesPending)
+        return;
+    laterPagesPending = false;
+    // Built while hidden, a page's controls show with it, as on the pages built at once.
+    QWidget* current = PageControl1->currentWidget();
+    const std::vector<PageDesign>& pages = pageDesigns();
+    const bool currentIsLater = std::any_of(pages.cbegin(), pages.cend(), [&](const PageDesign& design) {
+        return this->*design.page == current && !design.neededAtFirstPaint;
+    });
+    if (currentIsLater)
+        current->hide();
+    for (const PageDesign& design : pages)
+        if (!design.neededAtFirstPaint)
+            (this->*design.create)();
+    FormCreateLaterPages();
+    if (shown)
+        FormShowLaterPages();
+    if (currentIsLater)
+        current->show();
+}
+
+namespace {
+// What the user does to a window, as against what the window does to itself.
+bool isUserAction(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+// The pages the first picture does not show are built just after it, or at once when
+// the user acts on the window before that: no handler meets a page not yet built.
+void TfrmMain::watchForLaterPages(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == tabMain) {
+        if (!laterPagesPosted) {
+            laterPagesPosted = true;
+            QTimer::singleShot(0, this, &TfrmMain::buildLaterPages);
+        }
+    } else if (isUserAction(event->type()) && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == this) {
+        buildLaterPages();
+    }
 }
 
 void TfrmMain::setActivePageQuietly(QWidget* page)
@@ -169,12 +235,7 @@ void TfrmMain::FormCreate()
     // Given the face the first pick will show, the sample box is first laid out in it:
     // any other face would be loaded for that layout alone.
     memDispFont->setFont(faceFont(sampleFace(lstFonts->focusedIndex()), 12, false, false));
-    QFont previewFont = memDispPreview->font();
-    previewFont.setPointSize(12);
-    memDispPreview->setFont(previewFont);
     HeadingFontName = "Arial";
-    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
-                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
     SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
     for (size_t i = 0; i < ParaSizes.size(); ++i)
@@ -185,15 +246,26 @@ void TfrmMain::FormCreate()
     SettingsFile = platform.folders->settingsFile(AppDir);
     FillFontMap();
     setActivePageQuietly(tabMain);
-    setDir1Folder(platform.volumes->currentDrive());
     PreviewFonts = new QListWidget(this);
     PreviewFonts->setObjectName("PreviewFonts");
     PreviewFonts->hide();
     FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
     FontsRegistryKey =
         platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
+    if (!laterPagesPending)
+        FormCreateLaterPages();
     if (platform.screen->width() <= 800)
         move(0, 0);
+}
+
+void TfrmMain::FormCreateLaterPages()
+{
+    QFont previewFont = memDispPreview->font();
+    previewFont.setPointSize(12);
+    memDispPreview->setFont(previewFont);
+    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
+                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    setDir1Folder(platform.volumes->currentDrive());
 }
 
 void TfrmMain::FormShow()
@@ -212,12 +284,9 @@ void TfrmMain::FormShow()
         LoadSettings();
     else
         ShowDefaultSettings();
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
-    setMemoText(memDispPreview,
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
-    setPreviewSampleVisible(false);
+    if (!laterPagesPending)
+        FormShowLaterPages();
     SampleLines[2] = txtSample->text();
-    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
     grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
     if (splash) {
         delete splash;
@@ -225,6 +294,16 @@ void TfrmMain::FormShow()
     }
     lstFontsClick();
     lstFonts->setFocus();
+}
+
+// The later pages' part of the first show: it needs the settings.
+void TfrmMain::FormShowLaterPages()
+{
+    memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
+    setMemoText(memDispPreview,
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
+    setPreviewSampleVisible(false);
+    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -273,6 +352,8 @@ QStringList localPaths(const QMimeData* data)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (laterPagesPending)
+        watchForLaterPages(watched, event);
     // Files dropped anywhere on the window open on the Preview/Install page, whichever
     // control is under the pointer (a text box would take them as text).
     const QEvent::Type type = event->type();

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -44,7 +45,10 @@ struct TParaSize {
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(Platform& platform, QWidget* parent = nullptr);
+    // The program builds the pages the first picture does not show just after it; tests
+    // and benchmarks that reach every control at once build them all at once.
+    enum class PageBuilding { AllAtOnce, LaterPagesAfterFirstPaint };
+    explicit TfrmMain(Platform& platform, QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
     ~TfrmMain() override;
 
     Platform& platform;
@@ -105,6 +109,9 @@ public:
     QAction* About1 = nullptr;
     void FormCreate();
     void FormShow();
+    // Builds the pages left for after the first picture, and fills them as the start
+    // fills them; nothing once they are built.
+    void buildLaterPages();
     void FormKeyDown(int key);
     void FormClose();
     void Exit1Click();
@@ -442,8 +449,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct PageDesign {
+        QWidget* TfrmMain::*page;
+        const char* name;
+        const char* caption;
+        void (TfrmMain::*create)();
+        bool neededAtFirstPaint;
+    };
+    static const std::vector<PageDesign>& pageDesigns();
     void CreateMenu();
     void CreatePages();
+    void FormCreateLaterPages();
+    void FormShowLaterPages();
+    void watchForLaterPages(QObject* watched, QEvent* event);
+    bool laterPagesPending = false;
+    bool laterPagesPosted = false;
     bool shown = false;
     int previousPageIndex = 0;
     bool quietPageSwitch = false;

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     splash->repaint();
     QCoreApplication::processEvents();
 
-    TfrmMain main(platform.services());
+    TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     main.splash = splash;
     new TfrmPrinting(main);   // owned by the main window
     new TfrmInstalling(main); // owned by the main window

@@ -52,7 +52,7 @@ int runGlyphara(int argc, char** argv)
 {
     QApplication app(argc, argv);
     LinuxPlatform platform;
-    TfrmMain main(platform.services());
+    TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     // As the program starts: the About box is built after the first picture.
     new TfrmPrinting(main);   // owned by the main window
     new TfrmInstalling(main); // owned by the main window

@@ -1,0 +1,201 @@
+// The start: the pages the first picture does not show are built just after it, as
+// they would have been at once, or before the first thing that needs them.
+#include "PreviewFixtures.h"
+#include "TestPlatform.h"
+#include "app/Mainform.h"
+#include "preview/DirectoryList.h"
+#include "preview/Instmsg.h"
+#include "printing/Printmsg.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace PreviewFixtures;
+
+namespace {
+// A window that builds its later pages after the first picture, as the program starts.
+struct StartingWindow {
+    explicit StartingWindow(TestPlatform& platform) : services(platform.bundle())
+    {
+        window = std::make_unique<TfrmMain>(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
+        new TfrmPrinting(*window);
+        new TfrmInstalling(*window);
+    }
+    Platform services;
+    std::unique_ptr<TfrmMain> window;
+    TfrmMain* operator->() const { return window.get(); }
+};
+
+QString valueOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text() + (button->isChecked() ? " [x]" : "");
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return text->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return QString("%1 of %2").arg(combo->currentText()).arg(combo->count());
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return spin->text();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        return QString("%1 rows").arg(view->model() ? view->model()->rowCount() : -1);
+    return {};
+}
+
+enum class Parts { NamedControls, Everything };
+
+// The controls of a page: kind, name, place, state, font and value. Qt lays out the
+// parts of its own controls (a scroll area's bars) when they are first shown.
+QStringList describe(const QWidget* page, Parts parts)
+{
+    QStringList lines;
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        if (parts == Parts::NamedControls && (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")))
+            continue;
+        const QRect r = widget->geometry();
+        lines << QString("%1 %2 %3,%4 %5x%6 %7%8 %9 | %10")
+                     .arg(widget->metaObject()->className(), widget->objectName())
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(widget->isVisibleTo(page) ? "shown" : "hidden", widget->isEnabled() ? "" : " off",
+                          widget->font().toString(), valueOf(widget));
+    }
+    return lines;
+}
+
+// Runs a check when a widget is first painted, before it paints.
+struct PaintWatch : QObject {
+    PaintWatch(QWidget* watched, std::function<void()> check_) : check(std::move(check_))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            check();
+        }
+        return false;
+    }
+    std::function<void()> check;
+    bool painted = false;
+};
+
+int tabIndexOf(const TfrmMain& main, const QWidget* page)
+{
+    return main.PageControl1->indexOf(const_cast<QWidget*>(page));
+}
+}
+
+TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
+{
+    TestPlatform atOnce;
+    TestWindow reference(atOnce);
+    TestPlatform starting;
+    StartingWindow w(starting);
+    const QList<QWidget*> later = {w->tabLargeSample, w->tabShowAll, w->tabInstall, w->tabUnicode};
+    for (QWidget* page : later)
+        EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty()) << page->objectName().toStdString();
+    EXPECT_FALSE(w->tabMain->findChildren<QWidget*>().isEmpty());
+
+    // What the later pages hold when the Main page is first drawn.
+    QStringList laterAtFirstPaint;
+    PaintWatch watch(w->tabMain, [&] {
+        for (QWidget* page : later)
+            if (!page->findChildren<QWidget*>().isEmpty())
+                laterAtFirstPaint << page->objectName();
+    });
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }));
+    EXPECT_TRUE(laterAtFirstPaint.isEmpty()) << laterAtFirstPaint.join(", ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tabInstall->findChildren<QWidget*>().isEmpty(); }));
+
+    const auto sameAsReference = [&](Parts parts) {
+        for (int i = 0; i < w->PageControl1->count(); ++i) {
+            const QWidget* page = w->PageControl1->widget(i);
+            EXPECT_EQ(describe(page, parts).join("\n").toStdString(),
+                      describe(reference->PageControl1->widget(i), parts).join("\n").toStdString())
+                << page->objectName().toStdString();
+        }
+    };
+    sameAsReference(Parts::NamedControls);
+    // As the user meets each page.
+    for (int i = 0; i < w->PageControl1->count(); ++i) {
+        w->PageControl1->setCurrentIndex(i);
+        reference->PageControl1->setCurrentIndex(i);
+    }
+    sameAsReference(Parts::Everything);
+    EXPECT_EQ(w->PageScrollStep, reference->PageScrollStep);
+    EXPECT_EQ(w->Dir1->directory(), reference->Dir1->directory());
+}
+
+// Input reaches the window before the later pages are built: they are built first.
+TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Font 01", "Font 02"}};
+    StartingWindow w(p);
+    w->show();
+    // Print turns the Preview/Install page's Print button off while it runs.
+    w->chkSample->setChecked(true);
+    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    EXPECT_FALSE(w->tabInstall->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(p.printer.jobs.size(), 1);
+
+    QTabBar* tabs = w->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabIndexOf(*w.window, w->tabInstall)).center());
+    ASSERT_EQ(w->PageControl1->currentWidget(), w->tabInstall);
+    EXPECT_TRUE(w->Dir1->isVisible());
+    EXPECT_TRUE(w->cmdPreview->isVisible());
+    EXPECT_FALSE(w->pnlLoading->isVisible());
+}
+
+// An assistive tool chooses a page by an action, with no input event.
+TEST(StartUp, APageChosenWithoutInputBeforeTheLaterPagesShowsWhole)
+{
+    TestPlatform p;
+    StartingWindow w(p);
+    w->show();
+    w->PageControl1->setCurrentWidget(w->tabShowAll);
+    EXPECT_TRUE(w->ScrollBox1->isVisible());
+    EXPECT_TRUE(w->spnSelected->isVisible());
+}
+
+TEST(StartUp, AFontGivenAtStartOpensBeforeTheLaterPagesAreBuilt)
+{
+    QTemporaryDir folder;
+    writeFont(folder.path(), "a.ttf", "Alpha", "Alpha Regular");
+    writeFont(folder.path(), "b.ttf", "Beta", "Beta Bold");
+    TestPlatform p;
+    StartingWindow w(p);
+    // As the program starts: the paths wait for the event loop, which a window system
+    // may enter before it asks for the first picture.
+    w->openFontPathsLater({folder.filePath("b.ttf")});
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tabInstall);
+    EXPECT_EQ(w->Dir1->directory(), folder.path());
+    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
+    EXPECT_TRUE(w->lstPreview->isVisible());
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());
+}
