@@ -6,6 +6,7 @@
 #include "app/MemoText.h"
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
+#include "app/WidgetFont.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -144,13 +146,13 @@ void TfrmMain::CreatePages()
 
 const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
 {
-    // The first picture shows the Main page. The Font Map and the Edit page are filled
-    // at start, by the first font's faces and by the settings.
+    // The first picture shows the Main page; the Edit page holds the settings that the
+    // Main page's sample shows.
     static const std::vector<PageDesign> pages = {
         {&TfrmMain::tabMain, "tabMain", QT_TR_NOOP("&Main"), &TfrmMain::CreateMainPage, true},
         {&TfrmMain::tabLargeSample, "tabLargeSample", QT_TR_NOOP("&Large Sample"), &TfrmMain::CreateLargeSamplePage,
          false},
-        {&TfrmMain::tabFontMap, "tabFontMap", QT_TR_NOOP("F&ont Map"), &TfrmMain::CreateFontMapPage, true},
+        {&TfrmMain::tabFontMap, "tabFontMap", QT_TR_NOOP("F&ont Map"), &TfrmMain::CreateFontMapPage, false},
         {&TfrmMain::tabShowAll, "tabShowAll", QT_TR_NOOP("Show &All Selected"), &TfrmMain::CreateShowAllPage, false},
         {&TfrmMain::tabEdit, "tabEdit", QT_TR_NOOP("&Edit Sample Text"), &TfrmMain::CreateEditPage, true},
         {&TfrmMain::tabInstall, "tabInstall", QT_TR_NOOP("Preview/&Install"), &TfrmMain::CreateInstallPage, false},
@@ -244,7 +246,6 @@ void TfrmMain::FormCreate()
         box->setChecked(true);
     AppDir = QCoreApplication::applicationDirPath() + "/";
     SettingsFile = platform.folders->settingsFile(AppDir);
-    FillFontMap();
     setActivePageQuietly(tabMain);
     PreviewFonts = new QListWidget(this);
     PreviewFonts->setObjectName("PreviewFonts");
@@ -265,6 +266,9 @@ void TfrmMain::FormCreateLaterPages()
     memDispPreview->setFont(previewFont);
     setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
                                 "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    FillFontMap();
+    if (CurrCharPoints)
+        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     setDir1Folder(platform.volumes->currentDrive());
 }
 
@@ -287,7 +291,6 @@ void TfrmMain::FormShow()
     if (!laterPagesPending)
         FormShowLaterPages();
     SampleLines[2] = txtSample->text();
-    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
     if (splash) {
         delete splash;
         splash = nullptr;
@@ -304,6 +307,7 @@ void TfrmMain::FormShowLaterPages()
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
+    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -227,6 +227,8 @@ public:
     // Whether the map's face keeps its glyphs at U+F000 + code.
     bool FontMapSymbolFace = false;
     QLabel* pnlCurrChar = nullptr;
+    // The current-character size the last listed face of the current font asks for.
+    std::optional<int> CurrCharPoints;
     QLabel* lblCurrChar = nullptr;
     QFrame* Bevel3 = nullptr;
     QCheckBox* chkGridBold = nullptr;

@@ -195,7 +195,10 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
         FontTypeName = tr("Adobe Type 1");
     else if (face.charSet == OEM_CHARSET)
         FontTypeName = tr("Raster");
-    setFontPointSize(pnlCurrChar, face.charSet == SYMBOL_CHARSET ? 20 : 30);
+    CurrCharPoints = face.charSet == SYMBOL_CHARSET ? 20 : 30;
+    // The Font Map may be built after the start's first pick: it takes the size then.
+    if (pnlCurrChar)
+        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     return 1;
 }
 

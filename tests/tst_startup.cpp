@@ -113,7 +113,7 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
     TestWindow reference(atOnce);
     TestPlatform starting;
     StartingWindow w(starting);
-    const QList<QWidget*> later = {w->tabLargeSample, w->tabShowAll, w->tabInstall, w->tabUnicode};
+    const QList<QWidget*> later = {w->tabLargeSample, w->tabFontMap, w->tabShowAll, w->tabInstall, w->tabUnicode};
     for (QWidget* page : later)
         EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty()) << page->objectName().toStdString();
     EXPECT_FALSE(w->tabMain->findChildren<QWidget*>().isEmpty());
