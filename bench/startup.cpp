@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,6 +102,14 @@ double median(std::vector<double> v)
 
 void compareStartUp(const char* self, int runs)
 {
+    // Both programs start on one processor, the one this program runs on: a start moved
+    // between processors, or run on a slower one, would weigh more than either's work.
+    cpu_set_t everyProcessor;
+    sched_getaffinity(0, sizeof everyProcessor, &everyProcessor);
+    cpu_set_t oneProcessor;
+    CPU_ZERO(&oneProcessor);
+    CPU_SET(sched_getcpu(), &oneProcessor);
+    sched_setaffinity(0, sizeof oneProcessor, &oneProcessor);
     std::vector<double> bareMs, appMs;
     long bareKiB = 0, appKiB = 0;
     runChild(self, "--glyphara"); // writes the settings file once, warms the caches
@@ -112,6 +121,7 @@ void compareStartUp(const char* self, int runs)
         bareKiB = std::max(bareKiB, bare.kib);
         appKiB = std::max(appKiB, app.kib);
     }
+    sched_setaffinity(0, sizeof everyProcessor, &everyProcessor);
     const double b = median(bareMs), a = median(appMs);
     std::printf("start-up to first font shown: %.1f ms (bare Qt font listing %.1f ms), ratio %.2f\n", a, b,
                 b > 0 ? a / b : 0);
@@ -158,7 +168,7 @@ int main(int argc, char** argv)
         return runGlyphara(argc, argv);
     // --picks alone measures the picks, as a profiler wants them.
     if (argc < 2 || QByteArray(argv[1]) != "--picks")
-        compareStartUp(argv[0], 9);
+        compareStartUp(argv[0], 25);
     measurePicks(argc, argv);
     return 0;
 }
