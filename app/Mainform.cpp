@@ -182,6 +182,7 @@ void TfrmMain::buildLaterPages()
         FormShowLaterPages();
     if (currentIsLater)
         current->show();
+    emit laterPagesBuilt();
 }
 
 namespace {

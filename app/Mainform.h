@@ -445,6 +445,10 @@ public:
     // The style a preview entry's samples print in, from the faces its full name names.
     FontStyle PreviewPrintStyle(const QString& fullName);
 
+signals:
+    // The pages left for after the first picture are built and filled.
+    void laterPagesBuilt();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -8,7 +8,6 @@
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -73,13 +72,14 @@ int main(int argc, char** argv)
     main.splash = splash;
     new TfrmPrinting(main);   // owned by the main window
     new TfrmInstalling(main); // owned by the main window
-    main.show();
-    // Nothing the first picture shows needs the About box: it is built just after.
+    // Nothing the first picture shows needs the About box: it is built just after, with
+    // the pages the first picture does not show.
     std::unique_ptr<TfrmAbout> about;
-    QTimer::singleShot(0, &main, [&] {
+    QObject::connect(&main, &TfrmMain::laterPagesBuilt, &main, [&] {
         about = std::make_unique<TfrmAbout>(ppi, &main);
         main.frmAbout = about.get();
     });
+    main.show();
     if (!line.paths.isEmpty())
         main.openFontPathsLater(line.paths);
     return app.exec();

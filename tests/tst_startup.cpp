@@ -120,15 +120,19 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
 
     // What the later pages hold when the Main page is first drawn.
     QStringList laterAtFirstPaint;
+    int builtSignals = 0;
     PaintWatch watch(w->tabMain, [&] {
         for (QWidget* page : later)
             if (!page->findChildren<QWidget*>().isEmpty())
                 laterAtFirstPaint << page->objectName();
+        EXPECT_EQ(builtSignals, 0);
     });
+    QObject::connect(w.window.get(), &TfrmMain::laterPagesBuilt, [&] { ++builtSignals; });
     w->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }));
     EXPECT_TRUE(laterAtFirstPaint.isEmpty()) << laterAtFirstPaint.join(", ").toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tabInstall->findChildren<QWidget*>().isEmpty(); }));
+    EXPECT_EQ(builtSignals, 1);
 
     const auto sameAsReference = [&](Parts parts) {
         for (int i = 0; i < w->PageControl1->count(); ++i) {
