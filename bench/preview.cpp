@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -205,6 +206,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page and the reference reader take turns on one processor, the one this
+    // program starts on: moved between processors, a run varied more than they differ.
+    cpu_set_t oneProcessor;
+    CPU_ZERO(&oneProcessor);
+    CPU_SET(sched_getcpu(), &oneProcessor);
+    sched_setaffinity(0, sizeof oneProcessor, &oneProcessor);
     QApplication app(argc, argv);
     QTemporaryDir temp;
     TestPlatform fakes;
