@@ -1,6 +1,7 @@
 // Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
 #include "app/PreviewItem.h"
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -32,8 +33,13 @@ void copyEntriesSorted(const QListWidget* source, ListBox* list)
         entries.append({source->item(i)->text().toCaseFolded(), source->item(i)});
     std::stable_sort(entries.begin(), entries.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     list->clear();
-    for (const Keyed& keyed : entries)
-        list->addItem(keyed.entry->clone());
+    {
+        // The view lays the list out once, at the reset, rather than at every entry.
+        const QSignalBlocker quiet(list->model());
+        for (const Keyed& keyed : entries)
+            list->addItem(keyed.entry->clone());
+    }
+    list->reset();
 }
 
 void moveAllEntriesSorted(ListBox* source, ListBox* list)

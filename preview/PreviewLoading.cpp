@@ -184,6 +184,7 @@ void TfrmMain::cmdPreviewClick()
             gaugeLoading->setValue(percent);
     }
     pnlLoading->hide();
+    lstPreview2->reset();
     if (run != previewLoadRun || PageControl1->currentWidget() != tabInstall)
         return;
     {
@@ -220,6 +221,8 @@ void TfrmMain::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSize
 {
     // A collection gives one entry per face.
     const QList<PreviewEntry> entries = ReadPreviewFontFile(previewFilePath(FileName), FileName, sizes);
+    // The list is never shown: its view hears of the entries once, when the loading ends.
+    const QSignalBlocker quiet(lstPreview2->model());
     for (const PreviewEntry& entry : entries)
         lstPreview2->addItem(previewEntry(entry.FullName, entry.Data));
 }
