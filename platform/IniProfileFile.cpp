@@ -17,6 +17,17 @@ QString IniProfileFile::readString(const QString& path, const QString& section, 
     return ProfileDocument::fromBytes(*contents).value(section, key).value_or(defaultValue);
 }
 
+QStringList IniProfileFile::readStrings(const QString& path, const QString& section, const QStringList& keys,
+                                        const QString& defaultValue)
+{
+    const std::optional<QByteArray> contents = FileContents::readRegularFile(path);
+    const ProfileDocument document = ProfileDocument::fromBytes(contents.value_or(QByteArray()));
+    QStringList values;
+    for (const QString& key : keys)
+        values << document.value(section, key).value_or(defaultValue);
+    return values;
+}
+
 bool IniProfileFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     return writeStrings(path, section, {{key, value}}, nullptr);

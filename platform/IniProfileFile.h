@@ -8,6 +8,8 @@ class IniProfileFile : public ProfileFile {
 public:
     QString readString(const QString& path, const QString& section, const QString& key,
                        const QString& defaultValue) override;
+    QStringList readStrings(const QString& path, const QString& section, const QStringList& keys,
+                            const QString& defaultValue) override;
     bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) override;
     bool writeStrings(const QString& path, const QString& section, const QList<ProfileValue>& values,
                       QString* cause) override;

@@ -2,6 +2,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct ProfileValue {
     QString key;
@@ -14,6 +15,17 @@ public:
     virtual ~ProfileFile() = default;
     virtual QString readString(const QString& path, const QString& section, const QString& key,
                                const QString& defaultValue) = 0;
+    // The values of several keys, in the keys' order. A service on files reads them from
+    // one reading, so that another copy's write between two keys cannot mix two versions;
+    // this fallback asks key by key.
+    virtual QStringList readStrings(const QString& path, const QString& section, const QStringList& keys,
+                                    const QString& defaultValue)
+    {
+        QStringList values;
+        for (const QString& key : keys)
+            values << readString(path, section, key, defaultValue);
+        return values;
+    }
     // False when the file could not be written; the file is then unchanged. Values and
     // names that would break the file's lines (line breaks, "=" in a key) are refused so.
     virtual bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) = 0;

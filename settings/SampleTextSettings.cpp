@@ -182,9 +182,14 @@ void TfrmMain::LoadSettings()
 {
     const auto boxes = settingBoxes(*this);
     const auto& keys = SettingsKeys::keys();
+    QStringList names;
     for (size_t i = 0; i < boxes.size(); ++i)
-        setBoxValue(boxes[i], platform.profile->readString(settingsPath(), kSection, keys[i].name, QString()));
-    HeadingFontName = platform.profile->readString(settingsPath(), kSection, SettingsKeys::kHeadingFont, QString());
+        names << keys[i].name;
+    names << SettingsKeys::kHeadingFont;
+    const QStringList values = platform.profile->readStrings(settingsPath(), kSection, names, QString());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        setBoxValue(boxes[i], values[qsizetype(i)]);
+    HeadingFontName = values.last();
 }
 
 void TfrmMain::SaveSettings()

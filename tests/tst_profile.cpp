@@ -39,6 +39,9 @@ TEST_P(ProfileReadTest, ReadsValueByTheRules)
 {
     writeBytes(path, GetParam().file);
     EXPECT_EQ(read(GetParam().section, GetParam().key), GetParam().expected);
+    // Several keys from one reading follow the same rules, each key on its own.
+    EXPECT_EQ(profile.readStrings(path, GetParam().section, {"absent", GetParam().key}, "<default>"),
+              QStringList({"<default>", GetParam().expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProfileFileTest, MissingFileReadsAsTheDefault)
 {
     EXPECT_EQ(read("S", "k", "fallback"), "fallback");
+    EXPECT_EQ(profile.readStrings(path, "S", {"k", "n"}, "fallback"), QStringList({"fallback", "fallback"}));
     EXPECT_FALSE(QFile::exists(path));
 }
 
