@@ -185,25 +185,22 @@ QStringList FontconfigFontServices::installedFamilies()
     if (!families.isEmpty())
         return families;
     // Most faces repeat a family another face has named: its bytes are recognised before
-    // any name is converted or sorted. The strings stay in fontconfig's sets meanwhile.
+    // any name is converted. The strings stay in fontconfig's sets meanwhile. Each name is
+    // sorted by its case-folded form, made once: folding at every comparison would cost
+    // more than the listing. Names that differ in case alone sort by their case too, so
+    // the one kept is always the same.
     std::unordered_set<std::string_view> seen;
-    QStringList names;
+    std::vector<std::pair<QString, QString>> keyed;
     forEachConfiguredFace([&](FcPattern* face) {
         FcChar8* value = nullptr;
         for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-            if (const char* name = reinterpret_cast<const char*>(value); seen.emplace(name).second)
-                names << QString::fromUtf8(name);
+            if (const char* name = reinterpret_cast<const char*>(value); seen.emplace(name).second) {
+                const QString family = QString::fromUtf8(name);
+                keyed.emplace_back(family.toCaseFolded(), family);
+            }
     });
-
-    // Sorted by their case-folded form, made once per name: folding at every comparison
-    // would cost more than the listing. Names that differ in case alone sort by their
-    // case too, so the one kept is always the same.
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (const QString& name : std::as_const(names))
-        keyed.emplace_back(name.toCaseFolded(), name);
     std::sort(keyed.begin(), keyed.end());
-    names.clear();
+    QStringList names;
     for (size_t i = 0; i < keyed.size(); ++i)
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
             names << keyed[i].second;

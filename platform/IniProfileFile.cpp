@@ -11,10 +11,7 @@
 QString IniProfileFile::readString(const QString& path, const QString& section, const QString& key,
                                    const QString& defaultValue)
 {
-    const std::optional<QByteArray> contents = FileContents::readRegularFile(path);
-    if (!contents)
-        return defaultValue;
-    return ProfileDocument::fromBytes(*contents).value(section, key).value_or(defaultValue);
+    return readStrings(path, section, {key}, defaultValue).constFirst();
 }
 
 QStringList IniProfileFile::readStrings(const QString& path, const QString& section, const QStringList& keys,
