@@ -1,7 +1,7 @@
 // The About box: the program's name and version on cyan, centred on the screen rather than the window.
 #include "app/About.h"
-#include "app/FixedColours.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FixedColours.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>

@@ -1,14 +1,15 @@
 // The main window's frame: menu, pages, start-up, settings on first show, keys, dropped files and closing.
 #include "app/Mainform.h"
 #include "app/About.h"
-#include "app/FaceFont.h"
-#include "app/FixedColours.h"
-#include "app/MemoText.h"
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
-#include "app/WidgetFont.h"
+#include "app/WindowPlacement.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FaceFont.h"
+#include "widgets/FixedColours.h"
+#include "widgets/MemoText.h"
+#include "widgets/WidgetFont.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,20 +39,24 @@ constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 
 }
 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
-    : QMainWindow(parent), platform(platform_), laterPagesPending(building == PageBuilding::LaterPagesAfterFirstPaint)
+    : QMainWindow(parent), platform(platform_), session(platform_), designLayout(platform_.screen->pixelsPerInch()),
+      laterPagesPending(building == PageBuilding::LaterPagesAfterFirstPaint)
 {
     setObjectName("frmMain");
     // Dialogs and message boxes take the application's font: the design face as well.
     QApplication::setFont(designFont(kDesignSansSerif, scaled(13), false));
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedWindowColours(this, QColor(0xC0, 0xC0, 0xC0));
     setAcceptDrops(true);
     setFont(designFont(kDesignSansSerif, scaled(13), true));
     CreateMenu();
     CreatePages();
-    setFixedSize(scaled(773), scaled(521) + menuBar()->sizeHint().height());
+    // The design size is where the window opens and the least it can be made.
+    const QSize designSize = designClientSize() + QSize(0, menuBar()->sizeHint().height());
+    setMinimumSize(designSize);
+    resize(designSize);
     move(scaled(133), scaled(87));
     // Keyboard preview: the window sees every key before the focused control.
     QCoreApplication::instance()->installEventFilter(this);
@@ -69,17 +74,44 @@ TfrmMain::~TfrmMain()
 
 int TfrmMain::scaled(int designPixels) const
 {
-    return int(std::lround(designPixels * platform.screen->pixelsPerInch() / 120.0));
+    return designLayout.scaled(designPixels);
 }
 
 QRect TfrmMain::scaled(int left, int top, int width, int height) const
 {
-    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
+    return designLayout.scaled(left, top, width, height);
 }
 
 void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) const
 {
     widget->setGeometry(scaled(left, top, width, height));
+}
+
+QSize TfrmMain::designClientSize() const
+{
+    return QSize(scaled(773), scaled(521));
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (centralWidget())
+        designLayout.setExtraRoom(centralWidget()->size() - designClientSize());
+}
+
+void TfrmMain::addPage(Page* page)
+{
+    pageObjects << page;
+    if (settingsRead)
+        page->settingsLoaded();
+}
+
+Page* TfrmMain::pageOn(QWidget* tab) const
+{
+    for (Page* page : pageObjects)
+        if (page->tab() == tab)
+            return page;
+    return nullptr;
 }
 
 void TfrmMain::showError(const QString& message)
@@ -111,7 +143,7 @@ void TfrmMain::CreatePages()
     setCentralWidget(client);
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
-    place(PageControl1, 0, 0, 777, 520);
+    designLayout.place(PageControl1, 0, 0, 777, 520, Grow::Both);
     PageControl1->setFont(designFont(kDesignSansSerif, scaled(13), false));
     // Tabs are 128 design pixels wide, wider where a caption needs it: never cut short.
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
@@ -234,30 +266,47 @@ void TfrmMain::setActivePageQuietly(QWidget* page)
 void TfrmMain::FormCreate()
 {
     LoadFontList();
-    ScreenFonts.addAll(platform.fonts->screenFontNames());
+    session.selection.ScreenFonts.addAll(platform.fonts->screenFontNames());
     // Given the face the first pick will show, the sample box is first laid out in it:
     // any other face would be loaded for that layout alone.
     memDispFont->setFont(faceFont(sampleFace(lstFonts->focusedIndex()), 12, false, false));
-    HeadingFontName = "Arial";
-    SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
+    session.texts.HeadingFontName = "Arial";
+    session.texts.SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    session.texts.SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
     for (size_t i = 0; i < ParaSizes.size(); ++i)
         ParaSizes[i].Size = kParaSizes[i];
     for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
         box->setChecked(true);
-    AppDir = QCoreApplication::applicationDirPath() + "/";
-    SettingsFile = platform.folders->settingsFile(AppDir);
+    session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
+    session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
     PreviewFonts = new QListWidget(this);
     PreviewFonts->setObjectName("PreviewFonts");
     PreviewFonts->hide();
-    FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
-    FontsRegistryKey =
+    session.places.FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
+    session.places.FontsRegistryKey =
         platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
     if (!laterPagesPending)
         FormCreateLaterPages();
     if (platform.screen->width() <= 800)
         move(0, 0);
+    restoreWindowPlacement();
+}
+
+void TfrmMain::restoreWindowPlacement()
+{
+    const std::optional<WindowPlacement> kept = readWindowPlacement(*platform.profile, settingsPath());
+    if (!kept)
+        return;
+    setGeometry(fitToScreen(kept->geometry, platform.screen->availableGeometry(), minimumSize()));
+    if (kept->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMain::keepWindowPlacement()
+{
+    // Losing the size is no reason to hold up closing: the next start opens at the design size.
+    writeWindowPlacement(*platform.profile, settingsPath(), {normalGeometry(), isMaximized()});
 }
 
 void TfrmMain::FormCreateLaterPages()
@@ -291,7 +340,10 @@ void TfrmMain::FormShow()
         ShowDefaultSettings();
     if (!laterPagesPending)
         FormShowLaterPages();
-    SampleLines[2] = txtSample->text();
+    settingsRead = true;
+    for (Page* page : pageObjects)
+        page->settingsLoaded();
+    session.texts.SampleLines[2] = txtSample->text();
     if (splash) {
         delete splash;
         splash = nullptr;
@@ -384,6 +436,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 void TfrmMain::FormClose()
 {
     platform.pump->beginBusyCursor();
+    keepWindowPlacement();
+    for (Page* page : pageObjects)
+        page->closing();
     RemoveTempFont();
     UnloadPreviewFonts();
     platform.help->closeWindow();
@@ -404,7 +459,7 @@ void TfrmMain::Exit1Click()
 
 void TfrmMain::UsingGlyphara1Click()
 {
-    platform.help->showContents(AppDir + "GLYPHARA.HLP");
+    platform.help->showContents(session.places.AppDir + "GLYPHARA.HLP");
 }
 
 void TfrmMain::About1Click()

@@ -1,9 +1,12 @@
 // TfrmMain, the main window: the state every page shares and each handler, grouped by the file that defines it.
 #pragma once
-#include "app/ListBox.h"
-#include "app/NameList.h"
-#include "app/SpinEdit.h"
 #include "platform/Platform.h"
+#include "session/NameList.h"
+#include "session/Session.h"
+#include "widgets/DesignLayout.h"
+#include "widgets/ListBox.h"
+#include "widgets/Page.h"
+#include "widgets/SpinEdit.h"
 #include <QMainWindow>
 #include <QSet>
 #include <array>
@@ -57,24 +60,13 @@ public:
     TfrmInstalling* frmInstalling = nullptr;
     TfrmSplash* splash = nullptr;
 
-    // Shared state
-    int FontCount = 0;
-    int SelectedCount = 0;
-    QString CurrentFontName;
-    bool NoScreenFont = false;
-    QString FontTypeName;
-    NameList ScreenFonts;
-    QString AppDir;
-    // The settings file, placed once at start by the special folders.
-    QString SettingsFile;
-    QString HeadingFontName;
-    std::array<QString, 3> SampleLines;
-    std::array<TParaSize, 13> ParaSizes;
-    QString FontsDir;
-    QString FontsRegistryKey;
+    // The state the pages share.
+    Session session;
+    DesignLayout designLayout;
     int PageScrollStep = 0;
 
     // Print state
+    std::array<TParaSize, 13> ParaSizes;
     int PrinterDpiX = 0;
     int PrinterDpiY = 0;
     bool PrintCancelled = false;
@@ -123,6 +115,12 @@ public:
     void place(QWidget* widget, int left, int top, int width, int height) const;
     // Shows the failure of a handler in the standard error box.
     void showError(const QString& message);
+    // The window's client size at the design size: its default and its minimum.
+    QSize designClientSize() const;
+    // A page object made on its tab: it hears of entering, leaving, settings and closing.
+    void addPage(Page* page);
+    // The page object made on this tab; null before it is made.
+    Page* pageOn(QWidget* tab) const;
 
     // Page navigation (app/PageNavigation.cpp)
     void PageControl1Changing(QWidget* leaving);
@@ -151,6 +149,8 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* cmdSaveText = nullptr;
     void CreateEditPage();
+    // Keeps the session's sample texts as the boxes hold them.
+    void shareSampleTexts();
     QString settingsPath() const;
     void WriteDefaultSettings();
     // Puts the default values into the boxes, for a start whose file cannot be written.
@@ -193,6 +193,8 @@ public:
     void chkSampleItalicClick();
     void spnPointSizeChange();
     void cmdSelectAllClick();
+    // Tells the other pages the sample's size and style.
+    void shareSampleStyle();
 
     // The Font menu and the font list's context menu (catalogue/FontCommands.cpp) and
     // uninstalling (catalogue/FontUninstall.cpp)
@@ -436,8 +438,6 @@ public:
 
     // Preview printout (printing/PreviewPrintout.cpp)
     QPushButton* cmdPreviewPrint = nullptr;
-    // True while a print job of either page runs (printing/PrintJobRun.cpp).
-    bool PrintJobRunning = false;
     void cmdPreviewPrintClick();
     void PrintPreviewPrintout(bool preview);
     // Steps of the preview print command from the first document on; errors escape to it.
@@ -451,6 +451,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -471,6 +472,11 @@ private:
     bool laterPagesPending = false;
     bool laterPagesPosted = false;
     bool shown = false;
+    bool settingsRead = false;
+    QList<Page*> pageObjects;
+    // Opens the window where and as large as the last run left it, fitted to this screen.
+    void restoreWindowPlacement();
+    void keepWindowPlacement();
     int previousPageIndex = 0;
     bool quietPageSwitch = false;
 };

@@ -1,6 +1,6 @@
 // What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
-#include "app/WidgetFont.h"
+#include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,6 +10,8 @@
 
 void TfrmMain::PageControl1Changing(QWidget* leaving)
 {
+    if (Page* page = pageOn(leaving))
+        page->leaving();
     if (leaving != tabInstall)
         return;
     platform.pump->beginBusyCursor();
@@ -28,7 +30,7 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
     platform.printer->setPrinterIndex(platform.printer->printerIndex());
     LoadFontList();
     for (int i = 0; i < lstFonts->count(); ++i)
-        ScreenFonts.add(lstFonts->item(i)->text());
+        session.selection.ScreenFonts.add(lstFonts->item(i)->text());
     // The Main page describes the refilled list at once rather than the one it replaced.
     lstFontsClick();
     platform.pump->endBusyCursor();
@@ -37,7 +39,7 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
 void TfrmMain::PageControl1Change()
 {
     QWidget* page = PageControl1->currentWidget();
-    if ((page == tabLargeSample || page == tabFontMap || page == tabUnicode) && NoScreenFont) {
+    if ((page == tabLargeSample || page == tabFontMap || page == tabUnicode) && session.selection.NoScreenFont) {
         setActivePageQuietly(tabMain);
         platform.dialogs->messageDlg(tr("The currently selected font does not have an equivalent screen font,\r\n"
                                         "so the large sample and font map are not available."),
@@ -45,12 +47,14 @@ void TfrmMain::PageControl1Change()
                                      MsgType::Information, MsgButtons::Ok);
         return;
     }
+    if (Page* entered = pageOn(page))
+        entered->entered();
     if (page == tabMain) {
         lstFonts->setFocus();
     } else if (page == tabLargeSample) {
-        lblLargeSample->setText(CurrentFontName);
+        lblLargeSample->setText(session.selection.CurrentFontName);
         lblLargeSample->adjustSize();
-        setFontFace(memLargeSample, CurrentFontName);
+        setFontFace(memLargeSample, session.selection.CurrentFontName);
         setFontPointSize(memLargeSample, spnLargeSample->value());
     } else if (page == tabFontMap) {
         ShowFontMap();

@@ -3,10 +3,10 @@
 // reader that only reads each naming table, and against fc-scan on the smaller folder.
 #include "GoalRow.h"
 #include "ProcessMemory.h"
+#include "fontfiles/TrueTypeNames.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
-#include "preview/TrueTypeNames.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QDir>

@@ -191,8 +191,9 @@ int main(int argc, char** argv)
     m.show();
     QCoreApplication::processEvents();
     m.cmdSelectAllClick();
-    std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n", m.SelectedCount,
-                screen.pixelsPerInch(), m.spnSelected->value(), qPrintable(m.txtSample->text()));
+    std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n",
+                m.session.selection.SelectedCount, screen.pixelsPerInch(), m.spnSelected->value(),
+                qPrintable(m.txtSample->text()));
 
     QElapsedTimer timer;
     timer.start();
@@ -223,7 +224,7 @@ int main(int argc, char** argv)
                 *std::max_element(pausedScrolls.begin(), pausedScrolls.end()));
 
     printGoalRow("Show All first paint, every font selected" + atInstalledFaces(),
-                 QString::asprintf("%d fonts", m.SelectedCount), firstPaint, " ms", 100);
+                 QString::asprintf("%d fonts", m.session.selection.SelectedCount), firstPaint, " ms", 100);
     printGoalRow("Show All page scroll at once, every font selected" + atInstalledFaces(),
                  QString::asprintf("median of %d, max %.1f ms; after a pause %.1f ms", steps,
                                    *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
@@ -239,7 +240,7 @@ int main(int argc, char** argv)
     m.PageControl1->setCurrentWidget(m.tabMain);
     std::vector<double> entries;
     for (int i = 0; i < steps; ++i) {
-        m.lstFonts->setCurrentRow(m.FontCount * i / steps);
+        m.lstFonts->setCurrentRow(m.session.selection.FontCount * i / steps);
         m.lstFontsClick();
         m.PageControl1->setCurrentWidget(m.tabMain);
         QCoreApplication::processEvents();

@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     TfrmMain m(services);
     m.show();
     QCoreApplication::processEvents();
-    std::printf("screen %g ppi, %d fonts\n", screen.pixelsPerInch(), m.FontCount);
+    std::printf("screen %g ppi, %d fonts\n", screen.pixelsPerInch(), m.session.selection.FontCount);
     QStringList families;
     for (int i = 1; i < argc; ++i)
         families << QString::fromLocal8Bit(argv[i]);

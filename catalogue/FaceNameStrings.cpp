@@ -1,7 +1,7 @@
 // Reads the details' naming-table strings of one face of a font file, collections and variable fonts included.
 #include "catalogue/FaceNameStrings.h"
-#include "preview/FileByteSource.h"
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/FileByteSource.h"
+#include "fontfiles/TrueTypeNames.h"
 
 QHash<quint16, QString> faceNameStrings(const QString& path, int index)
 {

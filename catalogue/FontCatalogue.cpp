@@ -1,10 +1,10 @@
 // The Main page: the font list, its sample, and the styles and font type shown for the current font.
-#include "app/FaceFont.h"
 #include "app/Mainform.h"
-#include "app/MemoText.h"
-#include "app/WidgetBuilders.h"
-#include "app/WidgetFont.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FaceFont.h"
+#include "widgets/MemoText.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,6 +56,7 @@ void TfrmMain::CreateMainPage()
     listFont.setStyleStrategy(QFont::PreferDefault);
     lstFonts->setFont(listFont);
     lstFonts->setGeometry(Panel1->contentsRect());
+    session.selection.fontList = lstFonts;
     lstFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstFonts, &QWidget::customContextMenuRequested, this, &TfrmMain::lstFontsContextMenu);
     connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
@@ -122,11 +123,11 @@ void TfrmMain::LoadFontList()
 {
     const QSignalBlocker quiet(lstFonts);
     lstFonts->setSortedItems(platform.printer->fonts());
-    FontCount = lstFonts->count();
-    if (FontCount > 0) {
+    session.selection.FontCount = lstFonts->count();
+    if (session.selection.FontCount > 0) {
         lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
-    lblFonts->setText(tr("Fonts: %1").arg(FontCount));
+    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
     lblFonts->adjustSize();
 }
 
@@ -134,32 +135,32 @@ void TfrmMain::lstFontsClick()
 {
     const int focused = lstFonts->focusedIndex();
     // With nothing in the list there is no current font: nothing is shown.
-    CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
+    session.selection.CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
     if (focused < 0) {
-        NoScreenFont = true;
+        session.selection.NoScreenFont = true;
         memDispFont->clear();
-    } else if (!ScreenFonts.contains(CurrentFontName)) {
-        NoScreenFont = true;
+    } else if (!session.selection.ScreenFonts.contains(session.selection.CurrentFontName)) {
+        session.selection.NoScreenFont = true;
         setFontFace(memDispFont, sampleFace(focused));
         setMemoText(memDispFont, tr("This font does not have an equivalent screen font\r\nand cannot be displayed."));
     } else {
-        NoScreenFont = false;
+        session.selection.NoScreenFont = false;
         setFontFace(memDispFont, sampleFace(focused));
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
     }
-    lblSample->setText(tr("Sample: %1").arg(CurrentFontName));
+    lblSample->setText(tr("Sample: %1").arg(session.selection.CurrentFontName));
     lblSample->adjustSize();
-    SelectedCount = lstFonts->selectedCount();
-    lblSelected->setText(tr("Selected: %1").arg(SelectedCount));
+    session.selection.SelectedCount = lstFonts->selectedCount();
+    lblSelected->setText(tr("Selected: %1").arg(session.selection.SelectedCount));
     lblSelected->adjustSize();
 
     // A face to which no type rule applies shows no type rather than the last font's.
-    FontTypeName.clear();
+    session.selection.FontTypeName.clear();
     const QString stylesCaption = tr("Styles: ");
     lblStyles->setText(stylesCaption);
     if (focused >= 0)
-        platform.fonts->enumFontFamilies(CurrentFontName,
+        platform.fonts->enumFontFamilies(session.selection.CurrentFontName,
                                          [this](const FaceMetrics& face) { return FontInfoEnumProc(face); });
     QString styles = lblStyles->text();
     if (styles.size() >= 2)
@@ -168,16 +169,18 @@ void TfrmMain::lstFontsClick()
     if (styles.size() < stylesCaption.size() + 2)
         styles.clear();
     lblStyles->setText(styles);
-    if (NoScreenFont && focused >= 0)
-        FontTypeName = tr("Printer Resident");
-    lblFontType->setText(tr("Font Type: %1").arg(FontTypeName));
+    if (session.selection.NoScreenFont && focused >= 0)
+        session.selection.FontTypeName = tr("Printer Resident");
+    lblFontType->setText(tr("Font Type: %1").arg(session.selection.FontTypeName));
+    emit session.selection.selectionChanged();
+    emit session.selection.currentFontChanged();
 }
 
 QString TfrmMain::sampleFace(int listIndex) const
 {
     const QString name = listIndex >= 0 ? lstFonts->item(listIndex)->text() : QString();
     // A font without a screen font is named in the system face instead.
-    return !name.isEmpty() && ScreenFonts.contains(name) ? name : designFace(kDesignSystem);
+    return !name.isEmpty() && session.selection.ScreenFonts.contains(name) ? name : designFace(kDesignSystem);
 }
 
 int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
@@ -190,11 +193,12 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
     if (!style.isEmpty())
         lblStyles->setText(lblStyles->text() + QString::fromLatin1(style) + ", ");
     if (face.pitchAndFamily & TMPF_TRUETYPE)
-        FontTypeName = tr("TrueType");
+        session.selection.FontTypeName = tr("TrueType");
     else if (face.pitchAndFamily & TMPF_VECTOR)
-        FontTypeName = tr("Adobe Type 1");
+        session.selection.FontTypeName = tr("Adobe Type 1");
     else if (face.charSet == OEM_CHARSET)
-        FontTypeName = tr("Raster");
+        session.selection.FontTypeName = tr("Raster");
+    session.selection.currentFaceIsSymbol = face.charSet == SYMBOL_CHARSET;
     CurrCharPoints = face.charSet == SYMBOL_CHARSET ? 20 : 30;
     // The Font Map may be built after the start's first pick: it takes the size then.
     if (pnlCurrChar)
@@ -205,17 +209,25 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
 void TfrmMain::chkSampleBoldClick()
 {
     setFontBold(memDispFont, chkSampleBold->isChecked());
+    shareSampleStyle();
 }
 
 void TfrmMain::chkSampleItalicClick()
 {
     setFontItalic(memDispFont, chkSampleItalic->isChecked());
+    shareSampleStyle();
 }
 
 void TfrmMain::spnPointSizeChange()
 {
     if (spnPointSize->valueInRange())
         setFontPointSize(memDispFont, spnPointSize->value());
+    shareSampleStyle();
+}
+
+void TfrmMain::shareSampleStyle()
+{
+    session.style.set(spnPointSize->value(), chkSampleBold->isChecked(), chkSampleItalic->isChecked());
 }
 
 void TfrmMain::cmdSelectAllClick()
@@ -226,8 +238,9 @@ void TfrmMain::cmdSelectAllClick()
         lstFonts->selectAll();
     }
     lstFonts->setUpdatesEnabled(true);
-    SelectedCount = FontCount;
-    lblSelected->setText(tr("Selected: %1").arg(FontCount));
+    session.selection.SelectedCount = session.selection.FontCount;
+    lblSelected->setText(tr("Selected: %1").arg(session.selection.FontCount));
 
     lblSelected->adjustSize();
+    emit session.selection.selectionChanged();
 }

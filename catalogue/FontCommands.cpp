@@ -31,23 +31,24 @@ void TfrmMain::lstFontsContextMenu(const QPoint& position)
 
 void TfrmMain::UpdateFontCommands()
 {
-    FontDetails1->setEnabled(!CurrentFontName.isEmpty());
-    const QString refusal = UninstallRefusal(CurrentFontName, platform.fonts->installedFaceDetails(CurrentFontName));
+    FontDetails1->setEnabled(!session.selection.CurrentFontName.isEmpty());
+    const QString refusal = UninstallRefusal(session.selection.CurrentFontName,
+                                             platform.fonts->installedFaceDetails(session.selection.CurrentFontName));
     Uninstall1->setEnabled(refusal.isEmpty());
     // A disabled command still says why when pointed at.
-    Uninstall1->setToolTip(refusal.isEmpty() ? tr("Uninstall %1").arg(CurrentFontName) : refusal);
+    Uninstall1->setToolTip(refusal.isEmpty() ? tr("Uninstall %1").arg(session.selection.CurrentFontName) : refusal);
     Uninstall1->setStatusTip(refusal);
 }
 
 void TfrmMain::FontDetails1Click()
 {
-    if (CurrentFontName.isEmpty())
+    if (session.selection.CurrentFontName.isEmpty())
         return;
     if (!frmFontDetails)
         frmFontDetails = new TfrmFontDetails(this);
-    const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(CurrentFontName);
-    const QString refusal = UninstallRefusal(CurrentFontName, faces);
-    frmFontDetails->showFont(CurrentFontName, faces,
+    const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(session.selection.CurrentFontName);
+    const QString refusal = UninstallRefusal(session.selection.CurrentFontName, faces);
+    frmFontDetails->showFont(session.selection.CurrentFontName, faces,
                              refusal.isEmpty() ? tr("Its files are in your fonts folder: it can be uninstalled.")
 
                                                : refusal);

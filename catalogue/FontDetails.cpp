@@ -1,7 +1,7 @@
 // Builds the Font Details window and fills it from the chosen face's file and names.
 #include "catalogue/FontDetails.h"
-#include "app/WidgetFont.h"
 #include "catalogue/FaceNameStrings.h"
+#include "widgets/WidgetFont.h"
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>

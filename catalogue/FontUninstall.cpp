@@ -1,7 +1,7 @@
 // Uninstalling a font of the user's fonts folder: its files, registry values and additions go.
 #include "app/Mainform.h"
 #include "catalogue/FontDetails.h"
-#include "preview/ShellFileOperation.h"
+#include "fontfiles/ShellFileOperation.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,7 +54,7 @@ QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetail
     if (faces.isEmpty())
         return tr("\"%1\" has no font file on this computer, so it cannot be uninstalled.").arg(family);
     for (const FaceDetails& face : faces)
-        if (!liesIn(face.file, FontsDir))
+        if (!liesIn(face.file, session.places.FontsDir))
             return tr("\"%1\" is a system font (%2): only fonts in your fonts folder can be uninstalled.")
                 .arg(family, face.file);
     return {};
@@ -62,7 +62,7 @@ QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetail
 
 void TfrmMain::Uninstall1Click()
 {
-    const QString family = CurrentFontName;
+    const QString family = session.selection.CurrentFontName;
     const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(family);
     if (const QString refusal = UninstallRefusal(family, faces); !refusal.isEmpty()) {
         platform.dialogs->messageDlg(refusal, MsgType::Warning, MsgButtons::Ok);
@@ -100,9 +100,10 @@ void TfrmMain::Uninstall1Click()
 QString TfrmMain::UninstallFontFiles(const QStringList& files)
 {
     QStringList valueNames;
-    for (const RegistryValue& value : platform.registry->readValues(RegistryRoot::LocalMachine, FontsRegistryKey))
+    for (const RegistryValue& value :
+         platform.registry->readValues(RegistryRoot::LocalMachine, session.places.FontsRegistryKey))
         for (const QString& file : files)
-            if (!value.data.isEmpty() && sameFile(QDir(FontsDir).filePath(value.data), file))
+            if (!value.data.isEmpty() && sameFile(QDir(session.places.FontsDir).filePath(value.data), file))
                 valueNames << value.name;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!renameFile(*platform.shell, files[i], setAsideName(files[i]))) {
@@ -111,7 +112,7 @@ QString TfrmMain::UninstallFontFiles(const QStringList& files)
         }
     }
     if (!valueNames.isEmpty() &&
-        !platform.registry->deleteValues(RegistryRoot::LocalMachine, FontsRegistryKey, valueNames)) {
+        !platform.registry->deleteValues(RegistryRoot::LocalMachine, session.places.FontsRegistryKey, valueNames)) {
         putBack(*platform.shell, files, files.size());
         return tr("the fonts registry could not be written.");
     }

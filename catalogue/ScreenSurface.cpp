@@ -1,7 +1,7 @@
 // Draws samples from the face's file when the font services can, else through a QFont.
 #include "catalogue/ScreenSurface.h"
-#include "app/FaceFont.h"
 #include "platform/FontServices.h"
+#include "widgets/FaceFont.h"
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>

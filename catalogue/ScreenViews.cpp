@@ -1,11 +1,11 @@
 // The Large Sample and Font Map pages: the big sample box and the grid of byte codes 32 to 255.
-#include "app/FixedColours.h"
 #include "app/Mainform.h"
-#include "app/WidgetBuilders.h"
-#include "app/WidgetFont.h"
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FixedColours.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -156,14 +156,14 @@ bool TfrmMain::isSymbolFace(const QString& faceName)
 
 void TfrmMain::ShowFontMap()
 {
-    lblGridHeading->setText(CurrentFontName);
+    lblGridHeading->setText(session.selection.CurrentFontName);
     lblGridHeading->setAlignment(Qt::AlignHCenter);
     chkGridBold->setChecked(false);
     chkGridItalic->setChecked(false);
-    FontMapSymbolFace = isSymbolFace(CurrentFontName);
+    FontMapSymbolFace = isSymbolFace(session.selection.CurrentFontName);
     grdFontMapGlyphs->setSymbolFace(FontMapSymbolFace);
-    setFontFace(pnlCurrChar, CurrentFontName);
-    setFontFace(grdFontMap, CurrentFontName);
+    setFontFace(pnlCurrChar, session.selection.CurrentFontName);
+    setFontFace(grdFontMap, session.selection.CurrentFontName);
     const bool alreadyOnA = grdFontMap->currentRow() == 1 && grdFontMap->currentColumn() == 1;
     grdFontMap->setCurrentCell(grdFontMap->currentRow(), 1);
     grdFontMap->setCurrentCell(1, 1);

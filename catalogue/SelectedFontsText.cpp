@@ -1,6 +1,6 @@
 // The Show All Selected page's drawing as text: each font's name, then its sample.
 #include "app/Mainform.h"
-#include "app/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
 QString TfrmMain::selectedFontsText() const
 {

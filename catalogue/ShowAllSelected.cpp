@@ -1,13 +1,13 @@
 // The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
-#include "app/FixedColours.h"
 #include "app/Mainform.h"
-#include "app/WidgetBuilders.h"
-#include "app/WidgetFont.h"
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/PaintBox.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FixedColours.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -83,17 +83,18 @@ int TfrmMain::screenPixelsPerInch() const
 
 QStringList TfrmMain::selectedScreenFonts() const
 {
-    if (selectedScreenFontsMemo && selectedScreenFontsMemo->fontCount == FontCount &&
-        selectedScreenFontsMemo->screenFontCount == ScreenFonts.count())
+    if (selectedScreenFontsMemo && selectedScreenFontsMemo->fontCount == session.selection.FontCount &&
+        selectedScreenFontsMemo->screenFontCount == session.selection.ScreenFonts.count())
         return selectedScreenFontsMemo->names;
     QStringList names;
-    const int count = qMin(FontCount, lstFonts->count());
+    const int count = qMin(session.selection.FontCount, lstFonts->count());
     for (int i = 0; i < count; ++i) {
         const QListWidgetItem* entry = lstFonts->item(i);
-        if (entry->isSelected() && ScreenFonts.contains(entry->text()))
+        if (entry->isSelected() && session.selection.ScreenFonts.contains(entry->text()))
             names << entry->text();
     }
-    selectedScreenFontsMemo = SelectedScreenFontsMemo{FontCount, ScreenFonts.count(), names};
+    selectedScreenFontsMemo =
+        SelectedScreenFontsMemo{session.selection.FontCount, session.selection.ScreenFonts.count(), names};
     return names;
 }
 
@@ -121,7 +122,9 @@ int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& e
     const auto [first, last] = layout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
     // A heading font the screen lacks ("Arial" by default) shows in the design face, as
     // fontconfig would stand it in, without Qt searching every installed font for it.
-    const QString headingFace = ScreenFonts.contains(HeadingFontName) ? HeadingFontName : designFace(kDesignSansSerif);
+    const QString headingFace = session.selection.ScreenFonts.contains(session.texts.HeadingFontName)
+                                    ? session.texts.HeadingFontName
+                                    : designFace(kDesignSansSerif);
     for (int row = first; row < last; ++row) {
         surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
         surface.textOut(kLeftMargin, layout.nameTop(row), fonts[row]);

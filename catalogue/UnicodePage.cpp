@@ -1,12 +1,12 @@
 // The Unicode page: every character of the current font by block, found by name or
 // code, shown enlarged with its code, name and block, and copied to the clipboard.
-#include "app/FaceFont.h"
 #include "app/Mainform.h"
-#include "app/WidgetBuilders.h"
-#include "app/WidgetFont.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodeSearch.h"
 #include "platform/UnicodeData.h"
+#include "widgets/FaceFont.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -105,11 +105,11 @@ void TfrmMain::CreateUnicodePage()
 
 void TfrmMain::ShowUnicodePage()
 {
-    lblUnicodeHeading->setText(CurrentFontName);
+    lblUnicodeHeading->setText(session.selection.CurrentFontName);
     const bool bold = chkSampleBold->isChecked();
     const bool italic = chkSampleItalic->isChecked();
-    UnicodeCoverage coverage(platform.fonts->characterCoverage(CurrentFontName, bold, italic),
-                             isSymbolFace(CurrentFontName));
+    UnicodeCoverage coverage(platform.fonts->characterCoverage(session.selection.CurrentFontName, bold, italic),
+                             isSymbolFace(session.selection.CurrentFontName));
     const int count = coverage.size();
     const int blocks = int(coverage.blocks().size());
     {
@@ -120,9 +120,10 @@ void TfrmMain::ShowUnicodePage()
     }
     {
         const QSignalBlocker quiet(grdUnicode);
-        grdUnicode->setCoverage(std::move(coverage), faceFont(CurrentFontName, kGridPointSize, bold, italic));
+        grdUnicode->setCoverage(std::move(coverage),
+                                faceFont(session.selection.CurrentFontName, kGridPointSize, bold, italic));
     }
-    pnlUnicodeChar->setFont(faceFont(CurrentFontName, kEnlargedPointSize, bold, italic));
+    pnlUnicodeChar->setFont(faceFont(session.selection.CurrentFontName, kEnlargedPointSize, bold, italic));
     lblUnicodeCount->setText((blocks == 1 ? tr("Characters: %1 in %2 block") : tr("Characters: %1 in %2 blocks"))
                                  .arg(QLocale().toString(count), QString::number(blocks)));
     lblUnicodeFound->clear();

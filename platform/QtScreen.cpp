@@ -9,6 +9,12 @@ int QtScreen::width()
     return screen ? screen->geometry().width() : 1024;
 }
 
+QRect QtScreen::availableGeometry()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 double QtScreen::pixelsPerInch()
 {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -6,4 +6,5 @@ class QtScreen : public Screen {
 public:
     int width() override;
     double pixelsPerInch() override;
+    QRect availableGeometry() override;
 };

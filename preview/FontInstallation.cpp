@@ -1,10 +1,10 @@
 // Install: copies each chosen font into the fonts folder, checked, registers it and adds it for this run.
 #include "app/Mainform.h"
-#include "app/PreviewItem.h"
-#include "preview/FileByteSource.h"
+#include "fontfiles/FileByteSource.h"
+#include "fontfiles/ShellFileOperation.h"
+#include "fontfiles/TrueTypeNames.h"
 #include "preview/Instmsg.h"
-#include "preview/ShellFileOperation.h"
-#include "preview/TrueTypeNames.h"
+#include "preview/PreviewItem.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -36,8 +36,9 @@ CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileNam
 
 bool TfrmMain::IsFontInstalled(const QString& Name, const TFontData& Data)
 {
-    return platform.registry->keyExists(RegistryRoot::LocalMachine, FontsRegistryKey) &&
-           platform.registry->valueExists(RegistryRoot::LocalMachine, FontsRegistryKey, InstalledValueName(Name, Data));
+    return platform.registry->keyExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey) &&
+           platform.registry->valueExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey,
+                                          InstalledValueName(Name, Data));
 }
 
 QString TfrmMain::InstalledValueName(const QString& Name, const TFontData& Data)
@@ -57,16 +58,17 @@ bool TfrmMain::InstallFontFile(const QString& Name, const TFontData& Data, Insta
     const QString& fileName = Data.FileName;
     const QString valueName = InstalledValueName(Name, Data);
     if (!Run.copied.contains(fileName)) {
-        if (!ShellFileOperation(*platform.shell, previewFilePath(fileName), FontsDir + fileName, FO_COPY,
+        if (!ShellFileOperation(*platform.shell, previewFilePath(fileName), session.places.FontsDir + fileName, FO_COPY,
                                 FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, fileName)))
             return false;
         Run.copied.insert(fileName);
     }
-    if (!platform.registry->writeString(RegistryRoot::LocalMachine, FontsRegistryKey, valueName, fileName))
+    if (!platform.registry->writeString(RegistryRoot::LocalMachine, session.places.FontsRegistryKey, valueName,
+                                        fileName))
         return false;
     // Adding a collection adds every face in it.
     if (!Run.added.contains(fileName)) {
-        platform.fonts->addFontResource(FontsDir + fileName);
+        platform.fonts->addFontResource(session.places.FontsDir + fileName);
         platform.fonts->broadcastFontChange();
         Run.added.insert(fileName);
     }
@@ -115,8 +117,8 @@ void TfrmMain::cmdInstallClick()
         const QSignalBlocker quiet(lstFonts);
         lstFonts->item(0)->setSelected(true);
     }
-    FontCount = lstFonts->count();
-    lblFonts->setText(tr("Fonts: %1").arg(FontCount));
+    session.selection.FontCount = lstFonts->count();
+    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
     lblFonts->repaint();
     frmInstalling->hide();
     UpdatePreviewButtons();

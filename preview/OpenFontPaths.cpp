@@ -1,8 +1,8 @@
 // Font files and folders handed to the program from outside (its command line, a drop
 // on its window) open on the Preview/Install page.
 #include "app/Mainform.h"
-#include "app/PreviewItem.h"
 #include "preview/DirectoryList.h"
+#include "preview/PreviewItem.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>

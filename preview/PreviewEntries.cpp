@@ -1,6 +1,6 @@
 // Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
-#include "app/PreviewItem.h"
+#include "preview/PreviewItem.h"
 #include <QSignalBlocker>
 #include <algorithm>
 

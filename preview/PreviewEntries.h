@@ -1,7 +1,7 @@
 // Keeps the preview lists' entries in case-blind order as they are added, copied and moved.
 #pragma once
-#include "app/FontData.h"
-#include "app/ListBox.h"
+#include "fontfiles/FontData.h"
+#include "widgets/ListBox.h"
 
 // Adds an entry at its place in the list's order, ignoring letter case; an entry of the
 // same text goes after those already there.

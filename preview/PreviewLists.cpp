@@ -1,11 +1,11 @@
 // The two preview lists: their samples in each file's own font, moving entries between them, unloading fonts.
-#include "app/FaceFont.h"
-#include "app/FixedColours.h"
 #include "app/Mainform.h"
-#include "app/PreviewItem.h"
-#include "app/WidgetBuilders.h"
-#include "app/WidgetFont.h"
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewItem.h"
+#include "widgets/FaceFont.h"
+#include "widgets/FixedColours.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>

@@ -1,11 +1,11 @@
 // The Preview/Install page: drive and folder choice, and loading the names of a folder's font files.
 #include "app/Mainform.h"
-#include "app/PreviewItem.h"
-#include "app/WidgetBuilders.h"
+#include "fontfiles/TrueTypeNames.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"
-#include "preview/TrueTypeNames.h"
+#include "preview/PreviewItem.h"
+#include "widgets/WidgetBuilders.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>

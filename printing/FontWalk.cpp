@@ -35,8 +35,8 @@ void printPagePerSelectedFont(TfrmMain& main, const QString& progressCaption,
                               const std::function<void(const QString& face)>& printPage)
 {
     Printer& printer = *main.platform.printer;
-    walkFonts(main, {*main.lstFonts, main.FontCount, main.SelectedCount, true}, progressCaption,
-              [&](const QListWidgetItem& entry) {
+    walkFonts(main, {*main.lstFonts, main.session.selection.FontCount, main.session.selection.SelectedCount, true},
+              progressCaption, [&](const QListWidgetItem& entry) {
                   if (!printer.printing())
                       printer.beginDoc();
                   printPage(entry.text());

@@ -90,7 +90,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
 
 void TfrmMain::PrintFullPageSample(Canvas& canvas)
 {
-    SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = txtSample->text();
     const std::array<QLineEdit*, 12> sizeBoxes = fullPageSizeBoxes();
     const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, tr("Full Pages Printed: %1"), [&](const QString& face) {

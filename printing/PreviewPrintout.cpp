@@ -1,6 +1,6 @@
 // The Preview/Install page's printout: each chosen file's font added for its block, in the style it names.
 #include "app/Mainform.h"
-#include "app/PreviewItem.h"
+#include "preview/PreviewItem.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
@@ -28,7 +28,7 @@ void TfrmMain::RunPreviewPrintout()
     PrinterDpiX = canvas.deviceDpiX();
     PrinterDpiY = canvas.deviceDpiY();
     const float size = float(spnPreviewPrintSize->clampedValue());
-    SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = txtSample->text();
     // The style words of the heading describe the last Main-page job, not these fonts.
     SampleBlockPages pages(printer, canvas, printJobBasics(), size, QString());
     UnloadPreviewFonts();

@@ -1,10 +1,10 @@
 // The Main page's print options panel, Print (the ticked reports as one job), Print Setup and Heading Font.
 #include "app/Mainform.h"
-#include "app/WidgetBuilders.h"
 #include "printing/PrintFontSize.h"
 #include "printing/PrintJobRun.h"
 #include "printing/Printmsg.h"
 #include "printing/Rounding.h"
+#include "widgets/WidgetBuilders.h"
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -104,7 +104,7 @@ void TfrmMain::PrintReports(bool preview)
     for (const auto& [box, name] : named)
         if (box->isChecked())
             reports << name;
-    runPrintJob(*this, SelectedCount, reports.join(", "), preview, [this] {
+    runPrintJob(*this, session.selection.SelectedCount, reports.join(", "), preview, [this] {
         StyleSuffix = styleSuffixOf(chkBold->isChecked(), chkItalic->isChecked());
         RunPrintReports();
     });
@@ -163,11 +163,12 @@ void TfrmMain::cmdHeadingFontClick()
     if (focused < 0)
         return;
     const QString candidate = lstFonts->item(focused)->text();
-    const QString question = tr("The current heading font is %1.\rChange it to %2?").arg(HeadingFontName, candidate);
+    const QString question =
+        tr("The current heading font is %1.\rChange it to %2?").arg(session.texts.HeadingFontName, candidate);
 
     if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    HeadingFontName = candidate;
+    session.texts.HeadingFontName = candidate;
     try {
         saveHeadingFont(candidate);
     } catch (const PlatformError& error) {

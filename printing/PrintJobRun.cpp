@@ -14,14 +14,14 @@ class PrintCommandsOff {
 public:
     explicit PrintCommandsOff(TfrmMain& owner) : form(owner)
     {
-        form.PrintJobRunning = true;
+        form.session.printJob.setRunning(true);
         for (QPushButton* b : {form.cmdPrint, form.cmdPrintSetup, form.cmdPreviewPrint})
             b->setEnabled(false);
         form.PrintPreview1->setEnabled(false);
     }
     ~PrintCommandsOff()
     {
-        form.PrintJobRunning = false;
+        form.session.printJob.setRunning(false);
         form.cmdPrint->setEnabled(true);
         form.cmdPrintSetup->setEnabled(true);
         // The preview Print button goes with the selected list, which may have changed.
@@ -37,7 +37,7 @@ private:
 void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool preview,
                  const std::function<void()>& steps)
 {
-    if (form.PrintJobRunning)
+    if (form.session.printJob.running())
         return;
     const PrintCommandsOff off(form);
     Printer& printer = *form.platform.printer;

@@ -17,12 +17,12 @@ void TfrmMain::CreatePrintPreviewCommand()
 void TfrmMain::UpdatePrintPreviewCommand()
 {
     const QWidget* page = PageControl1 ? PageControl1->currentWidget() : nullptr;
-    PrintPreview1->setEnabled((page == tabMain || page == tabInstall) && !PrintJobRunning);
+    PrintPreview1->setEnabled((page == tabMain || page == tabInstall) && !session.printJob.running());
 }
 
 void TfrmMain::PrintPreview1Click()
 {
-    if (PrintJobRunning)
+    if (session.printJob.running())
         return;
     const QWidget* page = PageControl1->currentWidget();
     if (page == tabMain)

@@ -7,16 +7,17 @@
 
 PrintJobBasics TfrmMain::printJobBasics() const
 {
-    return {PrinterDpiX, PrinterDpiY, HeadingFontName, txtTitle->text(), SampleLines, StyleSuffix};
+    return {PrinterDpiX, PrinterDpiY, session.texts.HeadingFontName, txtTitle->text(), session.texts.SampleLines,
+            StyleSuffix};
 }
 
 void TfrmMain::PrintSampleText(Canvas& canvas)
 {
     const float size = float(spnSampleSize->clampedValue());
-    SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = txtSample->text();
     SampleBlockPages pages(*platform.printer, canvas, printJobBasics(), size, StyleSuffix.mid(3, 12));
-    walkFonts(*this, {*lstFonts, FontCount, SelectedCount, true}, tr("Samples Printed: %1"),
-              [&](const QListWidgetItem& entry) {
+    walkFonts(*this, {*lstFonts, session.selection.FontCount, session.selection.SelectedCount, true},
+              tr("Samples Printed: %1"), [&](const QListWidgetItem& entry) {
                   // Bold and Italic ticked during the job apply to the fonts not yet printed.
                   pages.printBlock(entry.text(), entry.text(), FontStyle{chkBold->isChecked(), chkItalic->isChecked()});
               });

@@ -12,7 +12,7 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 # Only the program's own sources: the tests and benchmarks are held to the compiler's
 # warnings. Qt's headers make each file slow to analyse, so files run in parallel.
 # The PDF joiner is left out: qpdf's headers do not parse under clang 14 in C++20 mode.
-git ls-files 'app/*.cpp' 'settings/*.cpp' 'catalogue/*.cpp' 'printing/*.cpp' 'preview/*.cpp' 'platform/*.cpp' \
+git ls-files 'app/*.cpp' 'session/*.cpp' 'widgets/*.cpp' 'fontfiles/*.cpp' 'settings/*.cpp' 'catalogue/*.cpp' 'printing/*.cpp' 'preview/*.cpp' 'platform/*.cpp' \
   ':!platform/PdfJoin.cpp' |
   xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2>/dev/null ||
   {

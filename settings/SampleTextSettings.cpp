@@ -19,7 +19,7 @@ QFont pixelFont(int pixels, bool bold)
 
 QString TfrmMain::settingsPath() const
 {
-    return SettingsFile;
+    return session.places.SettingsFile;
 }
 
 void TfrmMain::CreateEditPage()
@@ -112,6 +112,30 @@ void TfrmMain::CreateEditPage()
     place(cmdSaveText, 673, 449, 89, 33);
     setTabOrder(txtPara, cmdSaveText);
     connect(cmdSaveText, &QPushButton::clicked, this, &TfrmMain::cmdSaveTextClick);
+    shareSampleTexts();
+}
+
+void TfrmMain::shareSampleTexts()
+{
+    SampleTexts& texts = session.texts;
+    const auto sizes = fullPageSizeBoxes();
+    for (size_t i = 0; i < sizes.size(); ++i)
+        connect(sizes[i], &QLineEdit::textChanged, this, [&texts, i](const QString& text) {
+            texts.fullPageLines[i] = text;
+            texts.notifyChanged();
+        });
+    connect(txtSample, &QLineEdit::textChanged, this, [&texts](const QString& text) {
+        texts.sample = text;
+        texts.notifyChanged();
+    });
+    connect(txtTitle, &QLineEdit::textChanged, this, [&texts](const QString& text) {
+        texts.title = text;
+        texts.notifyChanged();
+    });
+    connect(txtPara, &QPlainTextEdit::textChanged, this, [this, &texts] {
+        texts.paragraphs = txtPara->toPlainText();
+        texts.notifyChanged();
+    });
 }
 
 std::array<QLineEdit*, 12> TfrmMain::fullPageSizeBoxes() const
@@ -175,7 +199,7 @@ void TfrmMain::ShowDefaultSettings()
     const auto& keys = SettingsKeys::keys();
     for (size_t i = 0; i < boxes.size(); ++i)
         setBoxValue(boxes[i], keys[i].defaultValue);
-    HeadingFontName = keys[SettingsKeys::kHeadingFontIndex].defaultValue;
+    session.texts.HeadingFontName = keys[SettingsKeys::kHeadingFontIndex].defaultValue;
 }
 
 void TfrmMain::LoadSettings()
@@ -189,7 +213,7 @@ void TfrmMain::LoadSettings()
     const QStringList values = platform.profile->readStrings(settingsPath(), kSection, names, QString());
     for (size_t i = 0; i < boxes.size(); ++i)
         setBoxValue(boxes[i], values[qsizetype(i)]);
-    HeadingFontName = values.last();
+    session.texts.HeadingFontName = values.last();
 }
 
 void TfrmMain::SaveSettings()

@@ -39,9 +39,9 @@ TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)
     EXPECT_EQ(w->lstFonts->item(1)->text(), "Arial");
     EXPECT_EQ(w->lstFonts->item(2)->text(), "courier New");
     EXPECT_EQ(w->lstFonts->item(3)->text(), "Times New Roman");
-    EXPECT_EQ(w->FontCount, 4);
+    EXPECT_EQ(w->session.selection.FontCount, 4);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 4");
-    EXPECT_EQ(w->CurrentFontName, "Arial");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Arial");
     EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
     EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
     EXPECT_EQ(w->memDispFont->toPlainText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
@@ -57,7 +57,7 @@ TEST(Catalogue, NameDifferingOnlyInCaseHasAScreenFont)
     TestPlatform p;
     p.printer.fontLists = {{"ARIAL"}};
     TestWindow w(p);
-    EXPECT_FALSE(w->NoScreenFont);
+    EXPECT_FALSE(w->session.selection.NoScreenFont);
     EXPECT_EQ(w->memDispFont->font().family(), "ARIAL");
 }
 
@@ -66,7 +66,7 @@ TEST(Catalogue, PrinterResidentFontIsExplained)
     TestPlatform p;
     p.printer.fontLists = {{"Helvetica"}};
     TestWindow w(p);
-    EXPECT_TRUE(w->NoScreenFont);
+    EXPECT_TRUE(w->session.selection.NoScreenFont);
     EXPECT_EQ(w->memDispFont->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
     // The design face "System" stands in as the face chosen for the run.
@@ -143,12 +143,12 @@ TEST(Catalogue, CtrlClickThatDeselectsTheFocusedEntryStillShowsIt)
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
     clickRow(w->lstFonts, 1, Qt::ControlModifier);
-    EXPECT_EQ(w->SelectedCount, 2);
-    EXPECT_EQ(w->CurrentFontName, "Courier New");
+    EXPECT_EQ(w->session.selection.SelectedCount, 2);
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Courier New");
     clickRow(w->lstFonts, 1, Qt::ControlModifier);
-    EXPECT_EQ(w->SelectedCount, 1);
+    EXPECT_EQ(w->session.selection.SelectedCount, 1);
     EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
-    EXPECT_EQ(w->CurrentFontName, "Courier New");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Courier New");
     EXPECT_EQ(w->lblSample->text(), "Sample: Courier New");
 }
 
@@ -203,9 +203,9 @@ TEST(Catalogue, SelectAllCountsEveryEntryAndKeepsTheSample)
     QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->lblSelected->text(), "Selected: 250");
-    EXPECT_EQ(w->SelectedCount, 250);
+    EXPECT_EQ(w->session.selection.SelectedCount, 250);
     EXPECT_EQ(w->lstFonts->selectedCount(), 250);
-    EXPECT_EQ(w->CurrentFontName, "Font 002");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Font 002");
     EXPECT_EQ(w->memDispFont->toPlainText(), sample);
 }
 
@@ -232,7 +232,7 @@ TEST(Catalogue, EmptyFontListShowsNothing)
     TestWindow w(p);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 0");
     EXPECT_EQ(w->lblSelected->text(), "Selected: 0");
-    EXPECT_EQ(w->CurrentFontName, "");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "");
     EXPECT_EQ(w->memDispFont->toPlainText(), "");
     EXPECT_EQ(w->lblStyles->text(), "");
     QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
@@ -244,8 +244,8 @@ TEST(Catalogue, ScreenFontsStartWithDefaultAndIgnoreCase)
     TestPlatform p;
     p.fonts.screenNames = {"Default", "Arial", "arial", "Zapf"};
     TestWindow w(p);
-    EXPECT_EQ(w->ScreenFonts.items(), QStringList({"Arial", "Default", "Zapf"}));
-    EXPECT_TRUE(w->ScreenFonts.contains("ZAPF"));
+    EXPECT_EQ(w->session.selection.ScreenFonts.items(), QStringList({"Arial", "Default", "Zapf"}));
+    EXPECT_TRUE(w->session.selection.ScreenFonts.contains("ZAPF"));
 }
 
 TEST(CatalogueReal, FontconfigReportsDejaVuAsTrueTypeWithItsStyles)

@@ -4,7 +4,7 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/CommandLine.h"
-#include "app/PreviewItem.h"
+#include "preview/PreviewItem.h"
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>

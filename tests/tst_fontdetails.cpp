@@ -35,7 +35,7 @@ void makeCurrent(TfrmMain* w, const QString& family)
     ASSERT_EQ(found.size(), 1) << family.toStdString();
     w->lstFonts->setCurrentItem(found.first());
     w->lstFontsClick();
-    ASSERT_EQ(w->CurrentFontName, family);
+    ASSERT_EQ(w->session.selection.CurrentFontName, family);
 }
 
 TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
@@ -75,7 +75,7 @@ struct UninstallFixture : ::testing::Test {
         p.registry.writeString(RegistryRoot::LocalMachine, key, "User Sans Bold (True Type)", "UserSans-Bold.otf");
         p.registry.writeString(RegistryRoot::LocalMachine, key, "Other (True Type)", "other.ttf");
         w = std::make_unique<TestWindow>(p);
-        (*w)->FontsDir = fontsDir.path() + "/";
+        (*w)->session.places.FontsDir = fontsDir.path() + "/";
         p.fonts.addFontResource(fontPath("UserSans.ttf"));
         p.fonts.addFontResource(fontPath("UserSans.ttf"));
         p.dialogs.shown.clear();

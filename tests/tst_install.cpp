@@ -1,5 +1,6 @@
 // Installing fonts: copies, registry values, additions, Cancel, failures and awkward file names.
 #include "catalogue/FontDetails.h"
+#include "fontfiles/ShellFileOperation.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
@@ -7,7 +8,6 @@
 #include "platform/NativeName.h"
 #include "preview/Instmsg.h"
 #include "preview/PreviewEntries.h"
-#include "preview/ShellFileOperation.h"
 #include "support/FileSizeLimit.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
@@ -80,9 +80,9 @@ TEST_F(Install, CopiesRegistersAndAddsEachFontThenSummarises)
             EXPECT_EQ(p.shell.calls[i].func, FO_COPY);
             EXPECT_EQ(p.shell.calls[i].flags, FOF_NOCONFIRMATION | FOF_SILENT);
             EXPECT_EQ(p.shell.calls[i].from, QFile::encodeName("/previewed/" + file) + QByteArray(2, '\0'));
-            EXPECT_EQ(p.shell.calls[i].to, QFile::encodeName(w->FontsDir + file) + QByteArray(2, '\0'));
+            EXPECT_EQ(p.shell.calls[i].to, QFile::encodeName(w->session.places.FontsDir + file) + QByteArray(2, '\0'));
             EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, c.names[i] + " (True Type)"), file);
-            EXPECT_TRUE(p.fonts.addLog.contains("+" + w->FontsDir + file));
+            EXPECT_TRUE(p.fonts.addLog.contains("+" + w->session.places.FontsDir + file));
         }
         EXPECT_EQ(p.fonts.refreshes > 0, !c.names.isEmpty());
         expectPageEmptied(w);
@@ -136,7 +136,7 @@ TEST_F(Install, RegistryThatRefusesWritesFailsEveryFontAfterItsCopy)
               (QStringList{"Unable to install font A", "Unable to install font B", "Installed 0 fonts"}));
     EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
     EXPECT_EQ(p.shell.calls.size(), 2);
-    EXPECT_FALSE(p.fonts.addLog.join("").contains(w->FontsDir));
+    EXPECT_FALSE(p.fonts.addLog.join("").contains(w->session.places.FontsDir));
 }
 
 TEST_F(Install, FailedCopyIsNeitherRegisteredNorAdded)
@@ -147,7 +147,7 @@ TEST_F(Install, FailedCopyIsNeitherRegisteredNorAdded)
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font A", "Installed 1 font"}));
     EXPECT_FALSE(registered("A (True Type)"));
     EXPECT_TRUE(registered("B (True Type)"));
-    EXPECT_FALSE(p.fonts.addLog.contains("+" + w->FontsDir + "A.ttf"));
+    EXPECT_FALSE(p.fonts.addLog.contains("+" + w->session.places.FontsDir + "A.ttf"));
 }
 
 TEST_F(Install, CommaInAFileNameStaysWhole)
@@ -183,7 +183,7 @@ TEST_F(Install, SelectsTheFirstInstalledFontAndCountsTheList)
     w->cmdInstallClick();
     EXPECT_TRUE(w->lstFonts->item(0)->isSelected());
     EXPECT_TRUE(w->lstFonts->item(2)->isSelected());
-    EXPECT_EQ(w->FontCount, w->lstFonts->count());
+    EXPECT_EQ(w->session.selection.FontCount, w->lstFonts->count());
     EXPECT_EQ(w->lblFonts->text(), "Fonts: " + QString::number(w->lstFonts->count()));
 }
 
@@ -248,7 +248,7 @@ struct InstallFiles : Install {
         Install::SetUp();
         window->services.shell = &fileShell;
         w->PreviewDir = source.path() + "/";
-        w->FontsDir = fonts.path() + "/fonts/";
+        w->session.places.FontsDir = fonts.path() + "/fonts/";
     }
 };
 }
@@ -279,8 +279,10 @@ TEST_F(InstallFiles, CollectionsAreCopiedOnceAndEachFaceRegisteredByItsOutlines)
     w->cmdInstallClick();
 
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 5 fonts"});
-    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{"Both.TTC", "cff.otf", "plain.ttf", "tt.otf"}));
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Both.TTC"), FileTools::readBytes(source.filePath("Both.TTC")));
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir),
+              (QStringList{"Both.TTC", "cff.otf", "plain.ttf", "tt.otf"}));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "Both.TTC"),
+              FileTools::readBytes(source.filePath("Both.TTC")));
     QStringList values;
     for (const auto& value : p.registry.values)
         if (value.root == RegistryRoot::LocalMachine)
@@ -288,8 +290,10 @@ TEST_F(InstallFiles, CollectionsAreCopiedOnceAndEachFaceRegisteredByItsOutlines)
     EXPECT_EQ(values, (QStringList{"Coll Cff (OpenType)=Both.TTC", "Coll Sans (TrueType)=Both.TTC",
                                    "Plain (True Type)=plain.ttf", "Single Cff (OpenType)=cff.otf",
                                    "Single Tt (TrueType)=tt.otf"}));
-    EXPECT_EQ(p.fonts.addLog, (QStringList{"+" + w->FontsDir + "Both.TTC", "+" + w->FontsDir + "plain.ttf",
-                                           "+" + w->FontsDir + "cff.otf", "+" + w->FontsDir + "tt.otf"}));
+    EXPECT_EQ(
+        p.fonts.addLog,
+        (QStringList{"+" + w->session.places.FontsDir + "Both.TTC", "+" + w->session.places.FontsDir + "plain.ttf",
+                     "+" + w->session.places.FontsDir + "cff.otf", "+" + w->session.places.FontsDir + "tt.otf"}));
 
     // Installed faces are recognised by their own value names.
     p.dialogs.shown.clear();
@@ -308,15 +312,16 @@ TEST_F(InstallFiles, CopyFailingHalfwayLeavesNoPartialFile)
         w->cmdInstallClick();
     }
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font big", "Installed 0 fonts"}));
-    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty()) << FileTools::entries(w->FontsDir).join(",").toStdString();
+    EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty())
+        << FileTools::entries(w->session.places.FontsDir).join(",").toStdString();
 }
 
 TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
 {
-    QDir().mkpath(w->FontsDir);
-    FileTools::writeBytes(w->FontsDir + "gone.ttf", "installed before");
+    QDir().mkpath(w->session.places.FontsDir);
+    FileTools::writeBytes(w->session.places.FontsDir + "gone.ttf", "installed before");
     FileTools::writeBytes(source.filePath("big.ttf"), fontBytes("big", "big") + QByteArray(256 * 1024, 'y'));
-    FileTools::writeBytes(w->FontsDir + "big.ttf", "installed before");
+    FileTools::writeBytes(w->session.places.FontsDir + "big.ttf", "installed before");
     select({"gone", "big"});
     {
         FileSizeLimit limit(64 * 1024);
@@ -324,16 +329,16 @@ TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
     }
     EXPECT_EQ(p.dialogs.texts(),
               (QStringList{"Unable to install font big", "Unable to install font gone", "Installed 0 fonts"}));
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "gone.ttf"), "installed before");
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "big.ttf"), "installed before");
-    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{"big.ttf", "gone.ttf"}));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "gone.ttf"), "installed before");
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "big.ttf"), "installed before");
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), (QStringList{"big.ttf", "gone.ttf"}));
 }
 
 TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
 {
     writeFont(source.path(), "a.ttf", "a", "a");
     // Even root cannot make a folder here.
-    w->FontsDir = "/proc/glyphara-fonts/";
+    w->session.places.FontsDir = "/proc/glyphara-fonts/";
     select({"a"});
     w->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font a", "Installed 0 fonts"}));
@@ -342,9 +347,9 @@ TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
 
 TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
 {
-    QDir().mkpath(w->FontsDir);
-    FileTools::writeBytes(w->FontsDir + "same.ttf", "old");
-    FileTools::writeBytes(w->FontsDir + "unrelated.ttf", "keep");
+    QDir().mkpath(w->session.places.FontsDir);
+    FileTools::writeBytes(w->session.places.FontsDir + "same.ttf", "old");
+    FileTools::writeBytes(w->session.places.FontsDir + "unrelated.ttf", "keep");
     writeFont(source.path(), "same.ttf", "Same", "Same");
     const QString odd = "odd,name\n=[x] \"q\".ttf";
     writeFont(source.path(), odd, "Odd", "Odd");
@@ -359,12 +364,13 @@ TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
     qunsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "same.ttf"), fontBytes("Same", "Same"));
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + odd), fontBytes("Odd", "Odd"));
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "unrelated.ttf"), "keep");
-    EXPECT_EQ(FileTools::entries(w->FontsDir), (QStringList{odd, "same.ttf", "unrelated.ttf"}));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "same.ttf"), fontBytes("Same", "Same"));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + odd), fontBytes("Odd", "Odd"));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "unrelated.ttf"), "keep");
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), (QStringList{odd, "same.ttf", "unrelated.ttf"}));
     FileRegistry reread(folders, data.path() + "/glyphara/registry");
-    EXPECT_EQ(reread.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, "Odd (True Type)"), odd);
+    EXPECT_EQ(reread.readString(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey, "Odd (True Type)"),
+              odd);
 }
 
 TEST_F(InstallFiles, LinkNamedLikeTheFontIsNotWrittenThrough)
@@ -372,15 +378,15 @@ TEST_F(InstallFiles, LinkNamedLikeTheFontIsNotWrittenThrough)
     QTemporaryDir outside;
     const QString victim = outside.filePath("file");
     FileTools::writeBytes(victim, "someone else's file");
-    QDir().mkpath(w->FontsDir);
-    ASSERT_TRUE(QFile::link(victim, w->FontsDir + "x.ttf"));
+    QDir().mkpath(w->session.places.FontsDir);
+    ASSERT_TRUE(QFile::link(victim, w->session.places.FontsDir + "x.ttf"));
     writeFont(source.path(), "x.ttf", "x", "x");
     select({"x"});
     w->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font x", "Installed 0 fonts"}));
     EXPECT_EQ(FileTools::readBytes(victim), "someone else's file");
-    EXPECT_TRUE(QFileInfo(w->FontsDir + "x.ttf").isSymLink());
-    EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"x.ttf"});
+    EXPECT_TRUE(QFileInfo(w->session.places.FontsDir + "x.ttf").isSymLink());
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"x.ttf"});
     EXPECT_FALSE(registered("x (True Type)"));
 }
 
@@ -396,22 +402,22 @@ TEST_F(InstallFiles, FileChangedSincePreviewIsRefused)
                           Case{"swapped", fontBytes("Beta", "Beta")}}) {
         SCOPED_TRACE(c.change);
         p.dialogs.shown.clear();
-        QDir().mkpath(w->FontsDir);
-        FileTools::writeBytes(w->FontsDir + "Alpha.ttf", "installed before");
+        QDir().mkpath(w->session.places.FontsDir);
+        FileTools::writeBytes(w->session.places.FontsDir + "Alpha.ttf", "installed before");
         FileTools::writeBytes(source.filePath("Alpha.ttf"), c.bytes);
         select({"Alpha"});
         w->cmdInstallClick();
         EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font Alpha", "Installed 0 fonts"}));
         EXPECT_FALSE(registered("Alpha (True Type)"));
-        EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"Alpha.ttf"});
-        EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Alpha.ttf"), "installed before");
+        EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"Alpha.ttf"});
+        EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "Alpha.ttf"), "installed before");
     }
     // Put back as it was previewed, it installs.
     FileTools::writeBytes(source.filePath("Alpha.ttf"), alpha);
     select({"Alpha"});
     w->cmdInstallClick();
     EXPECT_TRUE(registered("Alpha (True Type)"));
-    EXPECT_EQ(FileTools::readBytes(w->FontsDir + "Alpha.ttf"), alpha);
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "Alpha.ttf"), alpha);
 }
 
 TEST_F(InstallFiles, FileOver512MegabytesIsRefusedBeforeCopying)
@@ -423,7 +429,7 @@ TEST_F(InstallFiles, FileOver512MegabytesIsRefusedBeforeCopying)
     select({"huge"});
     w->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font huge", "Installed 0 fonts"}));
-    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty());
+    EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
     EXPECT_FALSE(registered("huge (True Type)"));
 }
 
@@ -512,7 +518,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
         FileTools::writeBytes(source.filePath(f.file), renamedFont(f.original, f.from, f.to));
     }
 
-    EXPECT_EQ(w->FontsDir, w.home.path() + "/data/fonts/");
+    EXPECT_EQ(w->session.places.FontsDir, w.home.path() + "/data/fonts/");
 
     loadFolder(w.get(), source.path());
     ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
@@ -521,8 +527,10 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     EXPECT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 3 fonts"});
     for (const Font& f : fonts) {
         SCOPED_TRACE(f.file.toStdString());
-        EXPECT_EQ(FileTools::readBytes(w->FontsDir + f.file), FileTools::readBytes(source.filePath(f.file)));
-        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, f.fullName + " (True Type)"),
+        EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + f.file),
+                  FileTools::readBytes(source.filePath(f.file)));
+        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey,
+                                        f.fullName + " (True Type)"),
                   f.file);
     }
     EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
@@ -537,7 +545,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     ASSERT_TRUE(list.waitForFinished(60000));
     const QString output = QString::fromUtf8(list.readAllStandardOutput());
     for (const Font& f : fonts)
-        EXPECT_TRUE(output.contains(w->FontsDir + f.file)) << f.file.toStdString();
+        EXPECT_TRUE(output.contains(w->session.places.FontsDir + f.file)) << f.file.toStdString();
 }
 
 TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
@@ -552,7 +560,7 @@ TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
     w->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
     QFile copy;
-    const int fd = ::open((QFile::encodeName(w->FontsDir) + bytes).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open((QFile::encodeName(w->session.places.FontsDir) + bytes).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0) << "no file under the same bytes in the fonts folder";
     ASSERT_TRUE(copy.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     EXPECT_EQ(copy.readAll(), fontBytes("Latin", "Latin Cafe"));
@@ -597,8 +605,9 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         QString valueName;
         QString format;
     };
-    const QList<Installed> fonts = {{"GlyUnA Sans", w->FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
-                                    {"GlyUnB Sans", w->FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
+    const QList<Installed> fonts = {
+        {"GlyUnA Sans", w->session.places.FontsDir + "GlyUnA.ttf", "GlyUnA Sans (True Type)", "TrueType"},
+        {"GlyUnB Sans", w->session.places.FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
     for (const Installed& font : fonts) {
         SCOPED_TRACE(font.family.toStdString());
         const QList<QListWidgetItem*> listed = w->lstFonts->findItems(font.family, Qt::MatchExactly);
@@ -614,14 +623,14 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
 
         // Something in the way of setting the file aside: nothing changes.
         w.fakes.dialogs.shown.clear();
-        const QString aside = w->FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
+        const QString aside = w->session.places.FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
         ASSERT_TRUE(QDir().mkdir(aside));
         w->Uninstall1Click();
         ASSERT_EQ(w.fakes.dialogs.shown.size(), 2);
         EXPECT_EQ(w.fakes.dialogs.shown[1].text,
                   "Unable to uninstall font " + font.family + ": " + font.file + " could not be moved.");
         EXPECT_TRUE(QFileInfo(font.file).isFile());
-        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->FontsRegistryKey, font.valueName),
+        EXPECT_EQ(w.registry.readString(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey, font.valueName),
                   QFileInfo(font.file).fileName());
         EXPECT_GT(w.fontServices.additionCount(font.file), 0);
         ASSERT_TRUE(QDir().rmdir(aside));
@@ -631,14 +640,15 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
         EXPECT_FALSE(QFileInfo::exists(font.file));
         EXPECT_FALSE(QFileInfo::exists(aside));
-        EXPECT_FALSE(w.registry.valueExists(RegistryRoot::LocalMachine, w->FontsRegistryKey, font.valueName));
+        EXPECT_FALSE(
+            w.registry.valueExists(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey, font.valueName));
         EXPECT_EQ(w.fontServices.additionCount(font.file), 0);
         EXPECT_TRUE(w->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
     }
     QProcess list;
     list.start("fc-list", {":", "file"});
     ASSERT_TRUE(list.waitForFinished(60000));
-    EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w->FontsDir));
+    EXPECT_FALSE(QString::fromUtf8(list.readAllStandardOutput()).contains(w->session.places.FontsDir));
 }
 
 // A collection built from real TrueType and CFF files installs as one file whose faces
@@ -654,11 +664,11 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->cmdAddAll->click();
     w->cmdInstall->click();
     ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
-    EXPECT_EQ(FileTools::entries(w->FontsDir), QStringList{"GlyColl.ttc"});
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
     EXPECT_EQ(
-        w.registry.readValues(RegistryRoot::LocalMachine, w->FontsRegistryKey),
+        w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
         (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}, {"GlyClB Sans (OpenType)", "GlyColl.ttc"}}));
-    EXPECT_EQ(w.fontServices.additionCount(w->FontsDir + "GlyColl.ttc"), 1);
+    EXPECT_EQ(w.fontServices.additionCount(w->session.places.FontsDir + "GlyColl.ttc"), 1);
 
     w->PageControl1->setCurrentWidget(w->tabMain);
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
@@ -666,14 +676,14 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->lstFonts->setCurrentItem(w->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
     w->lstFontsClick();
     w->FontDetails1->trigger();
-    EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), w->FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), w->session.places.FontsDir + "GlyColl.ttc");
     EXPECT_EQ(w->frmFontDetails->txtDetailsFormat->text(), "CFF");
 
     w.fakes.dialogs.shown.clear();
     w->Uninstall1Click();
     EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
-    EXPECT_TRUE(FileTools::entries(w->FontsDir).isEmpty());
-    EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->FontsRegistryKey).isEmpty());
+    EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
+    EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
         EXPECT_TRUE(w->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
 }

@@ -146,7 +146,8 @@ TEST_F(KeyboardWindow, APageControlWinsOverTheTabThatSharesItsAccelerator)
         std::function<bool()> done;
         const char* what;
     } cases[] = {
-        {m().tabMain, 'l', [this] { return m().SelectedCount == m().FontCount; }, "Select All"},
+        {m().tabMain, 'l', [this] { return m().session.selection.SelectedCount == m().session.selection.FontCount; },
+         "Select All"},
         {m().tabLargeSample, 'i', [this] { return m().chkLargeItalic->isChecked(); }, "Large Sample Italic"},
         {m().tabFontMap, 'i', [this] { return m().chkGridItalic->isChecked(); }, "Font Map Italic"},
         {m().tabMain, 'u', [this] { return m().chkFullPage->isChecked(); }, "Full Page Sample"},
@@ -232,9 +233,9 @@ TEST_F(KeyboardWindow, MainPageByKeyboard)
 {
     ASSERT_EQ(focused(), m().lstFonts);
     press(Qt::Key_Down);
-    EXPECT_EQ(m().CurrentFontName, m().lstFonts->item(1)->text());
+    EXPECT_EQ(m().session.selection.CurrentFontName, m().lstFonts->item(1)->text());
     press(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(m().SelectedCount, 2);
+    EXPECT_EQ(m().session.selection.SelectedCount, 2);
     tabTo(m().spnPointSize);
     press(Qt::Key_Up);
     EXPECT_EQ(m().memDispFont->font().pointSize(), 13);
@@ -245,13 +246,13 @@ TEST_F(KeyboardWindow, MainPageByKeyboard)
     press(Qt::Key_Space);
     EXPECT_TRUE(m().memDispFont->font().italic());
     alt('l');
-    EXPECT_EQ(m().SelectedCount, m().FontCount);
+    EXPECT_EQ(m().session.selection.SelectedCount, m().session.selection.FontCount);
     bool setupShown = false;
     p.printer.onSetupDialog = [&setupShown](RecordingPrinter&) { setupShown = true; };
     alt('r');
     EXPECT_TRUE(setupShown);
     alt('d');
-    EXPECT_EQ(m().HeadingFontName, m().CurrentFontName);
+    EXPECT_EQ(m().session.texts.HeadingFontName, m().session.selection.CurrentFontName);
     alt('p');
     EXPECT_EQ(p.dialogs.texts().last(), "You have not selected any print options.");
     tabTo(m().spnSampleSize);

@@ -1,8 +1,8 @@
 // The main window's frame and start state, page keys, closing, and the help window.
 #include "FileTools.h"
 #include "TestPlatform.h"
-#include "app/PreviewItem.h"
 #include "platform/HelpWindow.h"
+#include "preview/PreviewItem.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +22,9 @@ TEST(MainWindow, FrameCaptionPagesAndMenu)
     TestPlatform p;
     TestWindow w(p);
     EXPECT_EQ(w->windowTitle(), "Glyphara");
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->size(), w->minimumSize());
+    EXPECT_GT(w->maximumSize().width(), 10000);
     QStringList captions;
     for (int i = 0; i < w->PageControl1->count(); ++i)
         captions << w->PageControl1->tabText(i);
@@ -49,27 +50,83 @@ TEST(MainWindow, NarrowScreenMovesTheWindowToTheCorner)
     }
 }
 
+TEST(MainWindow, GrowsFromTheDesignSizeAndNeverBelowIt)
+{
+    TestPlatform p;
+    TestWindow w(p);
+    const QSize design = w->size();
+    const QRect pages = w->PageControl1->geometry();
+    w->resize(design + QSize(300, 200));
+    EXPECT_EQ(w->PageControl1->geometry(), pages.adjusted(0, 0, 300, 200));
+    EXPECT_EQ(w->designLayout.extraRoom(), QSize(300, 200));
+    w->resize(design - QSize(100, 100));
+    EXPECT_EQ(w->size(), design);
+    EXPECT_EQ(w->PageControl1->geometry(), pages);
+}
+
+TEST(MainWindow, OpensWhereTheLastRunLeftItFittedToTheScreen)
+{
+    struct Case {
+        const char* name;
+        QRect kept;
+        bool maximized;
+        QRect expected; // empty: the window's size, fitted into the screen at the kept corner
+    } cases[] = {
+        {"as kept", QRect(40, 30, 1100, 800), false, QRect(40, 30, 1100, 800)},
+        {"larger than the screen", QRect(0, 0, 3000, 2000), false, QRect(0, 0, 1280, 1024)},
+        {"off the right and bottom", QRect(1200, 900, 1000, 700), false, QRect(280, 324, 1000, 700)},
+        {"maximised", QRect(10, 10, 1000, 700), true, QRect(10, 10, 1000, 700)},
+    };
+    for (const Case& c : cases) {
+        TestPlatform p;
+        TestWindow first(p);
+        first->setGeometry(c.kept);
+        if (c.maximized)
+            first->setWindowState(Qt::WindowMaximized);
+        first->close();
+        TestWindow second(p, false);
+        EXPECT_EQ(second->geometry(), c.expected) << c.name;
+        EXPECT_EQ(second->windowState().testFlag(Qt::WindowMaximized), c.maximized) << c.name;
+    }
+}
+
+TEST(MainWindow, SmallerKeptSizeOpensAtTheDesignSize)
+{
+    TestPlatform p;
+    TestWindow design(p, false);
+    const QSize minimum = design->minimumSize();
+    p.profile.writeString(design->settingsPath(), "Window", "Left", "5");
+    p.profile.writeString(design->settingsPath(), "Window", "Top", "6");
+    p.profile.writeString(design->settingsPath(), "Window", "Width", "100");
+    p.profile.writeString(design->settingsPath(), "Window", "Height", "nonsense");
+    TestWindow broken(p, false);
+    EXPECT_EQ(broken->pos(), design->pos());
+    p.profile.writeString(design->settingsPath(), "Window", "Height", "100");
+    TestWindow small(p, false);
+    EXPECT_EQ(small->geometry(), QRect(QPoint(5, 6), minimum));
+}
+
 TEST(MainWindow, FoldersAndFontsKeyFromTheRegistry)
 {
     TestPlatform p;
     TestWindow w(p, false);
-    EXPECT_EQ(w->FontsDir, p.folders.fontsFolder + "/");
-    EXPECT_EQ(w->FontsRegistryKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
-    EXPECT_TRUE(w->AppDir.endsWith("/"));
+    EXPECT_EQ(w->session.places.FontsDir, p.folders.fontsFolder + "/");
+    EXPECT_EQ(w->session.places.FontsRegistryKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    EXPECT_TRUE(w->session.places.AppDir.endsWith("/"));
 
     TestPlatform bare;
     bare.registry = FakeRegistry();
     TestWindow w2(bare, false);
-    EXPECT_EQ(w2->FontsDir, "/");
-    EXPECT_EQ(w2->FontsRegistryKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
+    EXPECT_EQ(w2->session.places.FontsDir, "/");
+    EXPECT_EQ(w2->session.places.FontsRegistryKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
 }
 
 TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
 {
     TestPlatform p;
     TestWindow w(p);
-    EXPECT_EQ(w->SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(w->SampleLines[1].size(), 60);
+    EXPECT_EQ(w->session.texts.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(w->session.texts.SampleLines[1].size(), 60);
     EXPECT_EQ(w->memLargeSample->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
@@ -131,7 +188,7 @@ TEST(MainWindow, HelpOpensTheHelpFileNextToTheProgram)
     TestPlatform p;
     TestWindow w(p);
     w->UsingGlyphara1->trigger();
-    EXPECT_EQ(p.help.opened, QStringList{w->AppDir + "GLYPHARA.HLP"});
+    EXPECT_EQ(p.help.opened, QStringList{w->session.places.AppDir + "GLYPHARA.HLP"});
 }
 
 // The real help window over a help file, and the program's own event loop.
@@ -144,7 +201,7 @@ TEST(MainWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsOpen)
     Platform services = p.bundle();
     services.help = &help;
     TfrmMain w(services);
-    w.AppDir = dir.path() + "/";
+    w.session.places.AppDir = dir.path() + "/";
     w.show();
     w.UsingGlyphara1Click();
     QPointer<QWidget> helpWindow;

@@ -85,7 +85,7 @@ TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
     PrinterFontChosen chosen;
     TestPlatform& p = chosen.p;
     TestWindow& w = *chosen.window;
-    ASSERT_TRUE(w->NoScreenFont);
+    ASSERT_TRUE(w->session.selection.NoScreenFont);
     const QString mapHeading = w->lblGridHeading->text();
     for (QWidget* page : {w->tabLargeSample, w->tabFontMap}) {
         p.dialogs.shown.clear();
@@ -102,19 +102,19 @@ TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
     PrinterFontChosen chosen;
     TestPlatform& p = chosen.p;
     TestWindow& w = *chosen.window;
-    ASSERT_TRUE(w->NoScreenFont);
+    ASSERT_TRUE(w->session.selection.NoScreenFont);
     switchTo(w.window.get(), w->tabInstall);
     // Straight from Preview/Install to Large Sample: the clean-up runs, then the page opens.
     p.dialogs.shown.clear();
     switchTo(w.window.get(), w->tabLargeSample);
-    EXPECT_TRUE(w->ScreenFonts.contains("helvetica"));
-    EXPECT_EQ(w->CurrentFontName, "Arial");
+    EXPECT_TRUE(w->session.selection.ScreenFonts.contains("helvetica"));
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Arial");
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabLargeSample);
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
     switchTo(w.window.get(), w->tabMain);
     w->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->NoScreenFont);
+    EXPECT_FALSE(w->session.selection.NoScreenFont);
     switchTo(w.window.get(), w->tabFontMap);
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabFontMap);
     EXPECT_EQ(w->lblGridHeading->text(), "Helvetica");
@@ -131,7 +131,7 @@ TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
     switchTo(w.window.get(), w->tabMain);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 5");
     EXPECT_EQ(w->lstFonts->item(0)->text(), "Alpha Serif");
-    EXPECT_EQ(w->CurrentFontName, "Alpha Serif");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Alpha Serif");
     EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
 }
 
@@ -175,7 +175,7 @@ TEST(Navigation, KeyboardSwitchesRunThePageEvents)
     TestPlatform p;
     p.printer.fontLists = {{"Helvetica"}};
     TestWindow w(p);
-    ASSERT_TRUE(w->NoScreenFont);
+    ASSERT_TRUE(w->session.selection.NoScreenFont);
     QTest::keyClick(w->lstFonts, Qt::Key_Tab, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);

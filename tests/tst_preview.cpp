@@ -1,9 +1,9 @@
 // The Preview/Install page: folders and drives, loading with progress and Cancel, the lists and samples.
-#include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/NativeName.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
+#include "preview/PreviewItem.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"

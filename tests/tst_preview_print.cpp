@@ -1,7 +1,7 @@
 // The Preview/Install printout: blocks, styles, Cancel, errors, and the fonts printed in their own faces.
-#include "app/PreviewItem.h"
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
+#include "preview/PreviewItem.h"
 #include "printing/Printmsg.h"
 #include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
@@ -31,7 +31,7 @@ struct PreviewPrintWindow {
     std::unique_ptr<TestWindow> window = std::make_unique<TestWindow>(p);
     TfrmMain* w = window->window.get();
 
-    PreviewPrintWindow() { w->HeadingFontName = "Arial"; }
+    PreviewPrintWindow() { w->session.texts.HeadingFontName = "Arial"; }
     QString path(const QString& fileName) const { return QDir(dir.path()).filePath(fileName); }
     static QString letter(int i) { return QString(QChar('A' + i)); }
     void selectFonts(int count)
@@ -51,7 +51,7 @@ struct PreviewPrintWindow {
         QStringList names;
         const QList<CanvasOp> texts = doc.texts();
         for (qsizetype i = 2; i < texts.size(); ++i)
-            if (texts[i].fontName == w->HeadingFontName && texts[i].fontSize == 10)
+            if (texts[i].fontName == w->session.texts.HeadingFontName && texts[i].fontSize == 10)
                 names << texts[i].text;
         return names;
     }
@@ -97,7 +97,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
     EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
     EXPECT_TRUE(w->cmdPrint->isEnabled());
-    EXPECT_FALSE(w->PrintJobRunning);
+    EXPECT_FALSE(w->session.printJob.running());
 }
 
 TEST_F(PreviewPrint, FontsStayAddedAndListedAfterThePrintout)
@@ -299,7 +299,7 @@ TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
         EXPECT_FALSE(p.printer.printing());
         EXPECT_TRUE(w->frmPrinting->isHidden());
         EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
-        EXPECT_FALSE(w->PrintJobRunning);
+        EXPECT_FALSE(w->session.printJob.running());
     }
 }
 
@@ -339,7 +339,7 @@ struct RealPreviewPrint {
 
     explicit RealPreviewPrint(const QString& folder)
     {
-        w->HeadingFontName = "DejaVu Sans Mono";
+        w->session.texts.HeadingFontName = "DejaVu Sans Mono";
         loadFolder(w.window.get(), folder);
     }
     // The fonts embedded in the one file printed, which is named after the preview job.

@@ -198,11 +198,11 @@ TEST_P(SampleTextLayout, ElevenBlocksOnTheFirstPageOneOnTheSecond)
         const CanvasOp& name = first[2 + 4 * block];
         EXPECT_EQ(name.text, fontNames(12)[block]);
         EXPECT_EQ(QPoint(name.x, name.y), QPoint(c.x, top));
-        EXPECT_EQ(name.fontName, w->HeadingFontName);
+        EXPECT_EQ(name.fontName, w->session.texts.HeadingFontName);
         EXPECT_EQ(name.fontSize, 10);
         for (int line = 0; line < 3; ++line) {
             const CanvasOp& sample = first[3 + 4 * block + line];
-            EXPECT_EQ(sample.text, w->SampleLines[line]);
+            EXPECT_EQ(sample.text, w->session.texts.SampleLines[line]);
             EXPECT_EQ(QPoint(sample.x, sample.y), QPoint(c.x, top + c.nameStep + line * c.lineStep));
             EXPECT_EQ(sample.fontName, fontNames(12)[block]);
             EXPECT_EQ(sample.fontSize, 11);
@@ -236,11 +236,11 @@ TEST(SampleText, BlocksPerPageForEverySizeAndResolution)
             w.printSampleText(sizes[i]);
             const QList<RecordedDocument> pages = w.p.printer.ended();
             ASSERT_FALSE(pages.isEmpty());
-            EXPECT_EQ(PrintWindow::nameLines(pages[0], w->HeadingFontName).size(), blocks[i])
+            EXPECT_EQ(PrintWindow::nameLines(pages[0], w->session.texts.HeadingFontName).size(), blocks[i])
                 << dpi << " dpi, " << sizes[i] << " points";
             int printed = 0;
             for (const RecordedDocument& page : pages)
-                printed += int(PrintWindow::nameLines(page, w->HeadingFontName).size());
+                printed += int(PrintWindow::nameLines(page, w->session.texts.HeadingFontName).size());
             EXPECT_EQ(printed, 20);
         }
     }
@@ -261,7 +261,7 @@ TEST(SampleText, ABlockEndingRightOnTheLimitLeavesRoomForTheNext)
         w.printSampleText(c.size);
         const QList<RecordedDocument> pages = w.p.printer.ended();
         ASSERT_FALSE(pages.isEmpty());
-        EXPECT_EQ(PrintWindow::nameLines(pages[0], w->HeadingFontName).size(), c.blocks)
+        EXPECT_EQ(PrintWindow::nameLines(pages[0], w->session.texts.HeadingFontName).size(), c.blocks)
             << c.dpi << " dpi, " << c.size << " points";
     }
 }
@@ -312,7 +312,7 @@ TEST(SampleText, UnsavedSampleTextIsTheThirdLine)
     w.printSampleText();
     const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
     EXPECT_EQ(texts[5].text, "Unsaved words");
-    EXPECT_EQ(w->SampleLines[2], "Unsaved words");
+    EXPECT_EQ(w->session.texts.SampleLines[2], "Unsaved words");
 }
 
 TEST(SampleText, TitleBoxIsTheTitle)
@@ -335,9 +335,10 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
 
     ASSERT_EQ(w.p.printer.documents.size(), 2);
     EXPECT_EQ(w.p.printer.documents[0].state, RecordedDocument::Ended);
-    EXPECT_EQ(PrintWindow::nameLines(w.p.printer.documents[0], w->HeadingFontName).size(), 11);
+    EXPECT_EQ(PrintWindow::nameLines(w.p.printer.documents[0], w->session.texts.HeadingFontName).size(), 11);
     EXPECT_EQ(w.p.printer.documents[1].state, RecordedDocument::Aborted);
-    const QList<CanvasOp> discarded = PrintWindow::nameLines(w.p.printer.documents[1], w->HeadingFontName);
+    const QList<CanvasOp> discarded =
+        PrintWindow::nameLines(w.p.printer.documents[1], w->session.texts.HeadingFontName);
     ASSERT_EQ(discarded.size(), 2);
     EXPECT_EQ(discarded[1].text, "Font 13");
     EXPECT_EQ(w.p.pump.pumps, 13);
@@ -353,7 +354,7 @@ TEST(SampleText, WalkEndsAtTheEntryThatCompletesTheSelection)
     w.select({1, 3});
     w.printSampleText();
     EXPECT_EQ(w.p.pump.pumps, 4);
-    const QList<CanvasOp> names = PrintWindow::nameLines(w.p.printer.ended()[0], w->HeadingFontName);
+    const QList<CanvasOp> names = PrintWindow::nameLines(w.p.printer.ended()[0], w->session.texts.HeadingFontName);
     ASSERT_EQ(names.size(), 2);
     EXPECT_EQ(names[0].text, "Font 02");
     EXPECT_EQ(names[1].text, "Font 04");
@@ -371,7 +372,7 @@ TEST(SampleText, NoPageWithoutABlock)
     // Nothing selected: nothing prints.
     PrintWindow none(300, 300, 5);
     none.select({});
-    ASSERT_EQ(none->SelectedCount, 0);
+    ASSERT_EQ(none->session.selection.SelectedCount, 0);
     none.printSampleText();
     EXPECT_TRUE(none.p.printer.ended().isEmpty());
     EXPECT_FALSE(none.p.printer.printing());
@@ -402,7 +403,7 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
     w.printSampleText();
     EXPECT_EQ(w.p.printer.ended().size(), 1);
-    EXPECT_EQ(PrintWindow::nameLines(w.p.printer.ended()[0], w->HeadingFontName).size(), 2);
+    EXPECT_EQ(PrintWindow::nameLines(w.p.printer.ended()[0], w->session.texts.HeadingFontName).size(), 2);
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"You have not selected any point\rsizes for the text paragraphs.",
                                               MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
@@ -500,7 +501,7 @@ TEST(HeadingFont, AnsweredNoChangesNothing)
     w->cmdHeadingFont->click();
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"The current heading font is Arial.\rChange it to Font 02?",
                                               MsgType::Confirmation, MsgButtons::YesNo}}));
-    EXPECT_EQ(w->HeadingFontName, "Arial");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w.p.profile.writeCount, writes);
 }
 
@@ -510,7 +511,7 @@ TEST(HeadingFont, AnsweredYesStoresItAndTheNextJobUsesIt)
     w->lstFonts->setCurrentRow(1);
     w.p.dialogs.answers = {MsgResult::Yes};
     w->cmdHeadingFont->click();
-    EXPECT_EQ(w->HeadingFontName, "Font 02");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "Font 02");
     EXPECT_EQ(w.p.profile.readString(w->settingsPath(), "Glyphara", "HeadingFont", ""), "Font 02");
 
     w.select({0});
@@ -548,7 +549,7 @@ TEST(PrintSetup, SamePrinterLeavesTheListAlone)
     EXPECT_EQ(w->lstFonts->count(), 5);
     EXPECT_EQ(w->lstFonts->selectedCount(), 2);
     EXPECT_TRUE(w->lstFonts->item(3)->isSelected());
-    EXPECT_EQ(w->SelectedCount, 2);
+    EXPECT_EQ(w->session.selection.SelectedCount, 2);
 }
 
 TEST(PrintSetup, AnotherPrinterReloadsItsFonts)
@@ -564,10 +565,10 @@ TEST(PrintSetup, AnotherPrinterReloadsItsFonts)
     EXPECT_EQ(w->lstFonts->item(1)->text(), "courier");
     EXPECT_EQ(w->lstFonts->selectedCount(), 1);
     EXPECT_TRUE(w->lstFonts->item(0)->isSelected());
-    EXPECT_EQ(w->FontCount, 3);
-    EXPECT_EQ(w->SelectedCount, 1);
+    EXPECT_EQ(w->session.selection.FontCount, 3);
+    EXPECT_EQ(w->session.selection.SelectedCount, 1);
     EXPECT_EQ(w->lblFonts->text(), "Fonts: 3");
-    EXPECT_EQ(w->CurrentFontName, "Bodoni");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Bodoni");
 }
 
 TEST(ProgressDialog, BelongsToTheMainWindowAndCancelOnlySetsTheFlag)

@@ -347,7 +347,7 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
 {
     RealPrintWindow w(*printer);
     w.select({"DejaVu Sans", "DejaVu Serif", "Liberation Mono"});
-    w->HeadingFontName = "DejaVu Sans";
+    w->session.texts.HeadingFontName = "DejaVu Sans";
     w->txtTitle->setText("Specimens");
     w.clickPrint();
     ASSERT_TRUE(showedNoMessage(w.p.dialogs));
@@ -496,7 +496,7 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             alone.folders.documents = jobDocuments.path();
             printer->setPaper(QPageSize(paper.size), paper.orientation);
             RealPrintWindow w(*printer);
-            w->HeadingFontName = "DejaVu Sans";
+            w->session.texts.HeadingFontName = "DejaVu Sans";
             const QStringList families = plainFamilies(fonts, job.fonts);
             ASSERT_EQ(families.size(), job.fonts);
             w.select(families);
@@ -613,7 +613,7 @@ TEST_F(PdfPrinter, AFullDiskDeliversNoBrokenFileAndTheErrorNamesTheFolderAndTheC
 {
     RealPrintWindow w(*printer);
     w.select({"DejaVu Sans", "DejaVu Serif", "Liberation Mono"});
-    w->HeadingFontName = "DejaVu Sans";
+    w->session.texts.HeadingFontName = "DejaVu Sans";
     ASSERT_TRUE(QDir().mkpath(printer->pdfFolder()));
     {
         const SmallDisk disk(printer->pdfFolder(), 8);
@@ -691,18 +691,18 @@ void chooseInSetupDialog(int row)
 TEST_F(CupsQueue, PrintSetupToThePdfPrinterDropsTheResidentFonts)
 {
     RealPrintWindow w(*printer);
-    ASSERT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
+    ASSERT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size() + 35);
     chooseInSetupDialog(1);
     w->cmdPrintSetup->click();
     EXPECT_EQ(printer->printerIndex(), 1);
-    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size());
+    EXPECT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size());
     EXPECT_TRUE(w->lstFonts->findItems("Helvetica", Qt::MatchExactly).isEmpty());
-    EXPECT_EQ(w->SelectedCount, 1);
+    EXPECT_EQ(w->session.selection.SelectedCount, 1);
 
     chooseInSetupDialog(0);
     w->cmdPrintSetup->click();
     EXPECT_EQ(printer->printerIndex(), 0);
-    EXPECT_EQ(w->FontCount, fonts.installedFamilies().size() + 35);
+    EXPECT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size() + 35);
 }
 
 TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)

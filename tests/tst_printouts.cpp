@@ -47,7 +47,7 @@ struct PrintRun {
         p.printer.canvasImpl.dpiY = dpiY;
         p.printer.fontLists = {faces};
         window = std::make_unique<TestWindow>(p);
-        w()->HeadingFontName = kHeading;
+        w()->session.texts.HeadingFontName = kHeading;
     }
     TfrmMain* w() const { return window->window.get(); }
 
@@ -314,7 +314,8 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
     const QStringList blockLabels = {"Normal", "Bold", "Italic", "Bold Italic"};
     const std::array<FontStyle, 4> styles = {FontStyle{false, false}, FontStyle{true, false}, FontStyle{false, true},
                                              FontStyle{true, true}};
-    const QStringList sampleLines = {run.w()->SampleLines[0], run.w()->SampleLines[1], "current sample"};
+    const QStringList sampleLines = {run.w()->session.texts.SampleLines[0], run.w()->session.texts.SampleLines[1],
+                                     "current sample"};
     for (int b = 0; b < 4; ++b) {
         const CanvasOp& label = texts[13 + 4 * b];
         EXPECT_EQ(label.text, blockLabels[b]);
@@ -565,7 +566,7 @@ struct PdfRun {
             p.fonts.addFace(face, "Regular");
         window.emplace(p, *pdf.printer, p.fonts);
         w = window->window.get();
-        w->HeadingFontName = "DejaVu Sans";
+        w->session.texts.HeadingFontName = "DejaVu Sans";
     }
     QStringList files() const { return pdf.pdfFiles(); }
 };
@@ -587,7 +588,7 @@ QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMa
         font.setPixelSize(int(std::lround(canvas.size * 600 / 72.0)));
         return layoutRectText(font, &device, rect.width(), text).height();
     };
-    run.w()->HeadingFontName = "DejaVu Sans";
+    run.w()->session.texts.HeadingFontName = "DejaVu Sans";
     prepare(*run.w());
     run.select({0});
     run.print(run.w()->*report);

@@ -49,7 +49,7 @@ TEST(Settings, FirstStartWritesTheFifteenDefaultsInOrder)
 {
     TestPlatform p;
     TestWindow w(p);
-    const QString path = w->AppDir + "GLYPHARA.INI";
+    const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     EXPECT_EQ(keysOf(p.profile, path), defaultKeyNames());
     EXPECT_EQ(keysOf(p.profile, path).size(), 15);
     EXPECT_EQ(w->txt8Pt->text(), "This is 8-point type - not easy to read!");
@@ -58,8 +58,8 @@ TEST(Settings, FirstStartWritesTheFifteenDefaultsInOrder)
     EXPECT_EQ(w->txtPara->toPlainText().size(), 502);
     EXPECT_TRUE(w->txtPara->toPlainText().startsWith("When Gutenberg printed his 42-line Bible in 1456,"));
     EXPECT_EQ(w->txtTitle->text(), "");
-    EXPECT_EQ(w->HeadingFontName, "Arial");
-    EXPECT_EQ(w->SampleLines[2], "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
+    EXPECT_EQ(w->session.texts.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->memLargeSample->toPlainText().split('\n').size(), 4);
 }
 
@@ -67,7 +67,7 @@ TEST(Settings, ExistingFileIsReadNotCompleted)
 {
     TestPlatform p;
     TestWindow w(p, false);
-    const QString path = w->AppDir + "GLYPHARA.INI";
+    const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     p.profile.writeString(path, "glyphara", "DEFSAMPLE", "  \"Quoted sample\"  ");
     p.profile.writeString(path, "Glyphara", "def9", "nine");
     const int writesBefore = p.profile.writeCount;
@@ -76,7 +76,7 @@ TEST(Settings, ExistingFileIsReadNotCompleted)
     EXPECT_EQ(w->txtSample->text(), "Quoted sample");
     EXPECT_EQ(w->txt9Pt->text(), "nine");
     EXPECT_EQ(w->txt8Pt->text(), "");
-    EXPECT_EQ(w->HeadingFontName, "");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "");
 }
 
 TEST(Settings, SaveWritesTheBoxesAndReadsThemBack)
@@ -96,20 +96,20 @@ TEST(Settings, SaveAfterTheFileWasDeletedWritesFourteenKeys)
 {
     TestPlatform p;
     TestWindow w(p);
-    const QString path = w->AppDir + "GLYPHARA.INI";
+    const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     p.profile.removeFile(path);
     save(w.window.get());
     QStringList expected = defaultKeyNames();
     expected.removeLast();
     EXPECT_EQ(keysOf(p.profile, path), expected);
-    EXPECT_EQ(w->HeadingFontName, "");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "");
 }
 
 TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
 {
     TestPlatform p;
     TestWindow w(p);
-    const QString path = w->AppDir + "GLYPHARA.INI";
+    const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     w->txt8Pt->setText("  edited  ");
     w->txtSample->setText("edited too");
     p.profile.failWritesAfter(p.profile.writeCount);
@@ -130,7 +130,7 @@ TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to "));
     EXPECT_EQ(w->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w->HeadingFontName, "Arial");
+    EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
 }
 
@@ -144,7 +144,7 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     const QString text = "First line\nSecond line\n\nAfter a blank line";
     {
         TfrmMain w(services);
-        w.SettingsFile = dir.path() + "/GLYPHARA.INI";
+        w.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
         w.show();
         w.txtPara->setPlainText(text);
         w.cmdSaveTextClick();
@@ -156,7 +156,7 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     EXPECT_EQ(bytes.count("\r\n"), 16) << bytes.constData();
     EXPECT_TRUE(bytes.startsWith("[Glyphara]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
     TfrmMain again(services);
-    again.SettingsFile = dir.path() + "/GLYPHARA.INI";
+    again.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
     again.show();
     EXPECT_EQ(again.txtPara->toPlainText(), text);
 }
@@ -197,7 +197,7 @@ struct SettingsOnDisk : ::testing::Test {
     {
         services.profile = &real;
         auto w = std::make_unique<TfrmMain>(services);
-        w->SettingsFile = path;
+        w->session.places.SettingsFile = path;
         w->show();
         return w;
     }
@@ -256,7 +256,7 @@ TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWh
         auto w = start();
         ASSERT_EQ(p.dialogs.shown.size(), 1);
         EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path));
-        EXPECT_EQ(w->HeadingFontName, "Arial");
+        EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     }
     EXPECT_TRUE(FileTools::entries(dir.path()).isEmpty()) << FileTools::entries(dir.path()).join(",").toStdString();
     auto again = start();

@@ -1,7 +1,7 @@
 // The name reader on built, damaged, truncated and real fonts and collections, and the file source.
-#include "preview/FileByteSource.h"
-#include "preview/MemoryByteSource.h"
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/FileByteSource.h"
+#include "fontfiles/MemoryByteSource.h"
+#include "fontfiles/TrueTypeNames.h"
 #include "support/TrueTypeBuilder.h"
 #include <QDir>
 #include <QFile>

@@ -298,7 +298,7 @@ TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPage
     open();
     m().lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(m().NoScreenFont);
+    ASSERT_TRUE(m().session.selection.NoScreenFont);
     enter(m().tabUnicode);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabMain);
     ASSERT_EQ(p.dialogs.shown.size(), 1);

@@ -412,20 +412,20 @@ TEST_F(ViewsTest, AHeadingFontTheScreenLacksShowsInTheDesignFace)
 {
     useFonts({"Alpha"});
     open(96);
-    m().HeadingFontName = "Arial";
+    m().session.texts.HeadingFontName = "Arial";
     selectRows({0});
     const RecordingSurface drawn = paintAll();
     ASSERT_EQ(drawn.lines.size(), 2);
     EXPECT_EQ(drawn.lines[0].face, designFace("MS Sans Serif"));
     EXPECT_EQ(drawn.lines[0].text, "Alpha");
-    EXPECT_EQ(m().HeadingFontName, "Arial");
+    EXPECT_EQ(m().session.texts.HeadingFontName, "Arial");
 }
 
 TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
 {
     useFonts({"Alpha", "Beta", "Heading Face"});
     open(96);
-    m().HeadingFontName = "Heading Face";
+    m().session.texts.HeadingFontName = "Heading Face";
     m().txtSample->setText("Pack my box");
     m().chkSampleBold->click();
     selectRows({0, 1});

@@ -1,7 +1,7 @@
 // The name reader's invariants, checked on any bytes; shared by the fuzz target and the corpus replay.
 #include "ReaderChecks.h"
-#include "preview/MemoryByteSource.h"
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/MemoryByteSource.h"
+#include "fontfiles/TrueTypeNames.h"
 #include <QByteArray>
 
 namespace {

@@ -1,7 +1,7 @@
 // Runs every file of the fuzz corpus through the name reader's checks as an ordinary test.
 #include "ReaderChecks.h"
-#include "preview/MemoryByteSource.h"
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/MemoryByteSource.h"
+#include "fontfiles/TrueTypeNames.h"
 #include <QDir>
 #include <QFile>
 #include <cstdio>

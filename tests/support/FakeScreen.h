@@ -11,6 +11,8 @@ public:
     double ppi = 120;
     int width() override { return screenWidth; }
     double pixelsPerInch() override { return ppi; }
+    QRect available{0, 0, 1280, 1024};
+    QRect availableGeometry() override { return available; }
 };
 
 class FakeHelp : public Help {

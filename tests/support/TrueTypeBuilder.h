@@ -1,6 +1,6 @@
 // Builds small TrueType fonts and collections with chosen name records, to damage field by field.
 #pragma once
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/TrueTypeNames.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>

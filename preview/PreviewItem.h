@@ -1,6 +1,6 @@
 // Makes a preview list entry from a full name and its TFontData, and reads the data back.
 #pragma once
-#include "app/FontData.h"
+#include "fontfiles/FontData.h"
 #include <QListWidgetItem>
 
 // A preview entry: the font's full name as its text, its TFontData attached.

@@ -1,7 +1,7 @@
 // Reads family and full names, and the detail strings, out of TrueType and OpenType files and collections.
 #pragma once
-#include "app/FontData.h"
-#include "preview/ByteSource.h"
+#include "fontfiles/ByteSource.h"
+#include "fontfiles/FontData.h"
 #include <QHash>
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 // Opens only regular files, without blocking, and serves reads through a 4 KiB window of pread calls.
-#include "preview/FileByteSource.h"
+#include "fontfiles/FileByteSource.h"
 #include "platform/NativeName.h"
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // A font file on disk as a byte source for the name reader.
 #pragma once
-#include "preview/ByteSource.h"
+#include "fontfiles/ByteSource.h"
 #include <QString>
 #include <array>
 

@@ -1,8 +1,8 @@
 // Labels, panels and number boxes as the pages' designs draw them, each named for the tests.
-#include "app/WidgetBuilders.h"
-#include "app/FixedColours.h"
-#include "app/SpinEdit.h"
-#include "app/WidgetFont.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/FixedColours.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/WidgetFont.h"
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>

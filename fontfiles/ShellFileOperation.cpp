@@ -1,5 +1,5 @@
 // Turns delimited name lists into the shell's zero-separated form and hands them to the copy.
-#include "preview/ShellFileOperation.h"
+#include "fontfiles/ShellFileOperation.h"
 #include "platform/NativeName.h"
 
 namespace {

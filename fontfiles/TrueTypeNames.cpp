@@ -1,7 +1,7 @@
 // The name reader: face offsets, table directory and naming table, every offset checked against the size.
-#include "preview/TrueTypeNames.h"
+#include "fontfiles/TrueTypeNames.h"
+#include "fontfiles/FileByteSource.h"
 #include "platform/Charset.h"
-#include "preview/FileByteSource.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The number box's typing rules: any digits and signs, a non-number reads as the minimum, clamped on leaving.
-#include "app/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>

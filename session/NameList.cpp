@@ -1,5 +1,5 @@
 // Binary search over the face names, ignoring letter case.
-#include "app/NameList.h"
+#include "session/NameList.h"
 #include <algorithm>
 
 qsizetype NameList::lowerBound(const QString& name) const

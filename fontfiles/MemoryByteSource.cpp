@@ -1,5 +1,5 @@
 // Bounds-checked reads out of bytes held in memory.
-#include "preview/MemoryByteSource.h"
+#include "fontfiles/MemoryByteSource.h"
 #include <cstring>
 
 MemoryByteSource::MemoryByteSource(QByteArrayView bytes) : m_bytes(bytes) {}

@@ -1,5 +1,5 @@
 // One coalesced click per user change of focus or selection, case-blind sorting, and focus on an empty list.
-#include "app/ListBox.h"
+#include "widgets/ListBox.h"
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QTimer>

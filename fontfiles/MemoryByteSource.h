@@ -1,6 +1,6 @@
 // Bytes in memory as a byte source, for the name reader's tests and the fuzz target.
 #pragma once
-#include "preview/ByteSource.h"
+#include "fontfiles/ByteSource.h"
 #include <QByteArrayView>
 
 // Bytes already in memory; the caller keeps them alive while the source is used.
