@@ -343,7 +343,7 @@ void TfrmMain::FormShow()
     settingsRead = true;
     for (Page* page : pageObjects)
         page->settingsLoaded();
-    session.texts.SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = session.texts.sample;
     if (splash) {
         delete splash;
         splash = nullptr;
@@ -355,9 +355,9 @@ void TfrmMain::FormShow()
 // The later pages' part of the first show: it needs the settings.
 void TfrmMain::FormShowLaterPages()
 {
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + txtSample->text());
+    memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
     setMemoText(memDispPreview,
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
     grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);

@@ -185,6 +185,10 @@ public:
     QPushButton* cmdPrint = nullptr;
     void CreateMainPage();
     void LoadFontList();
+    // The list read again and its current font described: fonts came or went.
+    void reloadFontList();
+    // What the end of an installation does to the font list: its first entry marked, the count shown.
+    void markFirstFontAfterInstall();
     void lstFontsClick();
     // The face the sample box shows the list entry at this index in.
     QString sampleFace(int listIndex) const;
@@ -242,7 +246,6 @@ public:
                            int captionLeft);
     void FillFontMap();
     void ShowFontMap();
-    bool isSymbolFace(const QString& faceName);
     void spnLargeSampleChange();
     void chkLargeBoldClick();
     void chkLargeItalicClick();

@@ -179,17 +179,6 @@ QStringList addBenchFonts(FontServices& fonts, const QString& folder)
     return families;
 }
 
-// As the main window decides it: a face of the family with a symbol character set.
-bool isSymbolFace(FontServices& fonts, const QString& family)
-{
-    bool symbol = false;
-    fonts.enumFontFamilies(family, [&symbol](const FaceMetrics& face) {
-        symbol = face.charSet == SYMBOL_CHARSET;
-        return symbol ? 0 : 1;
-    });
-    return symbol;
-}
-
 using PageDrawer = std::function<void(Canvas&, const QString& face, bool symbol)>;
 
 void drawChart(Canvas& canvas, const QString& face, bool symbol)

@@ -60,6 +60,8 @@ void TfrmMain::CreateMainPage()
     lstFonts->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstFonts, &QWidget::customContextMenuRequested, this, &TfrmMain::lstFontsContextMenu);
     connect(lstFonts, &ListBox::clickedByUser, this, &TfrmMain::lstFontsClick);
+    connect(&session.selection, &FontSelection::installEnded, this, &TfrmMain::markFirstFontAfterInstall);
+    connect(&session.selection, &FontSelection::fontsChanged, this, &TfrmMain::reloadFontList);
 
     Panel2 = loweredPanel("Panel2", page);
     place(Panel2, 284, 31, 477, 100);
@@ -119,6 +121,23 @@ void TfrmMain::CreateMainPage()
     CreatePrintOptionsPanel(page);
 }
 
+void TfrmMain::reloadFontList()
+{
+    LoadFontList();
+    lstFontsClick();
+}
+
+void TfrmMain::markFirstFontAfterInstall()
+{
+    if (lstFonts->count() > 0) {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->item(0)->setSelected(true);
+    }
+    session.selection.FontCount = lstFonts->count();
+    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    lblFonts->repaint();
+}
+
 void TfrmMain::LoadFontList()
 {
     const QSignalBlocker quiet(lstFonts);
@@ -147,7 +166,7 @@ void TfrmMain::lstFontsClick()
         session.selection.NoScreenFont = false;
         setFontFace(memDispFont, sampleFace(focused));
         setMemoText(memDispFont,
-                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + txtSample->text());
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     }
     lblSample->setText(tr("Sample: %1").arg(session.selection.CurrentFontName));
     lblSample->adjustSize();

@@ -81,8 +81,7 @@ void TfrmMain::Uninstall1Click()
     const QString failure = UninstallFontFiles(files);
     if (failure.isEmpty()) {
         platform.fonts->refresh();
-        LoadFontList();
-        lstFontsClick();
+        emit session.selection.fontsChanged();
     }
     platform.pump->endBusyCursor();
     if (failure.isEmpty())

@@ -3,6 +3,7 @@
 #include "catalogue/ByteGlyphDelegate.h"
 #include "platform/Charset.h"
 #include "platform/DesignFonts.h"
+#include "platform/SymbolFaces.h"
 #include "widgets/FixedColours.h"
 #include "widgets/WidgetBuilders.h"
 #include "widgets/WidgetFont.h"
@@ -144,23 +145,13 @@ void TfrmMain::FillFontMap()
     grdFontMap->setCurrentCell(0, 0);
 }
 
-bool TfrmMain::isSymbolFace(const QString& faceName)
-{
-    bool symbol = false;
-    platform.fonts->enumFontFamilies(faceName, [&symbol](const FaceMetrics& face) {
-        symbol = face.charSet == SYMBOL_CHARSET;
-        return symbol ? 0 : 1;
-    });
-    return symbol;
-}
-
 void TfrmMain::ShowFontMap()
 {
     lblGridHeading->setText(session.selection.CurrentFontName);
     lblGridHeading->setAlignment(Qt::AlignHCenter);
     chkGridBold->setChecked(false);
     chkGridItalic->setChecked(false);
-    FontMapSymbolFace = isSymbolFace(session.selection.CurrentFontName);
+    FontMapSymbolFace = isSymbolFace(*platform.fonts, session.selection.CurrentFontName);
     grdFontMapGlyphs->setSymbolFace(FontMapSymbolFace);
     setFontFace(pnlCurrChar, session.selection.CurrentFontName);
     setFontFace(grdFontMap, session.selection.CurrentFontName);

@@ -8,7 +8,7 @@ QString TfrmMain::selectedFontsText() const
     if (!spnSelected->valueInRange())
         return QString();
     QStringList lines;
-    const QString sample = txtSample->text();
+    const QString sample = session.texts.sample;
     for (const QString& name : selectedScreenFonts())
         lines << name << sample;
     return lines.join('\n');

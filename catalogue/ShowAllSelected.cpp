@@ -116,7 +116,7 @@ int TfrmMain::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& e
     const QStringList fonts = selectedScreenFonts();
     const FontListLayout layout(screenPixelsPerInch(), size);
     const FontStyle sampleStyle = styleOf(memDispFont->font());
-    const QString sampleText = txtSample->text();
+    const QString sampleText = session.texts.sample;
     // Only the rows that can reach the exposed part are drawn: the rest would be
     // clipped away, and each font drawn costs milliseconds.
     const auto [first, last] = layout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
@@ -162,7 +162,7 @@ void TfrmMain::prefetchNeighbourRows(int size)
     const int firstAbove = layout.rowsMeeting(top - PageScrollStep, top, rows).first;
     const FontStyle style = styleOf(memDispFont->font());
     const int ppi = screenPixelsPerInch();
-    const QString text = txtSample->text();
+    const QString text = session.texts.sample;
     const auto load = [this, size, style, ppi, text](const QString& face) {
         return FontPrefetch::Load{face, [this, face, size, style, ppi, text] {
                                       loadScreenFace(*platform.fonts, face, size, style, ppi, text);

@@ -3,6 +3,7 @@
 #include "app/Mainform.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodeSearch.h"
+#include "platform/SymbolFaces.h"
 #include "platform/UnicodeData.h"
 #include "widgets/FaceFont.h"
 #include "widgets/WidgetBuilders.h"
@@ -106,10 +107,10 @@ void TfrmMain::CreateUnicodePage()
 void TfrmMain::ShowUnicodePage()
 {
     lblUnicodeHeading->setText(session.selection.CurrentFontName);
-    const bool bold = chkSampleBold->isChecked();
-    const bool italic = chkSampleItalic->isChecked();
+    const bool bold = session.style.bold;
+    const bool italic = session.style.italic;
     UnicodeCoverage coverage(platform.fonts->characterCoverage(session.selection.CurrentFontName, bold, italic),
-                             isSymbolFace(session.selection.CurrentFontName));
+                             isSymbolFace(*platform.fonts, session.selection.CurrentFontName));
     const int count = coverage.size();
     const int blocks = int(coverage.blocks().size());
     {

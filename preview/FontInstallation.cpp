@@ -113,13 +113,7 @@ void TfrmMain::cmdInstallClick()
         const QSignalBlocker quiet(lstSelected);
         lstSelected->clear();
     }
-    if (lstFonts->count() > 0) {
-        const QSignalBlocker quiet(lstFonts);
-        lstFonts->item(0)->setSelected(true);
-    }
-    session.selection.FontCount = lstFonts->count();
-    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
-    lblFonts->repaint();
+    emit session.selection.installEnded();
     frmInstalling->hide();
     UpdatePreviewButtons();
     platform.dialogs->messageDlg((installed == 1 ? tr("Installed %1 font") : tr("Installed %1 fonts")).arg(installed),

@@ -103,6 +103,9 @@ void TfrmMain::CreateInstallPage()
     cmdPreviewPrint = button("cmdPreviewPrint", tr("&Print"), false, page);
     place(cmdPreviewPrint, 664, 416, 97, 33);
     connect(cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
+    // Off while a job runs; after it, on with the selected list, which may have changed.
+    connect(&session.printJob, &PrintJobState::runningChanged, this,
+            [this](bool running) { cmdPreviewPrint->setEnabled(!running && lstSelected->count() > 0); });
 }
 
 void TfrmMain::setDir1Folder(const QString& folder)

@@ -2,6 +2,7 @@
 #include "printing/CharacterChartPrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"
+#include "platform/SymbolFaces.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
 #include "printing/ReportHeading.h"
@@ -51,8 +52,9 @@ void TfrmMain::PrintCharacterChart(Canvas& canvas)
     const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, tr("Character Charts Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
-        drawCharacterChart(canvas, {job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), [this] {
-                                        return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};
-                                    }});
+        drawCharacterChart(canvas,
+                           {job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(*platform.fonts, face), [this] {
+                                return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};
+                            }});
     });
 }

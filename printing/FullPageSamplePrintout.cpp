@@ -2,6 +2,7 @@
 #include "printing/FullPageSamplePrintout.h"
 #include "app/Mainform.h"
 #include "platform/Charset.h"
+#include "platform/SymbolFaces.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
 #include "printing/ReportHeading.h"
@@ -90,14 +91,14 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
 
 void TfrmMain::PrintFullPageSample(Canvas& canvas)
 {
-    session.texts.SampleLines[2] = txtSample->text();
-    const std::array<QLineEdit*, 12> sizeBoxes = fullPageSizeBoxes();
+    session.texts.SampleLines[2] = session.texts.sample;
     const PrintJobBasics job = printJobBasics();
     printPagePerSelectedFont(*this, tr("Full Pages Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
-        FullPageSamplePage page{job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(face), {}, job.sampleLines};
-        for (size_t row = 0; row < sizeBoxes.size(); ++row)
-            page.sizeLines[row] = sizeBoxes[row]->text();
+        FullPageSamplePage page{job.dpiX, job.dpiY,       job.headingFace, face, isSymbolFace(*platform.fonts, face),
+                                {},       job.sampleLines};
+        for (size_t row = 0; row < page.sizeLines.size(); ++row)
+            page.sizeLines[row] = session.texts.fullPageLines[row];
         drawFullPageSample(canvas, page);
     });
 }

@@ -28,7 +28,7 @@ void TfrmMain::RunPreviewPrintout()
     PrinterDpiX = canvas.deviceDpiX();
     PrinterDpiY = canvas.deviceDpiY();
     const float size = float(spnPreviewPrintSize->clampedValue());
-    session.texts.SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = session.texts.sample;
     // The style words of the heading describe the last Main-page job, not these fonts.
     SampleBlockPages pages(printer, canvas, printJobBasics(), size, QString());
     UnloadPreviewFonts();

@@ -81,6 +81,10 @@ void TfrmMain::CreatePrintOptionsPanel(QWidget* page)
     connect(cmdPrint, &QPushButton::clicked, this, &TfrmMain::cmdPrintClick);
     connect(cmdPrintSetup, &QPushButton::clicked, this, &TfrmMain::cmdPrintSetupClick);
     connect(cmdHeadingFont, &QPushButton::clicked, this, &TfrmMain::cmdHeadingFontClick);
+    connect(&session.printJob, &PrintJobState::runningChanged, this, [this](bool running) {
+        cmdPrint->setEnabled(!running);
+        cmdPrintSetup->setEnabled(!running);
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
 }
 
@@ -168,10 +172,5 @@ void TfrmMain::cmdHeadingFontClick()
 
     if (platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    session.texts.HeadingFontName = candidate;
-    try {
-        saveHeadingFont(candidate);
-    } catch (const PlatformError& error) {
-        showError(error.text);
-    }
+    session.texts.chooseHeadingFont(candidate);
 }

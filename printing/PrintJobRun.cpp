@@ -12,25 +12,11 @@ namespace {
 // printer change.
 class PrintCommandsOff {
 public:
-    explicit PrintCommandsOff(TfrmMain& owner) : form(owner)
-    {
-        form.session.printJob.setRunning(true);
-        for (QPushButton* b : {form.cmdPrint, form.cmdPrintSetup, form.cmdPreviewPrint})
-            b->setEnabled(false);
-        form.PrintPreview1->setEnabled(false);
-    }
-    ~PrintCommandsOff()
-    {
-        form.session.printJob.setRunning(false);
-        form.cmdPrint->setEnabled(true);
-        form.cmdPrintSetup->setEnabled(true);
-        // The preview Print button goes with the selected list, which may have changed.
-        form.cmdPreviewPrint->setEnabled(form.lstSelected->count() > 0);
-        form.UpdatePrintPreviewCommand();
-    }
+    explicit PrintCommandsOff(PrintJobState& state) : job(state) { job.setRunning(true); }
+    ~PrintCommandsOff() { job.setRunning(false); }
 
 private:
-    TfrmMain& form;
+    PrintJobState& job;
 };
 }
 
@@ -39,7 +25,7 @@ void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool p
 {
     if (form.session.printJob.running())
         return;
-    const PrintCommandsOff off(form);
+    const PrintCommandsOff off(form.session.printJob);
     Printer& printer = *form.platform.printer;
     form.frmPrinting->lblSelected->setText(TfrmPrinting::tr("Fonts Selected: %1").arg(fontsSelected));
 

@@ -12,6 +12,7 @@ void TfrmMain::CreatePrintPreviewCommand()
     PrintPreview1->setObjectName("PrintPreview1");
     PrintPreview1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     File2->addSeparator();
+    connect(&session.printJob, &PrintJobState::runningChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
 }
 
 void TfrmMain::UpdatePrintPreviewCommand()

@@ -7,14 +7,14 @@
 
 PrintJobBasics TfrmMain::printJobBasics() const
 {
-    return {PrinterDpiX, PrinterDpiY, session.texts.HeadingFontName, txtTitle->text(), session.texts.SampleLines,
+    return {PrinterDpiX, PrinterDpiY, session.texts.HeadingFontName, session.texts.title, session.texts.SampleLines,
             StyleSuffix};
 }
 
 void TfrmMain::PrintSampleText(Canvas& canvas)
 {
     const float size = float(spnSampleSize->clampedValue());
-    session.texts.SampleLines[2] = txtSample->text();
+    session.texts.SampleLines[2] = session.texts.sample;
     SampleBlockPages pages(*platform.printer, canvas, printJobBasics(), size, StyleSuffix.mid(3, 12));
     walkFonts(*this, {*lstFonts, session.selection.FontCount, session.selection.SelectedCount, true},
               tr("Samples Printed: %1"), [&](const QListWidgetItem& entry) {

@@ -52,6 +52,6 @@ void TfrmMain::PrintTextParagraphs(Canvas& canvas)
     const QString decimalSeparator = Locale::decimalSeparator();
     printPagePerSelectedFont(*this, tr("Text Paragraphs Printed: %1"), [&](const QString& face) {
         printReportHeading(canvas, job, face + job.styleSuffix);
-        drawTextParagraphs(canvas, job, {face, sizes, withCrLf(txtPara->toPlainText()), decimalSeparator});
+        drawTextParagraphs(canvas, job, {face, sizes, withCrLf(session.texts.paragraphs), decimalSeparator});
     });
 }

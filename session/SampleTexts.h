@@ -23,6 +23,14 @@ public:
 
     void notifyChanged() { emit changed(); }
 
+    // The Main page chose a new heading font: the settings file keeps it.
+    void chooseHeadingFont(const QString& face)
+    {
+        HeadingFontName = face;
+        emit headingFontChosen(face);
+    }
+
 signals:
     void changed();
+    void headingFontChosen(const QString& face);
 };

@@ -132,6 +132,13 @@ void TfrmMain::shareSampleTexts()
         texts.title = text;
         texts.notifyChanged();
     });
+    connect(&texts, &SampleTexts::headingFontChosen, this, [this](const QString& face) {
+        try {
+            saveHeadingFont(face);
+        } catch (const PlatformError& error) {
+            showError(error.text);
+        }
+    });
     connect(txtPara, &QPlainTextEdit::textChanged, this, [this, &texts] {
         texts.paragraphs = txtPara->toPlainText();
         texts.notifyChanged();
