@@ -241,9 +241,6 @@ public:
     QCheckBox* chkGridItalic = nullptr;
     void CreateLargeSamplePage();
     void CreateFontMapPage();
-    // The "Point Size" box of the Large Sample and Show All Selected pages, with its caption.
-    SpinEdit* pointSizeBox(QWidget* page, const char* name, int value, QLabel*& caption, const char* captionName,
-                           int captionLeft);
     void FillFontMap();
     void ShowFontMap();
     void spnLargeSampleChange();

@@ -34,7 +34,7 @@ void TfrmMain::CreateLargeSamplePage()
     lblLargeSample = label("lblLargeSample", tr("Font Name"), page);
     setBoldPixelFont(lblLargeSample, scaled(20));
     lblLargeSample->move(scaled(8), scaled(10));
-    spnLargeSample = pointSizeBox(page, "spnLargeSample", 24, Label2, "Label2", 470);
+    spnLargeSample = pointSizeBox(designLayout, page, "spnLargeSample", 24, Label2, "Label2", 470, Grow::None);
     connect(spnLargeSample, &SpinEdit::changed, this, &TfrmMain::spnLargeSampleChange);
     chkLargeBold = checkBox("chkLargeBold", tr("&Bold"), page);
     place(chkLargeBold, 630, 12, 64, 22);
@@ -57,17 +57,6 @@ void TfrmMain::CreateLargeSamplePage()
 }
 
 // At the top right of the page, from 4 to 60 points, the caption ending just before the box.
-SpinEdit* TfrmMain::pointSizeBox(QWidget* page, const char* name, int value, QLabel*& caption, const char* captionName,
-                                 int captionLeft)
-{
-    caption = label(captionName, tr("Point Size"), page);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(caption, captionLeft, 10, 88, 26);
-    SpinEdit* box = numberBox(name, caption, 4, 60, value, page);
-    place(box, captionLeft + 94, 10, 49, 26);
-    return box;
-}
-
 void TfrmMain::CreateFontMapPage()
 {
     QWidget* page = tabFontMap;

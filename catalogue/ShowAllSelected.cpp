@@ -33,7 +33,7 @@ void TfrmMain::CreateShowAllPage()
     Label4->setObjectName("Label4");
     setBoldPixelFont(Label4, scaled(20));
     Label4->move(scaled(8), scaled(10));
-    spnSelected = pointSizeBox(page, "spnSelected", 12, Label3, "Label3", 600);
+    spnSelected = pointSizeBox(designLayout, page, "spnSelected", 12, Label3, "Label3", 600, Grow::None);
     connect(spnSelected, &SpinEdit::changed, this, &TfrmMain::spnSelectedChange);
 
     Panel5 = whitePanel("Panel5", page);

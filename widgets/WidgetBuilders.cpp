@@ -3,6 +3,7 @@
 #include "widgets/FixedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WidgetFont.h"
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
@@ -46,5 +47,16 @@ SpinEdit* numberBox(const char* name, QLabel* caption, int minimum, int maximum,
     static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
     box->setAccessibleName(caption->text().replace(mnemonic, QStringLiteral("\\1")));
     caption->setBuddy(box);
+    return box;
+}
+
+SpinEdit* pointSizeBox(DesignLayout& layout, QWidget* page, const char* name, int value, QLabel*& caption,
+                       const char* captionName, int captionLeft, Growth growth)
+{
+    caption = label(captionName, QCoreApplication::translate("TfrmMain", "Point Size"), page);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout.place(caption, captionLeft, 10, 88, 26, growth);
+    SpinEdit* box = numberBox(name, caption, 4, 60, value, page);
+    layout.place(box, captionLeft + 94, 10, 49, 26, growth);
     return box;
 }

@@ -1,5 +1,6 @@
 // The small named widgets every page builds: labels, bold labels, lowered and white panels, number boxes.
 #pragma once
+#include "widgets/DesignLayout.h"
 #include <QString>
 
 class QFrame;
@@ -20,3 +21,7 @@ QFrame* whitePanel(const char* name, QWidget* parent);
 // A number box whose caption names it: the caption's accelerator moves to it and a screen
 // reader calls it by the caption's words.
 SpinEdit* numberBox(const char* name, QLabel* caption, int minimum, int maximum, int value, QWidget* parent);
+// The "Point Size" box of the Large Sample and Show All Selected pages, with its caption
+// left of it, both taking the growth given.
+SpinEdit* pointSizeBox(DesignLayout& layout, QWidget* page, const char* name, int value, QLabel*& caption,
+                       const char* captionName, int captionLeft, Growth growth);
