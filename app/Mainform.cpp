@@ -4,6 +4,8 @@
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "catalogue/FontCommands.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
@@ -126,7 +128,12 @@ void TfrmMain::CreateMenu()
     CreatePrintPreviewCommand();
     Exit1 = File2->addAction(tr("E&xit"), this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
-    CreateFontMenu();
+    fontCommands = new FontCommands(menuBar(), session, this);
+    // Until the Preview/Install page is a page of its own, the frame lets go of its fonts.
+    connect(&session.selection, &FontSelection::aboutToRemoveFontFiles, this, [this] {
+        RemoveTempFont();
+        UnloadPreviewFonts();
+    });
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName("Help1");
     UsingGlyphara1 = Help1->addAction(tr("&Using Glyphara"), this, &TfrmMain::UsingGlyphara1Click);
@@ -191,6 +198,39 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
         {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
     };
     return pages;
+}
+
+void TfrmMain::CreateMainPage()
+{
+    mainPage = new MainPage(tabMain, session, designLayout);
+    addPage(mainPage);
+    connect(mainPage->lstFonts, &QWidget::customContextMenuRequested, fontCommands, &FontCommands::lstFontsContextMenu);
+    lstFonts = mainPage->lstFonts;
+    memDispFont = mainPage->memDispFont;
+    cmdHeadingFont = mainPage->cmdHeadingFont;
+    cmdPrintSetup = mainPage->cmdPrintSetup;
+    cmdPrint = mainPage->cmdPrint;
+    CreatePrintOptionsPanel(tabMain);
+    designLayout.anchor(Panel3, MainPage::printOptionsGrowth);
+    // Until the Font Map is a page of its own, the frame sizes its current character by
+    // the current font's last face.
+    connect(&session.selection, &FontSelection::currentFontChanged, this, [this] {
+        if (!session.selection.currentFaceIsSymbol)
+            return;
+        CurrCharPoints = *session.selection.currentFaceIsSymbol ? 20 : 30;
+        if (pnlCurrChar)
+            setFontPointSize(pnlCurrChar, *CurrCharPoints);
+    });
+}
+
+void TfrmMain::LoadFontList()
+{
+    mainPage->LoadFontList();
+}
+
+void TfrmMain::lstFontsClick()
+{
+    mainPage->lstFontsClick();
 }
 
 void TfrmMain::buildLaterPages()
@@ -265,11 +305,7 @@ void TfrmMain::setActivePageQuietly(QWidget* page)
 
 void TfrmMain::FormCreate()
 {
-    LoadFontList();
-    session.selection.ScreenFonts.addAll(platform.fonts->screenFontNames());
-    // Given the face the first pick will show, the sample box is first laid out in it:
-    // any other face would be loaded for that layout alone.
-    memDispFont->setFont(faceFont(sampleFace(lstFonts->focusedIndex()), 12, false, false));
+    mainPage->loadAtStart();
     session.texts.HeadingFontName = "Arial";
     session.texts.SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     session.texts.SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
@@ -348,8 +384,7 @@ void TfrmMain::FormShow()
         delete splash;
         splash = nullptr;
     }
-    lstFontsClick();
-    lstFonts->setFocus();
+    mainPage->showFirstFont();
 }
 
 // The later pages' part of the first show: it needs the settings.

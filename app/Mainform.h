@@ -29,6 +29,8 @@ class QTextEdit;
 class QLineEdit;
 class QProgressBar;
 class DirectoryList;
+class FontCommands;
+class MainPage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
@@ -163,60 +165,18 @@ public:
     // Stores the heading face; fails as writeSettings does.
     void saveHeadingFont(const QString& face);
 
-    // Font catalogue and the Main page (catalogue/FontCatalogue.cpp)
-    QLabel* lblFonts = nullptr;
-    QLabel* lblSelected = nullptr;
-    QLabel* lblSample = nullptr;
-    QFrame* Panel1 = nullptr;
+    // The Main page (catalogue/MainPage.h) and the Font menu (catalogue/FontCommands.h)
+    MainPage* mainPage = nullptr;
+    FontCommands* fontCommands = nullptr;
+    void CreateMainPage();
+    // The page's controls and calls, for the code that does not reach them through the page yet.
     ListBox* lstFonts = nullptr;
-    QFrame* Panel2 = nullptr;
     QTextEdit* memDispFont = nullptr;
-    QLabel* lblFontType = nullptr;
-    QLabel* lblStyles = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QLabel* Label1 = nullptr;
-    SpinEdit* spnPointSize = nullptr;
-    QCheckBox* chkSampleBold = nullptr;
-    QCheckBox* chkSampleItalic = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
     QPushButton* cmdHeadingFont = nullptr;
-    QPushButton* cmdSelectAll = nullptr;
     QPushButton* cmdPrintSetup = nullptr;
     QPushButton* cmdPrint = nullptr;
-    void CreateMainPage();
     void LoadFontList();
-    // The list read again and its current font described: fonts came or went.
-    void reloadFontList();
-    // What the end of an installation does to the font list: its first entry marked, the count shown.
-    void markFirstFontAfterInstall();
     void lstFontsClick();
-    // The face the sample box shows the list entry at this index in.
-    QString sampleFace(int listIndex) const;
-    int FontInfoEnumProc(const FaceMetrics& face);
-    void chkSampleBoldClick();
-    void chkSampleItalicClick();
-    void spnPointSizeChange();
-    void cmdSelectAllClick();
-    // Tells the other pages the sample's size and style.
-    void shareSampleStyle();
-
-    // The Font menu and the font list's context menu (catalogue/FontCommands.cpp) and
-    // uninstalling (catalogue/FontUninstall.cpp)
-    QMenu* Font1 = nullptr;
-    QAction* FontDetails1 = nullptr;
-    QAction* Uninstall1 = nullptr;
-    QMenu* lstFontsMenu = nullptr;
-    class TfrmFontDetails* frmFontDetails = nullptr;
-    void CreateFontMenu();
-    void lstFontsContextMenu(const QPoint& position);
-    // Enables the commands for the current font; a disabled Uninstall says why.
-    void UpdateFontCommands();
-    void FontDetails1Click();
-    void Uninstall1Click();
-    // Empty when the family's faces all lie in the user's fonts folder; otherwise why
-    // the font cannot be uninstalled.
-    QString UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const;
-    QString UninstallFontFiles(const QStringList& files);
 
     // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
     QLabel* lblLargeSample = nullptr;

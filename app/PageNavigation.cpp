@@ -1,5 +1,6 @@
 // What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
+#include "catalogue/MainPage.h"
 #include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
@@ -26,13 +27,7 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
     UpdatePreviewCounts();
     RemoveTempFont();
     UnloadPreviewFonts();
-    // Setting the index to itself makes the printer enumerate its fonts afresh.
-    platform.printer->setPrinterIndex(platform.printer->printerIndex());
-    LoadFontList();
-    for (int i = 0; i < lstFonts->count(); ++i)
-        session.selection.ScreenFonts.add(lstFonts->item(i)->text());
-    // The Main page describes the refilled list at once rather than the one it replaced.
-    lstFontsClick();
+    mainPage->reloadAfterPreview();
     platform.pump->endBusyCursor();
 }
 
@@ -49,9 +44,7 @@ void TfrmMain::PageControl1Change()
     }
     if (Page* entered = pageOn(page))
         entered->entered();
-    if (page == tabMain) {
-        lstFonts->setFocus();
-    } else if (page == tabLargeSample) {
+    if (page == tabLargeSample) {
         lblLargeSample->setText(session.selection.CurrentFontName);
         lblLargeSample->adjustSize();
         setFontFace(memLargeSample, session.selection.CurrentFontName);

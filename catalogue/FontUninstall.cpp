@@ -1,7 +1,7 @@
 // Uninstalling a font of the user's fonts folder: its files, registry values and additions go.
-#include "app/Mainform.h"
-#include "catalogue/FontDetails.h"
+#include "catalogue/FontCommands.h"
 #include "fontfiles/ShellFileOperation.h"
+#include "session/Session.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -49,7 +49,7 @@ void putBack(Shell& shell, const QStringList& files, qsizetype count)
 }
 }
 
-QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const
+QString FontCommands::UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const
 {
     if (faces.isEmpty())
         return tr("\"%1\" has no font file on this computer, so it cannot be uninstalled.").arg(family);
@@ -60,7 +60,7 @@ QString TfrmMain::UninstallRefusal(const QString& family, const QList<FaceDetail
     return {};
 }
 
-void TfrmMain::Uninstall1Click()
+void FontCommands::Uninstall1Click()
 {
     const QString family = session.selection.CurrentFontName;
     const QList<FaceDetails> faces = platform.fonts->installedFaceDetails(family);
@@ -76,8 +76,7 @@ void TfrmMain::Uninstall1Click()
         return;
     platform.pump->beginBusyCursor();
     // The preview's fonts may be these files; they are withdrawn before the files go.
-    RemoveTempFont();
-    UnloadPreviewFonts();
+    emit session.selection.aboutToRemoveFontFiles();
     const QString failure = UninstallFontFiles(files);
     if (failure.isEmpty()) {
         platform.fonts->refresh();
@@ -96,7 +95,7 @@ void TfrmMain::Uninstall1Click()
 // names, the registry values go in one write, and only then are the additions
 // withdrawn and the files deleted. Empty when done; otherwise why not, with nothing
 // changed.
-QString TfrmMain::UninstallFontFiles(const QStringList& files)
+QString FontCommands::UninstallFontFiles(const QStringList& files)
 {
     QStringList valueNames;
     for (const RegistryValue& value :

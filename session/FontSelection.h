@@ -40,4 +40,6 @@ signals:
     // An installation ended: the Main page marks its first entry and shows the count, as
     // the install command does.
     void installEnded();
+    // Font files are about to be deleted: whoever holds them loaded for the run lets them go.
+    void aboutToRemoveFontFiles();
 };

@@ -1,0 +1,323 @@
+// The Main page: the font list, its sample, and the styles and font type shown for the current font.
+#include "catalogue/MainPage.h"
+#include "platform/DesignFonts.h"
+#include "session/Session.h"
+#include "widgets/DesignLayout.h"
+#include "widgets/FaceFont.h"
+#include "widgets/ListBox.h"
+#include "widgets/MemoText.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace {
+constexpr double kListShare = MainPage::listWidthShare;
+constexpr double kSampleShare = 1 - MainPage::listWidthShare;
+constexpr double kSampleDown = MainPage::sampleHeightShare;
+constexpr Growth kListGrowth{0, kListShare, 0, 1};
+constexpr Growth kBesideList{kListShare, 0, 0, 0};
+constexpr Growth kSamplePanelGrowth{kListShare, kSampleShare, 0, kSampleDown};
+// A box inside its panel grows with it and keeps its place in it.
+constexpr Growth kSampleBoxGrowth{0, kSampleShare, 0, kSampleDown};
+constexpr Growth kUnderSample{kListShare, kSampleShare, kSampleDown, 0};
+constexpr Growth kRightOfSample{1, 0, kSampleDown, 0};
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+// A style name counts only when every character is a blank or lies from "A" to "z".
+bool isPlainStyleName(const QByteArray& style)
+{
+    for (char c : style) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code != 32 && (code < 65 || code > 122))
+            return false;
+    }
+    return true;
+}
+}
+
+MainPage::MainPage(QWidget* tab, Session& session_, DesignLayout& layout_)
+    : Page(tab), session(session_), layout(layout_)
+{
+    lblFonts = boldLabel("lblFonts", tr("Fonts"), tab);
+    lblFonts->move(layout.scaled(8), layout.scaled(10));
+    lblSelected = boldLabel("lblSelected", tr("Selected"), tab);
+    lblSelected->move(layout.scaled(172), layout.scaled(10));
+    lblSample = boldLabel("lblSample", tr("Sample"), tab);
+    lblSample->move(layout.scaled(288), layout.scaled(10));
+    for (QLabel* label : {lblFonts, lblSelected, lblSample})
+        label->setMinimumWidth(layout.scaled(150));
+    layout.anchor(lblSample, kBesideList);
+
+    createFontList();
+    createSample();
+    createSampleStyleBox();
+    createCommandBox();
+}
+
+void MainPage::createFontList()
+{
+    fontListPanel = loweredPanel("Panel1", tab());
+    layout.place(fontListPanel, 4, 31, 261, 456, kListGrowth);
+    lstFonts = new ListBox(fontListPanel);
+    lstFonts->setObjectName("lstFonts");
+    lstFonts->setAccessibleName(tr("Fonts"));
+    lstFonts->setFrameShape(QFrame::NoFrame);
+    // Family names in other scripts need other fonts' glyphs: the list keeps Qt's fallback.
+    QFont listFont = designFont(kDesignSansSerif, layout.scaled(13), true);
+    listFont.setStyleStrategy(QFont::PreferDefault);
+    lstFonts->setFont(listFont);
+    lstFonts->setGeometry(fontListPanel->contentsRect());
+    layout.anchor(lstFonts, kListGrowth);
+    session.selection.fontList = lstFonts;
+    lstFonts->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstFonts, &ListBox::clickedByUser, this, &MainPage::lstFontsClick);
+    connect(&session.selection, &FontSelection::installEnded, this, &MainPage::markFirstFontAfterInstall);
+    connect(&session.selection, &FontSelection::fontsChanged, this, &MainPage::reloadFontList);
+}
+
+void MainPage::createSample()
+{
+    samplePanel = loweredPanel("Panel2", tab());
+    layout.place(samplePanel, 284, 31, 477, 100, kSamplePanelGrowth);
+    memDispFont = new QTextEdit(samplePanel);
+    memDispFont->setObjectName("memDispFont");
+    memDispFont->setAccessibleName(tr("Sample"));
+    memDispFont->setFrameShape(QFrame::NoFrame);
+    memDispFont->setAcceptRichText(false);
+    // Tab leaves the sample for the next control, as in every other box of the page.
+    memDispFont->setTabChangesFocus(true);
+    memDispFont->setGeometry(samplePanel->contentsRect());
+    layout.anchor(memDispFont, kSampleBoxGrowth);
+    memDispFont->setFont(faceFont(designFace(kDesignSystem), 12, false, false));
+
+    lblFontType = boldLabel("lblFontType", "", tab());
+    layout.place(lblFontType, 285, 140, 324, 16, kUnderSample);
+    lblStyles = boldLabel("lblStyles", "", tab());
+    layout.place(lblStyles, 285, 159, 329, 34, kUnderSample);
+    lblStyles->setWordWrap(true);
+    lblStyles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MainPage::createSampleStyleBox()
+{
+    sampleStyleBox = new QGroupBox(tab());
+    sampleStyleBox->setObjectName("GroupBox4");
+    layout.place(sampleStyleBox, 624, 136, 137, 73, kRightOfSample);
+    sizeCaption = boldLabel("Label1", tr("Si&ze"), sampleStyleBox);
+    sizeCaption->move(layout.scaled(11), layout.scaled(21));
+    setTextColour(sizeCaption, QColor(0, 0, 0x80));
+    spnPointSize = numberBox("spnPointSize", sizeCaption, 4, 20, 12, sampleStyleBox);
+    layout.place(spnPointSize, 48, 15, 49, 26);
+    connect(spnPointSize, &SpinEdit::changed, this, &MainPage::spnPointSizeChange);
+    chkSampleBold = new QCheckBox(tr("Bold"), sampleStyleBox);
+    chkSampleBold->setObjectName("chkSampleBold");
+    chkSampleBold->move(layout.scaled(12), layout.scaled(47));
+    chkSampleItalic = new QCheckBox(tr("Italic"), sampleStyleBox);
+    chkSampleItalic->setObjectName("chkSampleItalic");
+    chkSampleItalic->move(layout.scaled(76), layout.scaled(47));
+    for (QCheckBox* box : {chkSampleBold, chkSampleItalic})
+        setTextColour(box, QColor(0x80, 0, 0x80));
+    connect(chkSampleBold, &QCheckBox::clicked, this, &MainPage::chkSampleBoldClick);
+    connect(chkSampleItalic, &QCheckBox::clicked, this, &MainPage::chkSampleItalicClick);
+}
+
+void MainPage::createCommandBox()
+{
+    commandBox = new QGroupBox(tab());
+    commandBox->setObjectName("GroupBox5");
+    layout.place(commandBox, 622, 308, 139, 177, Grow::RightDown);
+    auto button = [this](const char* name, const QString& caption, int top) {
+        auto* b = new QPushButton(caption, commandBox);
+        b->setObjectName(name);
+        setFontBold(b, true);
+        layout.place(b, 12, top, 117, 33);
+        return b;
+    };
+    cmdHeadingFont = button("cmdHeadingFont", tr("Hea&ding Font"), 16);
+    cmdSelectAll = button("cmdSelectAll", tr("Select A&ll"), 56);
+    cmdPrintSetup = button("cmdPrintSetup", tr("P&rint Setup"), 96);
+    cmdPrint = button("cmdPrint", tr("&Print"), 136);
+    connect(cmdSelectAll, &QPushButton::clicked, this, &MainPage::cmdSelectAllClick);
+}
+
+void MainPage::loadAtStart()
+{
+    LoadFontList();
+    session.selection.ScreenFonts.addAll(session.platform.fonts->screenFontNames());
+    memDispFont->setFont(faceFont(sampleFace(lstFonts->focusedIndex()), 12, false, false));
+}
+
+void MainPage::showFirstFont()
+{
+    lstFontsClick();
+    lstFonts->setFocus();
+}
+
+void MainPage::entered()
+{
+    lstFonts->setFocus();
+}
+
+void MainPage::reloadAfterPreview()
+{
+    // Setting the index to itself makes the printer enumerate its fonts afresh.
+    session.platform.printer->setPrinterIndex(session.platform.printer->printerIndex());
+    LoadFontList();
+    for (int i = 0; i < lstFonts->count(); ++i)
+        session.selection.ScreenFonts.add(lstFonts->item(i)->text());
+    // The page describes the refilled list at once rather than the one it replaced.
+    lstFontsClick();
+}
+
+void MainPage::reloadFontList()
+{
+    LoadFontList();
+    lstFontsClick();
+}
+
+void MainPage::markFirstFontAfterInstall()
+{
+    if (lstFonts->count() > 0) {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->item(0)->setSelected(true);
+    }
+    session.selection.FontCount = lstFonts->count();
+    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    lblFonts->repaint();
+}
+
+void MainPage::LoadFontList()
+{
+    const QSignalBlocker quiet(lstFonts);
+    lstFonts->setSortedItems(session.platform.printer->fonts());
+    session.selection.FontCount = lstFonts->count();
+    if (session.selection.FontCount > 0) {
+        lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    lblFonts->adjustSize();
+}
+
+void MainPage::lstFontsClick()
+{
+    FontSelection& selection = session.selection;
+    const int focused = lstFonts->focusedIndex();
+    // With nothing in the list there is no current font: nothing is shown.
+    selection.CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
+    if (focused < 0) {
+        selection.NoScreenFont = true;
+        memDispFont->clear();
+    } else if (!selection.ScreenFonts.contains(selection.CurrentFontName)) {
+        selection.NoScreenFont = true;
+        setFontFace(memDispFont, sampleFace(focused));
+        setMemoText(memDispFont, tr("This font does not have an equivalent screen font\r\nand cannot be displayed."));
+    } else {
+        selection.NoScreenFont = false;
+        setFontFace(memDispFont, sampleFace(focused));
+        setMemoText(memDispFont,
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
+    }
+    lblSample->setText(tr("Sample: %1").arg(selection.CurrentFontName));
+    lblSample->adjustSize();
+    selection.SelectedCount = lstFonts->selectedCount();
+    lblSelected->setText(tr("Selected: %1").arg(selection.SelectedCount));
+    lblSelected->adjustSize();
+
+    // A face to which no type rule applies shows no type rather than the last font's.
+    selection.FontTypeName.clear();
+    const QString stylesCaption = tr("Styles: ");
+    lblStyles->setText(stylesCaption);
+    if (focused >= 0)
+        session.platform.fonts->enumFontFamilies(selection.CurrentFontName,
+                                                 [this](const FaceMetrics& face) { return FontInfoEnumProc(face); });
+    QString styles = lblStyles->text();
+    if (styles.size() >= 2)
+        styles.remove(styles.size() - 2, 1);
+    // Nothing but the caption: no style was added.
+    if (styles.size() < stylesCaption.size() + 2)
+        styles.clear();
+    lblStyles->setText(styles);
+    if (selection.NoScreenFont && focused >= 0)
+        selection.FontTypeName = tr("Printer Resident");
+    lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
+    emit selection.selectionChanged();
+    emit selection.currentFontChanged();
+}
+
+QString MainPage::sampleFace(int listIndex) const
+{
+    const QString name = listIndex >= 0 ? lstFonts->item(listIndex)->text() : QString();
+    // A font without a screen font is named in the system face instead.
+    return !name.isEmpty() && session.selection.ScreenFonts.contains(name) ? name : designFace(kDesignSystem);
+}
+
+int MainPage::FontInfoEnumProc(const FaceMetrics& face)
+{
+    QByteArray style = face.styleName.left(kFaceNameSize);
+    if (const qsizetype zero = style.indexOf('\0'); zero >= 0)
+        style.truncate(zero);
+    if (!isPlainStyleName(style))
+        style.clear();
+    if (!style.isEmpty())
+        lblStyles->setText(lblStyles->text() + QString::fromLatin1(style) + ", ");
+    if (face.pitchAndFamily & TMPF_TRUETYPE)
+        session.selection.FontTypeName = tr("TrueType");
+    else if (face.pitchAndFamily & TMPF_VECTOR)
+        session.selection.FontTypeName = tr("Adobe Type 1");
+    else if (face.charSet == OEM_CHARSET)
+        session.selection.FontTypeName = tr("Raster");
+    session.selection.currentFaceIsSymbol = face.charSet == SYMBOL_CHARSET;
+    return 1;
+}
+
+void MainPage::chkSampleBoldClick()
+{
+    setFontBold(memDispFont, chkSampleBold->isChecked());
+    shareSampleStyle();
+}
+
+void MainPage::chkSampleItalicClick()
+{
+    setFontItalic(memDispFont, chkSampleItalic->isChecked());
+    shareSampleStyle();
+}
+
+void MainPage::spnPointSizeChange()
+{
+    if (spnPointSize->valueInRange())
+        setFontPointSize(memDispFont, spnPointSize->value());
+    shareSampleStyle();
+}
+
+void MainPage::shareSampleStyle()
+{
+    session.style.set(spnPointSize->value(), chkSampleBold->isChecked(), chkSampleItalic->isChecked());
+}
+
+void MainPage::cmdSelectAllClick()
+{
+    lstFonts->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->selectAll();
+    }
+    lstFonts->setUpdatesEnabled(true);
+    session.selection.SelectedCount = session.selection.FontCount;
+    lblSelected->setText(tr("Selected: %1").arg(session.selection.FontCount));
+
+    lblSelected->adjustSize();
+    emit session.selection.selectionChanged();
+}

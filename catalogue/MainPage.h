@@ -1,0 +1,90 @@
+// MainPage, the Main page: the installed-font list, a sample of its current font, the sample's size and style.
+#pragma once
+#include "widgets/DesignLayout.h"
+#include "widgets/Page.h"
+#include <QString>
+
+class ListBox;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class SpinEdit;
+struct FaceMetrics;
+struct Session;
+
+// The list of the printer's fonts with the selection the reports print, and the
+// current font's sample, styles and type. It writes the session's selection and sample
+// style and raises their signals; it reads the fonts again when the session says they
+// changed.
+class MainPage : public Page {
+    Q_OBJECT
+public:
+    MainPage(QWidget* tab, Session& session, DesignLayout& layout);
+
+    // The list takes a third of the width the window gains and all of its height; the
+    // sample beside it the rest of the width and a quarter of the height, for larger sizes.
+    static constexpr double listWidthShare = 1.0 / 3;
+    static constexpr double sampleHeightShare = 0.25;
+    // The print options panel stands beside the list and under the sample: it moves as
+    // they grow.
+    static constexpr Growth printOptionsGrowth{listWidthShare, 0, sampleHeightShare, 0};
+
+    QLabel* lblFonts = nullptr;
+    QLabel* lblSelected = nullptr;
+    QLabel* lblSample = nullptr;
+    QFrame* fontListPanel = nullptr;
+    ListBox* lstFonts = nullptr;
+    QFrame* samplePanel = nullptr;
+    QTextEdit* memDispFont = nullptr;
+    QLabel* lblFontType = nullptr;
+    QLabel* lblStyles = nullptr;
+    QGroupBox* sampleStyleBox = nullptr;
+    QLabel* sizeCaption = nullptr;
+    SpinEdit* spnPointSize = nullptr;
+    QCheckBox* chkSampleBold = nullptr;
+    QCheckBox* chkSampleItalic = nullptr;
+    QGroupBox* commandBox = nullptr;
+    QPushButton* cmdHeadingFont = nullptr;
+    QPushButton* cmdSelectAll = nullptr;
+    QPushButton* cmdPrintSetup = nullptr;
+    QPushButton* cmdPrint = nullptr;
+
+    // The start's part: the list filled, the screen's fonts known, and the sample box
+    // laid out in the face the first pick will show (any other would be loaded for
+    // that layout alone).
+    void loadAtStart();
+    // The first show's part, once the settings are read: the current font described
+    // and the list focused.
+    void showFirstFont();
+    void entered() override;
+    // What leaving the Preview/Install page does to the list: the printer's fonts read
+    // afresh, every listed font taken as one the screen has, the current font described.
+    void reloadAfterPreview();
+
+    void LoadFontList();
+    // The list read again and its current font described: fonts came or went.
+    void reloadFontList();
+    // What the end of an installation does to the font list: its first entry marked, the count shown.
+    void markFirstFontAfterInstall();
+    void lstFontsClick();
+    // The face the sample box shows the list entry at this index in.
+    QString sampleFace(int listIndex) const;
+    int FontInfoEnumProc(const FaceMetrics& face);
+    void chkSampleBoldClick();
+    void chkSampleItalicClick();
+    void spnPointSizeChange();
+    void cmdSelectAllClick();
+    // Tells the other pages the sample's size and style.
+    void shareSampleStyle();
+
+private:
+    void createFontList();
+    void createSample();
+    void createSampleStyleBox();
+    void createCommandBox();
+    Session& session;
+    DesignLayout& layout;
+};
