@@ -5,10 +5,13 @@
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/SampleSurface.h"
 #include "platform/DesignFonts.h"
+#include "support/PageFixture.h"
 #include "support/TestPlatform.h"
+#include "widgets/SpinEdit.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +232,57 @@ TEST_F(ViewsTest, LargeSampleEditsAreKeptAcrossVisits)
     EXPECT_EQ(m().largeSamplePage->memLargeSample->toPlainText(), "edited");
 }
 
+TEST(LargeSamplePageAlone, ShowsTheCurrentFontAtItsOwnSizeAndStyle)
+{
+    PageFixture f;
+    f.session.texts.sample = "Pack my box";
+    LargeSamplePage page(f.tab.get(), f.session, f.layout);
+    page.settingsLoaded();
+    EXPECT_TRUE(page.memLargeSample->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
+    EXPECT_TRUE(page.memLargeSample->toPlainText().endsWith("?\nPack my box"));
+    f.session.selection.CurrentFontName = "Courier New";
+    page.entered();
+    EXPECT_EQ(page.lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(page.memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 24);
+    page.spnLargeSample->setText("40");
+    page.chkLargeItalic->click();
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 40);
+    EXPECT_TRUE(page.memLargeSample->font().italic());
+    EXPECT_FALSE(page.memLargeSample->font().bold());
+    // Another font keeps the page's size and style.
+    f.session.selection.CurrentFontName = "Arial";
+    page.entered();
+    EXPECT_EQ(page.memLargeSample->font().family(), "Arial");
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 40);
+    EXPECT_TRUE(page.memLargeSample->font().italic());
+}
+
+// A page made in a window already grown takes the room once, as one grown after it is made.
+TEST(LargeSamplePageAlone, TheSampleStretchesAndTheBoxesAtTheRightMoveWithTheEdge)
+{
+    for (const bool grownFirst : {false, true}) {
+        SCOPED_TRACE(grownFirst ? "grown before the page is made" : "grown after");
+        PageFixture f;
+        if (grownFirst)
+            f.grow(507, 399);
+        LargeSamplePage page(f.tab.get(), f.session, f.layout);
+        if (!grownFirst)
+            f.grow(507, 399);
+        EXPECT_EQ(page.samplePanel->geometry(), QRect(0, 44, 771 + 507, 444 + 399));
+        EXPECT_EQ(page.memLargeSample->geometry(), page.samplePanel->contentsRect());
+        EXPECT_EQ(page.lblLargeSample->pos(), QPoint(8, 10));
+        EXPECT_EQ(page.sizeCaption->geometry(), QRect(470 + 507, 10, 88, 26));
+        EXPECT_EQ(page.spnLargeSample->geometry(), QRect(564 + 507, 10, 49, 26));
+        EXPECT_EQ(page.chkLargeBold->geometry(), QRect(630 + 507, 12, 64, 22));
+        EXPECT_EQ(page.chkLargeItalic->geometry(), QRect(698 + 507, 12, 70, 22));
+        f.grow(0, 0);
+        EXPECT_EQ(page.samplePanel->geometry(), QRect(0, 44, 771, 444));
+        EXPECT_EQ(page.memLargeSample->geometry(), page.samplePanel->contentsRect());
+        EXPECT_EQ(page.chkLargeItalic->geometry(), QRect(698, 12, 70, 22));
+    }
+}
+
 // --- Font Map page ---
 
 TEST_F(ViewsTest, FontMapShowsDesignCaptionsUntilFirstVisit)
@@ -375,6 +429,83 @@ TEST_F(ViewsTest, SymbolFaceShowsItsOwnGlyphs)
     clickCell(0, 6);
     EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), QString(QChar(0xF026)));
     EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  38  &");
+}
+
+TEST(FontMapPageAlone, ShowsTheCurrentFontOnAAndSizesTheCharacterByItsCharacterSet)
+{
+    PageFixture f;
+    f.p.fonts.addFace("Symbolic", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    FontMapPage page(f.tab.get(), f.session, f.layout);
+    const int designSize = page.pnlCurrChar->font().pointSize();
+    f.session.selection.CurrentFontName = "Symbolic";
+    page.entered();
+    EXPECT_EQ(page.lblGridHeading->text(), "Symbolic");
+    EXPECT_EQ(page.pnlCurrChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(page.lblCurrChar->text(), "Current Character:  65  A");
+    page.chkGridBold->click();
+    EXPECT_TRUE(page.grdFontMap->font().bold());
+    EXPECT_TRUE(page.pnlCurrChar->font().bold());
+
+    // The size follows each pick; with none made yet the design's size stays.
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), designSize);
+    f.session.selection.currentFaceIsSymbol = true;
+    emit f.session.selection.currentFontChanged();
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), 20);
+    f.session.selection.currentFaceIsSymbol = false;
+    emit f.session.selection.currentFontChanged();
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), 30);
+}
+
+TEST(FontMapPageAlone, APageMadeAfterThePickTakesItsSize)
+{
+    for (const auto& [symbol, points] : {std::pair{true, 20}, std::pair{false, 30}}) {
+        PageFixture f;
+        f.session.selection.currentFaceIsSymbol = symbol;
+        FontMapPage page(f.tab.get(), f.session, f.layout);
+        EXPECT_EQ(page.pnlCurrChar->font().pointSize(), points) << symbol;
+    }
+}
+
+// The cells share the grid's room, the rows as the design divides its height and the
+// columns filling its width; what stands below keeps its distance to the bottom.
+TEST(FontMapPageAlone, TheGridStretchesWithItsCellsAndWhatStandsBelowMovesDown)
+{
+    struct Room {
+        int width;
+        int height;
+        int rowHeight;
+    };
+    for (const bool grownFirst : {false, true}) {
+        for (const Room room : {Room{507, 399, 87}, Room{31, 3, 30}, Room{0, 0, 30}}) {
+            SCOPED_TRACE(QString("%1 x %2, %3").arg(room.width).arg(room.height).arg(grownFirst).toStdString());
+            PageFixture f;
+            if (grownFirst)
+                f.grow(room.width, room.height);
+            FontMapPage page(f.tab.get(), f.session, f.layout);
+            if (!grownFirst)
+                f.grow(room.width, room.height);
+            QTableWidget* grid = page.grdFontMap;
+            const int frame = grid->frameWidth();
+            const int cellsWidth = 32 * 22 + room.width;
+            EXPECT_EQ(grid->geometry(), QRect(2, 2, cellsWidth + 2 * frame, 217 + room.height));
+            EXPECT_EQ(page.gridPanel->geometry(), QRect(30, 44, cellsWidth + 2 * frame + 4, 221 + room.height));
+            int columnsWidth = 0;
+            for (int c = 0; c < 32; ++c) {
+                const int width = grid->columnWidth(c);
+                EXPECT_TRUE(width == cellsWidth / 32 || width == cellsWidth / 32 + 1) << c << ": " << width;
+                columnsWidth += width;
+            }
+            EXPECT_EQ(columnsWidth, cellsWidth);
+            for (int r = 0; r < 7; ++r)
+                EXPECT_EQ(grid->rowHeight(r), room.rowHeight) << r;
+            EXPECT_EQ(page.lblGridHeading->geometry(), QRect(0, 10, 771 + room.width, 28));
+            EXPECT_EQ(page.lblCurrChar->pos(), QPoint(300, 284 + room.height));
+            EXPECT_EQ(page.pnlCurrChar->geometry(), QRect(300, 306 + room.height, 93, 83));
+            EXPECT_EQ(page.styleBevel->geometry(), QRect(430, 306 + room.height, 110, 83));
+            EXPECT_EQ(page.chkGridBold->geometry(), QRect(446, 320 + room.height, 84, 22));
+            EXPECT_EQ(page.chkGridItalic->geometry(), QRect(446, 352 + room.height, 84, 22));
+        }
+    }
 }
 
 // --- Show All Selected page ---
