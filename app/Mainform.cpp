@@ -4,6 +4,8 @@
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
@@ -14,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -112,6 +112,18 @@ Page* TfrmMain::pageOn(QWidget* tab) const
         if (page->tab() == tab)
             return page;
     return nullptr;
+}
+
+void TfrmMain::CreateLargeSamplePage()
+{
+    largeSamplePage = new LargeSamplePage(tabLargeSample, session, designLayout);
+    addPage(largeSamplePage);
+}
+
+void TfrmMain::CreateFontMapPage()
+{
+    fontMapPage = new FontMapPage(tabFontMap, session, designLayout);
+    addPage(fontMapPage);
 }
 
 void TfrmMain::showError(const QString& message)
@@ -314,11 +326,6 @@ void TfrmMain::FormCreateLaterPages()
     QFont previewFont = memDispPreview->font();
     previewFont.setPointSize(12);
     memDispPreview->setFont(previewFont);
-    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
-                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
-    FillFontMap();
-    if (CurrCharPoints)
-        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     setDir1Folder(platform.volumes->currentDrive());
 }
 
@@ -355,12 +362,10 @@ void TfrmMain::FormShow()
 // The later pages' part of the first show: it needs the settings.
 void TfrmMain::FormShowLaterPages()
 {
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
-    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

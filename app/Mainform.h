@@ -23,12 +23,13 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
 class QTabWidget;
 class QTextEdit;
 class QLineEdit;
 class QProgressBar;
 class DirectoryList;
+class FontMapPage;
+class LargeSamplePage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
@@ -218,37 +219,11 @@ public:
     QString UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const;
     QString UninstallFontFiles(const QStringList& files);
 
-    // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
-    QLabel* lblLargeSample = nullptr;
-    QLabel* Label2 = nullptr;
-    SpinEdit* spnLargeSample = nullptr;
-    QCheckBox* chkLargeBold = nullptr;
-    QCheckBox* chkLargeItalic = nullptr;
-    QFrame* Panel4 = nullptr;
-    QTextEdit* memLargeSample = nullptr;
-    QLabel* lblGridHeading = nullptr;
-    QFrame* Panel6 = nullptr;
-    QTableWidget* grdFontMap = nullptr;
-    class ByteGlyphDelegate* grdFontMapGlyphs = nullptr;
-    // Whether the map's face keeps its glyphs at U+F000 + code.
-    bool FontMapSymbolFace = false;
-    QLabel* pnlCurrChar = nullptr;
-    // The current-character size the last listed face of the current font asks for.
-    std::optional<int> CurrCharPoints;
-    QLabel* lblCurrChar = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QCheckBox* chkGridBold = nullptr;
-    QCheckBox* chkGridItalic = nullptr;
+    // Large Sample and Font Map pages (catalogue/LargeSamplePage.cpp, catalogue/FontMapPage.cpp)
+    LargeSamplePage* largeSamplePage = nullptr;
+    FontMapPage* fontMapPage = nullptr;
     void CreateLargeSamplePage();
     void CreateFontMapPage();
-    void FillFontMap();
-    void ShowFontMap();
-    void spnLargeSampleChange();
-    void chkLargeBoldClick();
-    void chkLargeItalicClick();
-    void grdFontMapClick();
-    void chkGridBoldClick();
-    void chkGridItalicClick();
 
     // Unicode page (catalogue/UnicodePage.cpp)
     QLabel* lblUnicodeHeading = nullptr;
