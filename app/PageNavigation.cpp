@@ -58,8 +58,6 @@ void TfrmMain::PageControl1Change()
         setFontPointSize(memLargeSample, spnLargeSample->value());
     } else if (page == tabFontMap) {
         ShowFontMap();
-    } else if (page == tabUnicode) {
-        ShowUnicodePage();
     } else if (page == tabShowAll) {
         ScrollBox1->verticalScrollBar()->setValue(0);
     }
