@@ -157,7 +157,9 @@ void UnicodeGrid::paintEvent(QPaintEvent* event)
     painter.setFont(headingFont);
     const auto& runs = characters.blocks();
     for (int run = cells->runAtHeight(exposed.top()); run < int(runs.size()); ++run) {
-        const QRect heading = cells->headingRect(run);
+        QRect heading = cells->headingRect(run);
+        // The cells may leave less than a column free at the right; the heading spans it.
+        heading.setWidth(qMax(heading.width(), viewport()->width()));
         if (heading.top() > exposed.bottom())
             break;
         if (!heading.intersects(exposed))
