@@ -7,6 +7,7 @@
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
@@ -203,6 +204,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
         {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
     };
     return pages;
+}
+
+void TfrmMain::CreateUnicodePage()
+{
+    unicodePage = new UnicodePage(tabUnicode, session, designLayout);
+    addPage(unicodePage);
 }
 
 void TfrmMain::buildLaterPages()

@@ -34,6 +34,7 @@ class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
 class TfrmInstalling;
+class UnicodePage;
 struct TFontData;
 struct PrintJobBasics;
 struct TrueTypeRecordSizes;
@@ -226,26 +227,8 @@ public:
     void CreateFontMapPage();
 
     // Unicode page (catalogue/UnicodePage.cpp)
-    QLabel* lblUnicodeHeading = nullptr;
-    QLabel* lblUnicodeBlock = nullptr;
-    QComboBox* cboUnicodeBlock = nullptr;
-    QLabel* lblUnicodeSearch = nullptr;
-    QLineEdit* txtUnicodeSearch = nullptr;
-    class UnicodeGrid* grdUnicode = nullptr;
-    QLabel* pnlUnicodeChar = nullptr;
-    QLabel* lblUnicodeCode = nullptr;
-    QLabel* lblUnicodeDecimal = nullptr;
-    QLabel* lblUnicodeName = nullptr;
-    QLabel* lblUnicodeBlockName = nullptr;
-    QLabel* lblUnicodeCount = nullptr;
-    QLabel* lblUnicodeFound = nullptr;
-    QLabel* lblUnicodeHint = nullptr;
+    UnicodePage* unicodePage = nullptr;
     void CreateUnicodePage();
-    void ShowUnicodePage();
-    void grdUnicodeClick();
-    void cboUnicodeBlockChange();
-    void txtUnicodeSearchEnter();
-    void CopyUnicodeCharacter();
 
     // Show All Selected page (catalogue/ShowAllSelected.cpp)
     QLabel* Label4 = nullptr;

@@ -50,8 +50,6 @@ void TfrmMain::PageControl1Change()
         entered->entered();
     if (page == tabMain) {
         lstFonts->setFocus();
-    } else if (page == tabUnicode) {
-        ShowUnicodePage();
     } else if (page == tabShowAll) {
         ScrollBox1->verticalScrollBar()->setValue(0);
     }
