@@ -5,8 +5,11 @@
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
 #include "catalogue/FontCommands.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
@@ -16,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,7 +28,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -114,6 +115,18 @@ Page* TfrmMain::pageOn(QWidget* tab) const
         if (page->tab() == tab)
             return page;
     return nullptr;
+}
+
+void TfrmMain::CreateLargeSamplePage()
+{
+    largeSamplePage = new LargeSamplePage(tabLargeSample, session, designLayout);
+    addPage(largeSamplePage);
+}
+
+void TfrmMain::CreateFontMapPage()
+{
+    fontMapPage = new FontMapPage(tabFontMap, session, designLayout);
+    addPage(fontMapPage);
 }
 
 void TfrmMain::showError(const QString& message)
@@ -212,15 +225,6 @@ void TfrmMain::CreateMainPage()
     cmdPrint = mainPage->cmdPrint;
     CreatePrintOptionsPanel(tabMain);
     designLayout.anchor(Panel3, MainPage::printOptionsGrowth);
-    // Until the Font Map is a page of its own, the frame sizes its current character by
-    // the current font's last face.
-    connect(&session.selection, &FontSelection::currentFontChanged, this, [this] {
-        if (!session.selection.currentFaceIsSymbol)
-            return;
-        CurrCharPoints = *session.selection.currentFaceIsSymbol ? 20 : 30;
-        if (pnlCurrChar)
-            setFontPointSize(pnlCurrChar, *CurrCharPoints);
-    });
 }
 
 void TfrmMain::LoadFontList()
@@ -231,6 +235,12 @@ void TfrmMain::LoadFontList()
 void TfrmMain::lstFontsClick()
 {
     mainPage->lstFontsClick();
+}
+
+void TfrmMain::CreateUnicodePage()
+{
+    unicodePage = new UnicodePage(tabUnicode, session, designLayout);
+    addPage(unicodePage);
 }
 
 void TfrmMain::buildLaterPages()
@@ -350,11 +360,6 @@ void TfrmMain::FormCreateLaterPages()
     QFont previewFont = memDispPreview->font();
     previewFont.setPointSize(12);
     memDispPreview->setFont(previewFont);
-    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
-                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
-    FillFontMap();
-    if (CurrCharPoints)
-        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     setDir1Folder(platform.volumes->currentDrive());
 }
 
@@ -390,12 +395,10 @@ void TfrmMain::FormShow()
 // The later pages' part of the first show: it needs the settings.
 void TfrmMain::FormShowLaterPages()
 {
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
-    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -1,7 +1,6 @@
 // What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
 #include "catalogue/MainPage.h"
-#include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,16 +43,7 @@ void TfrmMain::PageControl1Change()
     }
     if (Page* entered = pageOn(page))
         entered->entered();
-    if (page == tabLargeSample) {
-        lblLargeSample->setText(session.selection.CurrentFontName);
-        lblLargeSample->adjustSize();
-        setFontFace(memLargeSample, session.selection.CurrentFontName);
-        setFontPointSize(memLargeSample, spnLargeSample->value());
-    } else if (page == tabFontMap) {
-        ShowFontMap();
-    } else if (page == tabUnicode) {
-        ShowUnicodePage();
-    } else if (page == tabShowAll) {
+    if (page == tabShowAll) {
         ScrollBox1->verticalScrollBar()->setValue(0);
     }
 }

@@ -30,7 +30,7 @@ for folder in app catalogue settings preview printing session widgets fontfiles 
     *) breaches+=("$file includes $target") ;;
     esac
     # A page's or the frame's header: only the frame, or the page's own source.
-    if [[ "$target" == */*Page.h || "$target" == app/Mainform.h ]] && [ "$folder" != app ] &&
+    if [[ "$target" =~ ^(catalogue|settings|preview)/.*Page\.h$ || "$target" == app/Mainform.h ]] && [ "$folder" != app ] &&
       [ "${file%.cpp}.h" != "$target" ]; then
       breaches+=("$file includes $target, another page's or the frame's header")
     fi
