@@ -5,6 +5,7 @@
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
@@ -20,8 +21,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -29,7 +28,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
@@ -191,6 +189,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
         {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
     };
     return pages;
+}
+
+void TfrmMain::CreateShowAllPage()
+{
+    showAllSelectedPage = new ShowAllSelectedPage(tabShowAll, session, designLayout);
+    addPage(showAllSelectedPage);
 }
 
 void TfrmMain::buildLaterPages()
@@ -359,7 +363,6 @@ void TfrmMain::FormShowLaterPages()
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
-    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
     grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
@@ -374,25 +377,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormKeyDown(int key)
 {
-    if (PageControl1->currentWidget() != tabShowAll)
-        return;
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    switch (key) {
-    case Qt::Key_PageUp:
-        bar->setValue(qMax(0, bar->value() - PageScrollStep));
-        break;
-    case Qt::Key_PageDown:
-        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
-        break;
-    case Qt::Key_Home:
-        bar->setValue(0);
-        break;
-    case Qt::Key_End:
-        bar->setValue(bar->maximum());
-        break;
-    default:
-        break;
-    }
+    if (PageControl1->currentWidget() == tabShowAll)
+        showAllSelectedPage->scrollByPageKey(key);
 }
 
 namespace {

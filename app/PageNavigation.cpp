@@ -3,8 +3,6 @@
 #include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -60,7 +58,5 @@ void TfrmMain::PageControl1Change()
         ShowFontMap();
     } else if (page == tabUnicode) {
         ShowUnicodePage();
-    } else if (page == tabShowAll) {
-        ScrollBox1->verticalScrollBar()->setValue(0);
     }
 }

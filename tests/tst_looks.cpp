@@ -2,6 +2,7 @@
 #include "TestPlatform.h"
 #include "TrueTypeBuilder.h"
 #include "app/About.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
@@ -240,7 +241,8 @@ TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
         }
         EXPECT_GT(checked, 100);
         // The Show All Selected surface and the enlarged character are drawn white.
-        for (QWidget* surface : {w->pbxSelected, static_cast<QWidget*>(w->pnlCurrChar)})
+        for (QWidget* surface :
+             {static_cast<QWidget*>(w->showAllSelectedPage->pbxSelected), static_cast<QWidget*>(w->pnlCurrChar)})
             EXPECT_GE(contrast(surface->palette().color(QPalette::WindowText), Qt::white), 4.5)
                 << surface->objectName().toStdString();
     }

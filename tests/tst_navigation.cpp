@@ -2,6 +2,7 @@
 #include "MessageChecks.h"
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -149,8 +150,8 @@ TEST(Navigation, EnteringPagesPreparesThem)
     EXPECT_EQ(w->memLargeSample->font().pointSize(), 30);
 
     switchTo(w.window.get(), w->tabShowAll);
-    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
-    w->setScrollBox1Range(5000);
+    QScrollBar* bar = w->showAllSelectedPage->listScrollBox->verticalScrollBar();
+    w->showAllSelectedPage->setListScrollRange(5000);
     bar->setValue(300);
     switchTo(w.window.get(), w->tabEdit);
     switchTo(w.window.get(), w->tabShowAll);

@@ -2,6 +2,7 @@
 #include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
@@ -81,6 +82,7 @@ protected:
         w = std::make_unique<TestWindow>(p);
     }
     TfrmMain& m() { return *w->window; }
+    ShowAllSelectedPage& showAll() { return *m().showAllSelectedPage; }
     void enter(QWidget* page) { m().PageControl1->setCurrentWidget(page); }
     void selectRows(std::initializer_list<int> rows)
     {
@@ -96,7 +98,7 @@ protected:
     RecordingSurface paintAll()
     {
         RecordingSurface surface;
-        m().pbxSelectedPaint(surface, QRect(0, 0, m().pbxSelected->width(), 100000));
+        showAll().pbxSelectedPaint(surface, QRect(0, 0, showAll().pbxSelected->width(), 100000));
         return surface;
     }
     // A key as the window's keyboard preview sees it.
@@ -383,8 +385,8 @@ TEST_F(ViewsTest, SelectedFontWithoutScreenFaceTakesNoRoom)
     const RecordingSurface drawn = paintAll();
     EXPECT_EQ(drawn.names(), (QStringList{"Alpha", "Delta", "Gamma"}));
     EXPECT_EQ(drawn.tops(), (QList<int>{5, 19, 40, 54, 75, 89}));
-    EXPECT_EQ(m().pbxSelected->height(), 5 + 3 * 35 + 14);
-    EXPECT_EQ(m().ScrollBox1Range, 5 + 3 * 35 + 14 + 1);
+    EXPECT_EQ(showAll().pbxSelected->height(), 5 + 3 * 35 + 14);
+    EXPECT_EQ(showAll().listScrollRange, 5 + 3 * 35 + 14 + 1);
 }
 
 TEST_F(ViewsTest, UnselectedFontsNeverAppear)
@@ -404,8 +406,8 @@ TEST_F(ViewsTest, NothingDrawableGivesOneNameStepBelowTheMargin)
     open(96);
     selectRows({0});
     EXPECT_TRUE(paintAll().lines.isEmpty());
-    EXPECT_EQ(m().pbxSelected->height(), 19);
-    EXPECT_EQ(m().ScrollBox1Range, 20);
+    EXPECT_EQ(showAll().pbxSelected->height(), 19);
+    EXPECT_EQ(showAll().listScrollRange, 20);
 }
 
 TEST_F(ViewsTest, AHeadingFontTheScreenLacksShowsInTheDesignFace)
@@ -467,24 +469,24 @@ protected:
 TEST_F(HundredFonts, SizeChangeGivesOnePercentMoreRangeAndAPaintOnePixel)
 {
     openAllSelected(96);
-    m().spnSelectedChange();
-    EXPECT_EQ(m().pbxSelected->height(), 3519);
-    EXPECT_EQ(m().ScrollBox1Range, 3554);
-    m().pbxSelected->repaint();
-    EXPECT_EQ(m().pbxSelected->height(), 3519);
-    EXPECT_EQ(m().ScrollBox1Range, 3520);
-    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
-    EXPECT_EQ(bar->maximum(), 3520 - m().ScrollBox1->height());
+    showAll().spnSelectedChange();
+    EXPECT_EQ(showAll().pbxSelected->height(), 3519);
+    EXPECT_EQ(showAll().listScrollRange, 3554);
+    showAll().pbxSelected->repaint();
+    EXPECT_EQ(showAll().pbxSelected->height(), 3519);
+    EXPECT_EQ(showAll().listScrollRange, 3520);
+    QScrollBar* bar = showAll().listScrollBox->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 3520 - showAll().listScrollBox->height());
 }
 
 TEST_F(HundredFonts, UpArrowFrom12To13RelaysTheList)
 {
     openAllSelected(96);
-    m().spnSelected->setFocus();
-    QTest::keyClick(m().spnSelected->editor(), Qt::Key_Up);
-    EXPECT_EQ(m().spnSelected->value(), 13);
-    EXPECT_EQ(m().pbxSelected->height(), 5 + 100 * (14 + 23) + 14);
-    EXPECT_EQ(m().ScrollBox1Range, (5 + 100 * 37 + 14) * 101 / 100);
+    showAll().spnSelected->setFocus();
+    QTest::keyClick(showAll().spnSelected->editor(), Qt::Key_Up);
+    EXPECT_EQ(showAll().spnSelected->value(), 13);
+    EXPECT_EQ(showAll().pbxSelected->height(), 5 + 100 * (14 + 23) + 14);
+    EXPECT_EQ(showAll().listScrollRange, (5 + 100 * 37 + 14) * 101 / 100);
     const RecordingSurface drawn = paintAll();
     EXPECT_EQ(drawn.lines[1].y, 19);
     EXPECT_EQ(drawn.lines[3].y, 19 + 23 + 14);
@@ -493,14 +495,14 @@ TEST_F(HundredFonts, UpArrowFrom12To13RelaysTheList)
 TEST_F(HundredFonts, OutOfRangeSizeDrawsNothingAndKeepsHeight)
 {
     openAllSelected(96);
-    m().pbxSelected->repaint();
-    const int height = m().pbxSelected->height();
-    const int range = m().ScrollBox1Range;
-    m().spnSelected->setText("61");
+    showAll().pbxSelected->repaint();
+    const int height = showAll().pbxSelected->height();
+    const int range = showAll().listScrollRange;
+    showAll().spnSelected->setText("61");
     EXPECT_TRUE(paintAll().lines.isEmpty());
-    EXPECT_EQ(m().pbxSelected->height(), height);
-    EXPECT_EQ(m().ScrollBox1Range, range);
-    m().spnSelected->setText("");
+    EXPECT_EQ(showAll().pbxSelected->height(), height);
+    EXPECT_EQ(showAll().listScrollRange, range);
+    showAll().spnSelected->setText("");
     EXPECT_EQ(paintAll().lines[1].size, 4);
 }
 
@@ -509,7 +511,7 @@ TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
     openAllSelected(96);
     RecordingSurface drawn;
     const QRect exposed(0, 1750, 741, 349);
-    EXPECT_EQ(m().DrawSelectedFonts(12, drawn, exposed), 3519);
+    EXPECT_EQ(showAll().DrawSelectedFonts(12, drawn, exposed), 3519);
     const QStringList names = drawn.names();
     ASSERT_FALSE(names.isEmpty());
     EXPECT_LE(names.size(), 349 / 35 + 6);
@@ -531,15 +533,15 @@ TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
 TEST_F(HundredFonts, PageKeysScrollWithinTheRange)
 {
     openAllSelected(120);
-    m().pbxSelected->repaint();
+    showAll().pbxSelected->repaint();
     const int range = 5 + 100 * (18 + 26) + 18 + 1;
-    ASSERT_EQ(m().ScrollBox1Range, range);
-    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
-    const int end = range - m().ScrollBox1->height();
-    ASSERT_EQ(m().PageScrollStep, 414);
+    ASSERT_EQ(showAll().listScrollRange, range);
+    QScrollBar* bar = showAll().listScrollBox->verticalScrollBar();
+    const int end = range - showAll().listScrollBox->height();
+    ASSERT_EQ(showAll().PageScrollStep, 414);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), 414);
-    EXPECT_EQ(m().pbxSelected->y(), -414);
+    EXPECT_EQ(showAll().pbxSelected->y(), -414);
     bar->setValue(end - 100);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), end);
@@ -560,21 +562,21 @@ TEST_F(HundredFonts, IdleTimeLoadsThePagesNextToTheVisibleOne)
 {
     openAllSelected(96);
     const FontListLayout layout(96, 12);
-    m().ScrollBox1->verticalScrollBar()->setValue(layout.nameTop(40));
-    m().pbxSelected->repaint();
+    showAll().listScrollBox->verticalScrollBar()->setValue(layout.nameTop(40));
+    showAll().pbxSelected->repaint();
     const int top = layout.nameTop(40);
-    const int bottom = top + m().ScrollBox1->height();
+    const int bottom = top + showAll().listScrollBox->height();
     const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, 100);
-    const QStringList pending = m().selectedFontsPrefetch->pendingFaces();
+    const QStringList pending = showAll().selectedFontsPrefetch->pendingFaces();
     ASSERT_FALSE(pending.isEmpty());
     // Nearest first: the rows after the visible ones, then those before them.
     EXPECT_EQ(pending.first(), numbered(visibleLast + 1));
     EXPECT_TRUE(pending.contains(numbered(visibleFirst)));
-    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + m().PageScrollStep, 100).second)));
+    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + showAll().PageScrollStep, 100).second)));
     for (int row = visibleFirst; row < visibleLast; ++row)
         EXPECT_FALSE(pending.contains(numbered(row + 1))) << row;
     EXPECT_LT(pending.indexOf(numbered(visibleLast + 1)), pending.indexOf(numbered(visibleFirst)));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return showAll().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
 }
 
 TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
@@ -583,9 +585,9 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
     open(96);
     m().lstFonts->selectAll();
     enter(m().tabShowAll);
-    const QImage before = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    const QImage before = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     m().txtSample->setText("Sphinx of black quartz, judge my vow");
-    const QImage after = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    const QImage after = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
 }
@@ -619,7 +621,7 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     EXPECT_GT(inkedPixels(large), 2000);
 
     enter(m().tabShowAll);
-    const QImage all = m().ScrollBox1->grab().toImage();
+    const QImage all = showAll().listScrollBox->grab().toImage();
     all.save(folder + "/show-all.png");
     EXPECT_GT(inkedPixels(all), 2000);
 
