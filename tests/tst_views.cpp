@@ -4,6 +4,7 @@
 #include "catalogue/SampleSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
+#include "support/PageFixture.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -18,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -590,6 +593,138 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
     const QImage after = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
+}
+
+// --- Show All Selected page made alone ---
+
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The page over a font list of its own, handed to it through the session as the Main
+// page hands its list.
+class ShowAllAlone : public ::testing::Test {
+protected:
+    PageFixture f;
+    QListWidget fontList;
+    ShowAllSelectedPage* page = nullptr;
+
+    // "Font 001" up to the count, every one selected and on the screen.
+    void make(int fonts)
+    {
+        QStringList names;
+        for (int i = 1; i <= fonts; ++i)
+            names << numbered(i);
+        fontList.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        fontList.addItems(names);
+        fontList.selectAll();
+        FontSelection& selection = f.session.selection;
+        selection.fontList = &fontList;
+        selection.FontCount = selection.SelectedCount = int(fontList.count());
+        selection.ScreenFonts.addAll(names);
+        f.session.texts.sample = "Pack my box";
+        page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
+    }
+    RecordingSurface paintAll()
+    {
+        RecordingSurface surface;
+        page->pbxSelectedPaint(surface, QRect(0, 0, page->pbxSelected->width(), 100000));
+        return surface;
+    }
+};
+
+TEST_F(ShowAllAlone, DrawsTheSelectedFontsInTheSharedStyleAndHearsTheListChange)
+{
+    make(3);
+    f.session.texts.HeadingFontName = numbered(3);
+    f.session.style.set(12, false, true);
+    EXPECT_EQ(paintAll().names(), (QStringList{numbered(1), numbered(2), numbered(3)}));
+    // Only the list's selection changes: the counts stay, the page still sees it.
+    fontList.item(1)->setSelected(false);
+    const RecordingSurface drawn = paintAll();
+    EXPECT_EQ(drawn.names(), (QStringList{numbered(1), numbered(3)}));
+    ASSERT_EQ(drawn.lines.size(), 4);
+    EXPECT_EQ(drawn.lines[0].face, numbered(3));
+    EXPECT_EQ(drawn.lines[0].style, (FontStyle{true, false}));
+    EXPECT_EQ(drawn.lines[1].face, numbered(1));
+    EXPECT_EQ(drawn.lines[1].style, (FontStyle{false, true}));
+    EXPECT_EQ(drawn.lines[1].text, "Pack my box");
+    EXPECT_EQ(page->listScrollRange, FontListLayout(120, 12).height(2) + 1);
+    EXPECT_EQ(page->selectedFontsText(), numbered(1) + "\nPack my box\n" + numbered(3) + "\nPack my box");
+}
+
+TEST_F(ShowAllAlone, RepaintsWhenTheSelectionTextsOrStyleChange)
+{
+    make(3);
+    f.tab->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.tab.get()));
+    PaintCounter counter;
+    page->pbxSelected->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"selection", [this] { emit f.session.selection.selectionChanged(); }},
+        {"sample text", [this] { f.session.texts.notifyChanged(); }},
+        {"heading font", [this] { f.session.texts.chooseHeadingFont(numbered(2)); }},
+        {"style", [this] { f.session.style.set(14, true, false); }},
+    };
+    for (const auto& c : changes) {
+        counter.paints = 0;
+        c.make();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000)) << c.change;
+    }
+}
+
+TEST_F(ShowAllAlone, GrowingStretchesTheListAndItsStepsAndMovesThePointSizeRight)
+{
+    make(100);
+    // Every sample of the first font draws as a band 900 pixels wide.
+    QImage band(900, 8, QImage::Format_Alpha8);
+    band.fill(255);
+    f.p.fonts.fileTexts.insert(numbered(1).toLower(), TextRaster{band, QPoint(0, 0)});
+    const int range = FontListLayout(120, 12).height(100) + 1;
+    QScrollBar* bar = page->listScrollBox->verticalScrollBar();
+    const auto inkAt = [this](int x) {
+        const QImage row = page->pbxSelected->grab(QRect(0, 0, page->pbxSelected->width(), 60)).toImage();
+        return x < row.width() && qGray(row.pixel(x, FontListLayout(120, 12).sampleTop(0) + 4)) < 128;
+    };
+    const struct {
+        QSize room;
+        int step;
+    } cases[] = {{{200, 150}, 556}, {{0, 0}, 414}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room.width());
+        const int w = c.room.width();
+        const int h = c.room.height();
+        f.grow(w, h);
+        EXPECT_EQ(page->title->pos(), QPoint(8, 10));
+        EXPECT_EQ(page->sizeCaption->geometry(), QRect(600 + w, 10, 88, 26));
+        EXPECT_EQ(page->spnSelected->geometry(), QRect(694 + w, 10, 49, 26));
+        EXPECT_EQ(page->listPanel->geometry(), QRect(0, 44, 771 + w, 444 + h));
+        EXPECT_EQ(page->listScrollBox->geometry(), QRect(4, 4, 763 + w, 436 + h));
+        EXPECT_EQ(page->pbxSelected->width(), 741 + w);
+        EXPECT_EQ(page->PageScrollStep, c.step);
+        // The range already set takes the new height at once, before any paint.
+        EXPECT_EQ(bar->pageStep(), 436 + h);
+        EXPECT_EQ(bar->maximum(), page->listScrollRange - (436 + h));
+        paintAll();
+        ASSERT_EQ(page->listScrollRange, range);
+        EXPECT_EQ(bar->maximum(), range - (436 + h));
+        page->scrollByPageKey(Qt::Key_Home);
+        page->scrollByPageKey(Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), c.step);
+        // The rows are drawn as wide as the list now is.
+        EXPECT_TRUE(inkAt(700));
+        EXPECT_EQ(inkAt(850), w > 0);
+    }
 }
 
 // --- How the pages look ---
