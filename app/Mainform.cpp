@@ -8,6 +8,7 @@
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "catalogue/UnicodePage.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
@@ -22,15 +23,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
@@ -212,6 +210,12 @@ void TfrmMain::CreateUnicodePage()
     addPage(unicodePage);
 }
 
+void TfrmMain::CreateShowAllPage()
+{
+    showAllSelectedPage = new ShowAllSelectedPage(tabShowAll, session, designLayout);
+    addPage(showAllSelectedPage);
+}
+
 void TfrmMain::buildLaterPages()
 {
     if (!laterPagesPending)
@@ -372,7 +376,6 @@ void TfrmMain::FormShowLaterPages()
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
-    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -386,25 +389,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormKeyDown(int key)
 {
-    if (PageControl1->currentWidget() != tabShowAll)
-        return;
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    switch (key) {
-    case Qt::Key_PageUp:
-        bar->setValue(qMax(0, bar->value() - PageScrollStep));
-        break;
-    case Qt::Key_PageDown:
-        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
-        break;
-    case Qt::Key_Home:
-        bar->setValue(0);
-        break;
-    case Qt::Key_End:
-        bar->setValue(bar->maximum());
-        break;
-    default:
-        break;
-    }
+    if (PageControl1->currentWidget() == tabShowAll)
+        showAllSelectedPage->scrollByPageKey(key);
 }
 
 namespace {

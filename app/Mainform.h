@@ -30,6 +30,7 @@ class QProgressBar;
 class DirectoryList;
 class FontMapPage;
 class LargeSamplePage;
+class ShowAllSelectedPage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
@@ -65,7 +66,6 @@ public:
     // The state the pages share.
     Session session;
     DesignLayout designLayout;
-    int PageScrollStep = 0;
 
     // Print state
     std::array<TParaSize, 13> ParaSizes;
@@ -230,40 +230,9 @@ public:
     UnicodePage* unicodePage = nullptr;
     void CreateUnicodePage();
 
-    // Show All Selected page (catalogue/ShowAllSelected.cpp)
-    QLabel* Label4 = nullptr;
-    QLabel* Label3 = nullptr;
-    SpinEdit* spnSelected = nullptr;
-    QFrame* Panel5 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QWidget* pbxSelected = nullptr;
-    // The height of the content ScrollBox1 scrolls over; set only by this page.
-    int ScrollBox1Range = 0;
+    // Show All Selected page (catalogue/ShowAllSelectedPage.cpp)
+    ShowAllSelectedPage* showAllSelectedPage = nullptr;
     void CreateShowAllPage();
-    void setScrollBox1Range(int range);
-    int screenPixelsPerInch() const;
-    QStringList selectedScreenFonts() const;
-    // The last answer, kept while the list, its selection and the screen fonts stay as
-    // they were: every paint asks, and thousands of rows take milliseconds to look at.
-    struct SelectedScreenFontsMemo {
-        int fontCount = -1;
-        int screenFontCount = -1;
-        QStringList names;
-    };
-    mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
-    // Drops the memo whenever the list or its selection changes.
-    void forgetSelectedScreenFonts();
-    // Draws the rows of the list that meet the exposed rectangle and returns the
-    // height of the whole list.
-    int DrawSelectedFonts(int size, class SampleSurface& surface, const QRect& exposed);
-    int selectedFontsHeight(int size) const;
-    void pbxSelectedPaint(class SampleSurface& surface, const QRect& exposed);
-    // Loads, while idle, the fonts of the pages just above and below the visible one.
-    class FontPrefetch* selectedFontsPrefetch = nullptr;
-    void prefetchNeighbourRows(int size);
-    void spnSelectedChange();
-    // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
-    QString selectedFontsText() const;
 
     // Print job, heading and options (printing/PrintJob.cpp)
     QFrame* Panel3 = nullptr;

@@ -2,6 +2,7 @@
 #include "app/SharedAccelerators.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
@@ -223,10 +224,10 @@ TEST(SharedAccelerators, ListOnlyShowingEnabledControlsOfThePage)
 TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFirst)
 {
     show(m().tabShowAll);
-    m().spnSelected->setFocus();
-    m().spnSelected->setText("61");
+    m().showAllSelectedPage->spnSelected->setFocus();
+    m().showAllSelectedPage->spnSelected->setText("61");
     QString corrected;
-    SpinEdit* box = m().spnSelected;
+    SpinEdit* box = m().showAllSelectedPage->spnSelected;
     QObject::connect(box, &SpinEdit::changed, [&] { corrected = box->text(); });
     w.reset();
     EXPECT_EQ(corrected, "60");
@@ -312,13 +313,13 @@ TEST_F(KeyboardWindow, ShowAllSelectedPageByKeyboard)
     press(Qt::Key_Down, Qt::ShiftModifier);
     alt('a');
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabShowAll);
-    tabTo(m().spnSelected);
+    tabTo(m().showAllSelectedPage->spnSelected);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().spnSelected->text(), "13");
-    const int before = m().ScrollBox1Range;
+    EXPECT_EQ(m().showAllSelectedPage->spnSelected->text(), "13");
+    const int before = m().showAllSelectedPage->listScrollRange;
     press(Qt::Key_Up);
-    m().pbxSelected->repaint();
-    EXPECT_GT(m().ScrollBox1Range, before);
+    m().showAllSelectedPage->pbxSelected->repaint();
+    EXPECT_GT(m().showAllSelectedPage->listScrollRange, before);
 }
 
 TEST_F(KeyboardWindow, EditSampleTextPageByKeyboard)

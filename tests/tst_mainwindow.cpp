@@ -2,6 +2,7 @@
 #include "FileTools.h"
 #include "TestPlatform.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/HelpWindow.h"
 #include "preview/PreviewItem.h"
 #include <QAction>
@@ -138,15 +139,15 @@ TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
         EXPECT_EQ(w->chkParaSizes[i]->isChecked(), i == 4 || i == 6 || i == 8 || i >= 10) << i;
     }
     EXPECT_EQ(w->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(w->PageScrollStep, int(0.95 * w->ScrollBox1->height()));
+    EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, int(0.95 * w->showAllSelectedPage->listScrollBox->height()));
 }
 
 TEST(MainWindow, PageKeysScrollOnlyOnTheShowAllPage)
 {
     TestPlatform p;
     TestWindow w(p);
-    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
-    w->PageScrollStep = 414;
+    QScrollBar* bar = w->showAllSelectedPage->listScrollBox->verticalScrollBar();
+    w->showAllSelectedPage->PageScrollStep = 414;
     bar->setRange(0, 1000);
     QTest::keyClick(w->lstFonts, Qt::Key_End);
     EXPECT_EQ(bar->value(), 0);

@@ -3,6 +3,7 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/Mainform.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -149,7 +150,7 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
         reference->PageControl1->setCurrentIndex(i);
     }
     sameAsReference(Parts::Everything);
-    EXPECT_EQ(w->PageScrollStep, reference->PageScrollStep);
+    EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, reference->showAllSelectedPage->PageScrollStep);
     EXPECT_EQ(w->Dir1->directory(), reference->Dir1->directory());
 }
 
@@ -181,8 +182,8 @@ TEST(StartUp, APageChosenWithoutInputBeforeTheLaterPagesShowsWhole)
     StartingWindow w(p);
     w->show();
     w->PageControl1->setCurrentWidget(w->tabShowAll);
-    EXPECT_TRUE(w->ScrollBox1->isVisible());
-    EXPECT_TRUE(w->spnSelected->isVisible());
+    EXPECT_TRUE(w->showAllSelectedPage->listScrollBox->isVisible());
+    EXPECT_TRUE(w->showAllSelectedPage->spnSelected->isVisible());
 }
 
 TEST(StartUp, AFontGivenAtStartOpensBeforeTheLaterPagesAreBuilt)
