@@ -1,4 +1,5 @@
 // Print jobs as a whole: one job per command, where its pages went, and the print preview.
+#include "catalogue/PrintOptionsPanel.h"
 #include "printing/Printmsg.h"
 #include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
@@ -43,18 +44,18 @@ struct JobWindow {
 TEST(PrintJobs, OnePrintCommandIsOneJobNamedAfterItsReports)
 {
     const struct {
-        QList<QCheckBox * TfrmMain::*> boxes;
+        QList<QCheckBox * PrintOptionsPanel::*> boxes;
         QString title;
     } cases[] = {
-        {{&TfrmMain::chkSample}, "Sample Text"},
-        {{&TfrmMain::chkCharChart, &TfrmMain::chkFullPage}, "Character Chart, Full Page Sample"},
-        {{&TfrmMain::chkSample, &TfrmMain::chkCharChart, &TfrmMain::chkFullPage},
+        {{&PrintOptionsPanel::chkSample}, "Sample Text"},
+        {{&PrintOptionsPanel::chkCharChart, &PrintOptionsPanel::chkFullPage}, "Character Chart, Full Page Sample"},
+        {{&PrintOptionsPanel::chkSample, &PrintOptionsPanel::chkCharChart, &PrintOptionsPanel::chkFullPage},
          "Sample Text, Character Chart, Full Page Sample"},
     };
     for (const auto& c : cases) {
         JobWindow w(3);
-        for (QCheckBox* TfrmMain::*box : c.boxes)
-            (w.operator->()->*box)->setChecked(true);
+        for (QCheckBox* PrintOptionsPanel::*box : c.boxes)
+            (w->printOptions->*box)->setChecked(true);
         w->cmdPrint->click();
         ASSERT_EQ(w.p.printer.jobs.size(), 1) << c.title.toStdString();
         EXPECT_EQ(w.p.printer.jobs[0].title, c.title);
@@ -76,7 +77,7 @@ TEST(PrintJobs, TheEndOfAJobNamesTheFileAndOpensItOrItsFolder)
     for (const auto& c : cases) {
         JobWindow w(3);
         w.p.dialogs.fileAnswers = {{c.answer, false}};
-        w->chkCharChart->setChecked(true);
+        w->printOptions->chkCharChart->setChecked(true);
         w->cmdPrint->click();
         ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1);
         EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
@@ -92,7 +93,7 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow w(3);
     w.p.dialogs.fileAnswers = {{FileMsgResult::OpenFile, true}};
     w.p.desktop.succeed = false;
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w->cmdPrint->click();
     EXPECT_EQ(w.dontShowValue(), "1");
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.",
@@ -106,7 +107,7 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow refused(3);
     refused.p.profile.failWritesAfter(0);
     refused.p.dialogs.fileAnswers = {{FileMsgResult::Ok, true}};
-    refused->chkSample->setChecked(true);
+    refused->printOptions->chkSample->setChecked(true);
     refused->cmdPrint->click();
     ASSERT_EQ(refused.p.dialogs.shown.size(), 1);
     EXPECT_TRUE(refused.p.dialogs.shown[0].text.startsWith("Unable to write to "));
@@ -118,7 +119,7 @@ TEST(PrintJobs, CancelKeepsThePagesFinishedBeforeItAndSaysSoEvenWhenTheMessageIs
     w.p.profile.writeString(w->settingsPath(), "Printed Files", "DontShowAgain", "1");
     // Pressed as the thirteenth font is reached, on the second Sample Text page.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w->cmdPrint->click();
     ASSERT_EQ(w.p.printer.jobs.size(), 1);
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
@@ -134,7 +135,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow w(3);
     // The third Character Chart page cannot be written.
     w.p.pump.actions[3] = [&] { w.p.printer.endError = "Unable to write the print file in /x: No space left"; };
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     w->cmdPrint->click();
     EXPECT_TRUE(showedMessages(
         w.p.dialogs, {{"Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 "
@@ -147,7 +148,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow both(3);
     both.p.pump.actions[3] = [&] { both.p.printer.endError = "Unable to write the print file in /x: No space left"; };
     both.p.printer.endJobError = "Unable to save the pages in /x: No space left";
-    both->chkCharChart->setChecked(true);
+    both->printOptions->chkCharChart->setChecked(true);
     both->cmdPrint->click();
     EXPECT_TRUE(showedMessages(both.p.dialogs, {{"Unable to write the print file in /x: No space left\r"
                                                  "Unable to save the pages in /x: No space left",
@@ -158,7 +159,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
 TEST(PrintPreview, ActsOnTheCurrentPagesPrintAndPrintsOnlyWhenAskedTo)
 {
     JobWindow w(3);
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     EXPECT_EQ(w->PrintPreview1->text(), "Print Pre&view...");
     EXPECT_EQ(w->PrintPreview1->shortcut(), QKeySequence("Ctrl+Shift+P"));
     EXPECT_TRUE(w->PrintPreview1->isEnabled());
@@ -196,7 +197,7 @@ TEST(PrintPreview, NoReportTickedOrACancelledJobShowsNoPreview)
     EXPECT_EQ(w.p.dialogs.texts(), QStringList{"You have not selected any print options."});
     EXPECT_TRUE(w.p.printer.jobs.isEmpty());
 
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w->PrintPreview1->trigger();
     EXPECT_EQ(w.p.printer.previews, 0);

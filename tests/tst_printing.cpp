@@ -1,4 +1,5 @@
 // The print command, progress, errors, heading font, Print Setup and the Sample Text layout.
+#include "catalogue/PrintOptionsPanel.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"
@@ -55,8 +56,8 @@ struct PrintWindow {
     }
     void printSampleText(int size = 11)
     {
-        (*this)->chkSample->setChecked(true);
-        (*this)->spnSampleSize->setValue(size);
+        (*this)->printOptions->chkSample->setChecked(true);
+        (*this)->printOptions->spnSampleSize->setValue(size);
         (*this)->cmdPrintClick();
     }
     // The blocks of a page: name lines are the texts set in the heading font at 10 points
@@ -281,8 +282,8 @@ TEST(SampleText, StyleAndSizeTextAndSampleStyle)
     w.selectFirst(1);
     for (const auto& c : cases) {
         w.p.printer.documents.clear();
-        w->chkBold->setChecked(c.bold);
-        w->chkItalic->setChecked(c.italic);
+        w->printOptions->chkBold->setChecked(c.bold);
+        w->printOptions->chkItalic->setChecked(c.italic);
         w.printSampleText(11);
         ASSERT_EQ(w.p.printer.ended().size(), 1);
         const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
@@ -296,7 +297,7 @@ TEST(SampleText, BoldTickedDuringTheJobAppliesToTheFontsNotYetPrinted)
 {
     PrintWindow w;
     w.selectFirst(2);
-    w.p.pump.actions[2] = [&] { w->chkBold->setChecked(true); };
+    w.p.pump.actions[2] = [&] { w->printOptions->chkBold->setChecked(true); };
     w.printSampleText();
     const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
     EXPECT_EQ(texts[3].style, FontStyle{});
@@ -328,7 +329,7 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
 {
     PrintWindow w(300, 300, 14);
     w.selectFirst(14);
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     // Pressed while the thirteenth font is being reached, the second on page two.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w.printSampleText();
@@ -342,7 +343,7 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
     ASSERT_EQ(discarded.size(), 2);
     EXPECT_EQ(discarded[1].text, "Font 13");
     EXPECT_EQ(w.p.pump.pumps, 13);
-    EXPECT_TRUE(w->PrintCancelled);
+    EXPECT_TRUE(w->frmPrinting->PrintCancelled);
     EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 13");
     EXPECT_FALSE(w.p.printer.printing());
     EXPECT_TRUE(w->frmPrinting->isHidden());
@@ -396,9 +397,9 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->chkParaSizes)
+    for (QCheckBox* box : w->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->chkPara->setChecked(true);
+    w->printOptions->chkPara->setChecked(true);
     bool dialogVisible = true;
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
     w.printSampleText();
@@ -408,7 +409,7 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
                                               MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
     EXPECT_FALSE(w.p.printer.printing());
-    for (const TParaSize& size : w->ParaSizes)
+    for (const TParaSize& size : w->printOptions->reportsJob().ParaSizes)
         EXPECT_FALSE(size.Checked);
 }
 
@@ -416,27 +417,31 @@ TEST(PrintCommand, OnlyParagraphsWithoutSizesDiscardsTheEmptyDocument)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->chkParaSizes)
+    for (QCheckBox* box : w->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->chkPara->setChecked(true);
+    w->printOptions->chkPara->setChecked(true);
     w->cmdPrintClick();
     ASSERT_EQ(w.p.printer.documents.size(), 1);
     EXPECT_EQ(w.p.printer.documents[0].state, RecordedDocument::Aborted);
     EXPECT_TRUE(w->frmPrinting->isHidden());
 }
 
-TEST(PrintCommand, CopiesTheSizeBoxesAndSetsTheSuffix)
+TEST(PrintCommand, TheJobTakesTheSizeBoxesTheSuffixAndThePrintersResolution)
 {
     PrintWindow w;
     w.selectFirst(1);
-    w->chkPara->setChecked(true);
-    w->chkBold->setChecked(true);
-    w->cmdPrintClick();
-    EXPECT_EQ(w->StyleSuffix, " - Bold");
+    w->printOptions->chkPara->setChecked(true);
+    w->printOptions->chkBold->setChecked(true);
+    const ReportsJob job = w->printOptions->reportsJob();
+    EXPECT_EQ(job.styleSuffix(), " - Bold");
     const bool expected[13] = {false, false, false, false, true, false, true, false, true, false, true, true, true};
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(w->ParaSizes[i].Checked, expected[i]) << i;
-    EXPECT_EQ(w->PrinterDpiX, 300);
+        EXPECT_EQ(job.ParaSizes[i].Checked, expected[i]) << i;
+    w->cmdPrintClick();
+    ASSERT_EQ(w.p.printer.ended().size(), 1);
+    const RecordedDocument page = w.p.printer.ended()[0];
+    EXPECT_EQ(page.texts()[0].text, "Font 01 - Bold");
+    EXPECT_EQ(page.ops[1].x2, 2250) << "the rule ends 7.5 inches in at the printer's 300 dpi";
     EXPECT_EQ(w->frmPrinting->lblSelected->text(), "Fonts Selected: 1");
 }
 
@@ -577,9 +582,9 @@ TEST(ProgressDialog, BelongsToTheMainWindowAndCancelOnlySetsTheFlag)
     ASSERT_NE(w->frmPrinting, nullptr);
     EXPECT_EQ(w->frmPrinting->windowTitle(), "Printing");
     EXPECT_FALSE(w->frmPrinting->isModal());
-    w->PrintCancelled = false;
+    w->frmPrinting->PrintCancelled = false;
     w->frmPrinting->cmdCancel->click();
-    EXPECT_TRUE(w->PrintCancelled);
+    EXPECT_TRUE(w->frmPrinting->PrintCancelled);
     EXPECT_TRUE(w->frmPrinting->isHidden());
 }
 
