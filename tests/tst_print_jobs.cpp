@@ -1,10 +1,13 @@
-// Print jobs as a whole: one job per command, where its pages went, and the print preview.
+// Print jobs as a whole: one job per command, where its pages went, the print preview, and a job run with no window.
 #include "catalogue/PrintOptionsPanel.h"
+#include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "printing/ReportsJob.h"
 #include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -204,6 +207,113 @@ TEST(PrintPreview, NoReportTickedOrACancelledJobShowsNoPreview)
     ASSERT_EQ(w.p.printer.jobs.size(), 1);
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Aborted);
     EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
+}
+
+// A print job's host with no window at all: the fakes, a progress dialog of its own and
+// the errors it was told.
+struct BareHost : PrintJobHost {
+    TestPlatform p;
+    Platform platform = p.bundle();
+    PrintJobState state;
+    DesignLayout layout{120};
+    TfrmPrinting dialog{nullptr, layout};
+    QStringList errors;
+
+    Platform& services() override { return platform; }
+    PrintJobState& jobState() override { return state; }
+    TfrmPrinting& progress() override { return dialog; }
+    QWidget* dialogParent() override { return nullptr; }
+    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
+    void showError(const QString& message) override { errors << message; }
+};
+
+// Sample Text and Character Chart in bold over the first and last of three fonts.
+struct BareReports {
+    BareHost host;
+    QListWidget fonts;
+    ReportsJob job;
+
+    BareReports()
+    {
+        fonts.setSelectionMode(QAbstractItemView::MultiSelection);
+        fonts.addItems({"Arial", "Courier New", "Times New Roman"});
+        fonts.item(0)->setSelected(true);
+        fonts.item(2)->setSelected(true);
+        job.sampleText = true;
+        job.characterChart = true;
+        job.bold = true;
+        job.sampleSize = 12;
+        job.fonts = &fonts;
+        job.FontCount = 3;
+        job.SelectedCount = 2;
+        job.texts.headingFace = "Heading Face";
+        job.texts.title = "Specimens";
+        job.texts.sampleLines = {"ABC", "abc", "Sample words"};
+    }
+    QStringList headings() const
+    {
+        QStringList texts;
+        for (const RecordedDocument& page : host.p.printer.ended())
+            texts << page.texts().value(0).text;
+        return texts;
+    }
+};
+
+TEST(PrintJobHost, AReportsJobPrintsThroughTheHostAlone)
+{
+    BareReports r;
+    bool runningMeanwhile = false;
+    r.host.p.pump.actions[1] = [&] { runningMeanwhile = r.host.state.running() && r.host.dialog.isVisible(); };
+    printReports(r.job, false, r.host);
+
+    ASSERT_EQ(r.host.p.printer.jobs.size(), 1);
+    EXPECT_EQ(r.host.p.printer.jobs[0].title, "Sample Text, Character Chart");
+    EXPECT_EQ(r.host.p.printer.jobs[0].state, RecordedJob::Ended);
+    EXPECT_EQ(r.headings(), (QStringList{"Specimens", "Arial - Bold", "Times New Roman - Bold"}));
+    const QList<CanvasOp> sample = r.host.p.printer.ended()[0].texts();
+    ASSERT_EQ(sample.size(), 2 + 2 * 4);
+    EXPECT_EQ(sample[1].text, "Bold   Size: 12 points");
+    EXPECT_EQ(sample[2].text, "Arial");
+    EXPECT_EQ(sample[2].fontName, "Heading Face");
+    EXPECT_EQ(sample[5].text, "Sample words");
+    EXPECT_EQ(sample[5].style, (FontStyle{true, false}));
+    EXPECT_EQ(sample[6].text, "Times New Roman");
+
+    EXPECT_TRUE(runningMeanwhile);
+    EXPECT_FALSE(r.host.state.running());
+    EXPECT_TRUE(r.host.dialog.isHidden());
+    EXPECT_EQ(r.host.dialog.lblSelected->text(), "Fonts Selected: 2");
+    EXPECT_EQ(r.host.dialog.lblPrinted->text(), "Character Charts Printed: 2");
+    ASSERT_EQ(r.host.p.dialogs.fileMessages.size(), 1);
+    EXPECT_EQ(r.host.p.dialogs.fileMessages[0].text,
+              "Printed 3 pages to\r/home/user/Documents/Glyphara/Sample Text, Character Chart.pdf");
+    EXPECT_TRUE(r.host.errors.isEmpty());
+}
+
+TEST(PrintJobHost, TheWalkEndsWhenTheFontListIsRefilledMeanwhile)
+{
+    BareReports r;
+    // While the Sample Text report reaches the second entry, the list is emptied.
+    r.host.p.pump.actions[2] = [&] { r.fonts.clear(); };
+    printReports(r.job, false, r.host);
+    EXPECT_EQ(r.headings(), QStringList{"Specimens"});
+    const QList<CanvasOp> sample = r.host.p.printer.ended()[0].texts();
+    ASSERT_EQ(sample.size(), 2 + 4);
+    EXPECT_EQ(sample[2].text, "Arial");
+    EXPECT_EQ(r.host.dialog.lblPrinted->text(), "Character Charts Printed: 0");
+    EXPECT_FALSE(r.host.p.printer.printing());
+}
+
+TEST(PrintJobHost, NoReportTickedIsToldAndStartsNoJob)
+{
+    BareReports r;
+    r.job.sampleText = false;
+    r.job.characterChart = false;
+    printReports(r.job, false, r.host);
+    EXPECT_TRUE(showedMessages(r.host.p.dialogs,
+                               {{"You have not selected any print options.", MsgType::Error, MsgButtons::Ok}}));
+    EXPECT_TRUE(r.host.p.printer.jobs.isEmpty());
+    EXPECT_TRUE(r.host.dialog.isHidden());
 }
 
 }

@@ -3,11 +3,15 @@
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"
+#include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include "support/MessageChecks.h"
+#include "support/PageFixture.h"
 #include "support/ResolutionName.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -586,6 +590,70 @@ TEST(ProgressDialog, BelongsToTheMainWindowAndCancelOnlySetsTheFlag)
     w->frmPrinting->cmdCancel->click();
     EXPECT_TRUE(w->frmPrinting->PrintCancelled);
     EXPECT_TRUE(w->frmPrinting->isHidden());
+}
+
+TEST(PrintOptionsPanelAlone, TheTickedOptionsAndTheSessionMakeTheJob)
+{
+    PageFixture f;
+    QListWidget fonts;
+    f.session.selection.fontList = &fonts;
+    f.session.selection.FontCount = 7;
+    f.session.selection.SelectedCount = 3;
+    f.session.texts.HeadingFontName = "Heading Face";
+    f.session.texts.title = "Our fonts";
+    f.session.texts.SampleLines = {"A", "a", "Unsaved words"};
+    f.session.texts.paragraphs = "First\nSecond";
+    f.session.texts.fullPageLines[11] = "Sixty points";
+    auto* panel = new PrintOptionsPanel(f.tab.get(), f.session, f.layout);
+    panel->chkCharChart->setChecked(true);
+    panel->chkPara->setChecked(true);
+    panel->chkItalic->setChecked(true);
+    panel->spnSampleSize->setValue(24);
+    panel->chkPara7->setChecked(true);
+    panel->chkPara14->setChecked(false);
+
+    const ReportsJob job = panel->reportsJob();
+    EXPECT_EQ(reportsJobTitle(job), "Character Chart, Text Paragraphs");
+    EXPECT_EQ(job.styleSuffix(), " - Italic");
+    EXPECT_EQ(job.sampleSize, 24);
+    QList<float> ticked;
+    for (const TParaSize& size : job.ParaSizes)
+        if (size.Checked)
+            ticked << size.Size;
+    EXPECT_EQ(ticked, (QList<float>{7, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(job.fonts, &fonts);
+    EXPECT_EQ(job.FontCount, 7);
+    EXPECT_EQ(job.SelectedCount, 3);
+    EXPECT_EQ(job.texts.headingFace, "Heading Face");
+    EXPECT_EQ(job.texts.title, "Our fonts");
+    EXPECT_EQ(job.texts.sampleLines[2], "Unsaved words");
+    EXPECT_EQ(job.texts.paragraphs, "First\nSecond");
+    EXPECT_EQ(job.texts.fullPageLines[11], "Sixty points");
+
+    // Ticked once the job runs, Bold reaches the fonts not yet printed; the headings keep
+    // the words the job began with.
+    panel->chkBold->setChecked(true);
+    EXPECT_EQ(job.styleNow(), (FontStyle{true, true}));
+    EXPECT_EQ(job.styleSuffix(), " - Italic");
+}
+
+TEST(PrintOptionsPanelAlone, KeepsItsPlaceAsTheWindowGrows)
+{
+    PageFixture f;
+    auto* panel = new PrintOptionsPanel(f.tab.get(), f.session, f.layout);
+    EXPECT_EQ(panel->optionsFrame->objectName(), "Panel3");
+    f.grow(300, 200);
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {panel->optionsFrame, {288, 202, 237, 285}},
+        {panel->spnSampleSize, {172, 50, 49, 26}},
+        {panel->grpParaSizes, {8, 152, 221, 125}},
+        {panel->chkPara14, {154, 82, panel->chkPara14->width(), panel->chkPara14->height()}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
 }
 
 }
