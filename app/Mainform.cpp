@@ -34,7 +34,6 @@ namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
 const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
 const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
 }
 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
@@ -175,6 +174,7 @@ void TfrmMain::CreatePages()
         if (design.neededAtFirstPaint || !laterPagesPending)
             (this->*design.create)();
     new SharedAccelerators(PageControl1, this);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         // A page chosen by an assistive tool's action, not by input, before it is built.
         buildLaterPages();
@@ -296,10 +296,6 @@ void TfrmMain::FormCreate()
     session.texts.HeadingFontName = "Arial";
     session.texts.SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     session.texts.SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
-    for (size_t i = 0; i < ParaSizes.size(); ++i)
-        ParaSizes[i].Size = kParaSizes[i];
-    for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
-        box->setChecked(true);
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);

@@ -2,6 +2,7 @@
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
@@ -132,7 +133,7 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
         int value, minimum, maximum;
     } cases[] = {
         {m().tabMain, m().spnPointSize, "Size", 12, 4, 20},
-        {m().tabMain, m().spnSampleSize, "Size", 11, 4, 60},
+        {m().tabMain, m().printOptions->spnSampleSize, "Size", 11, 4, 60},
         {m().tabLargeSample, m().largeSamplePage->spnLargeSample, "Point Size", 24, 4, 60},
         {m().tabShowAll, m().showAllSelectedPage->spnSelected, "Point Size", 12, 4, 60},
         {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},

@@ -3,6 +3,7 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/Mainform.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
@@ -32,7 +33,7 @@ struct StartingWindow {
     explicit StartingWindow(TestPlatform& platform) : services(platform.bundle())
     {
         window = std::make_unique<TfrmMain>(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
-        new TfrmPrinting(*window);
+        window->frmPrinting = new TfrmPrinting(window.get(), window->designLayout);
         new TfrmInstalling(*window);
     }
     Platform services;
@@ -162,7 +163,7 @@ TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
     StartingWindow w(p);
     w->show();
     // Print turns the Preview/Install page's Print button off while it runs.
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
     EXPECT_FALSE(w->tabInstall->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(p.printer.jobs.size(), 1);

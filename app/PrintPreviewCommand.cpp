@@ -1,6 +1,5 @@
 // The Print Preview command: the current page's print shown on screen before it prints.
 #include "app/Mainform.h"
-#include "printing/PrintJobRun.h"
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
