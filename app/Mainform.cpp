@@ -9,6 +9,7 @@
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
@@ -24,21 +25,17 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
 const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
 const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
 }
 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
@@ -184,6 +181,7 @@ void TfrmMain::CreatePages()
         if (design.neededAtFirstPaint || !laterPagesPending)
             (this->*design.create)();
     new SharedAccelerators(PageControl1, this);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         // A page chosen by an assistive tool's action, not by input, before it is built.
         buildLaterPages();
@@ -215,32 +213,21 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
 
 void TfrmMain::CreateMainPage()
 {
-    mainPage = new MainPage(tabMain, session, designLayout);
+    mainPage = new MainPage(tabMain, session, designLayout, printHost());
     addPage(mainPage);
     connect(mainPage->lstFonts, &QWidget::customContextMenuRequested, fontCommands, &FontCommands::lstFontsContextMenu);
-    lstFonts = mainPage->lstFonts;
-    memDispFont = mainPage->memDispFont;
-    cmdHeadingFont = mainPage->cmdHeadingFont;
-    cmdPrintSetup = mainPage->cmdPrintSetup;
-    cmdPrint = mainPage->cmdPrint;
-    CreatePrintOptionsPanel(tabMain);
-    designLayout.anchor(Panel3, MainPage::printOptionsGrowth);
-}
-
-void TfrmMain::LoadFontList()
-{
-    mainPage->LoadFontList();
-}
-
-void TfrmMain::lstFontsClick()
-{
-    mainPage->lstFontsClick();
 }
 
 void TfrmMain::CreateUnicodePage()
 {
     unicodePage = new UnicodePage(tabUnicode, session, designLayout);
     addPage(unicodePage);
+}
+
+void TfrmMain::CreateShowAllPage()
+{
+    showAllSelectedPage = new ShowAllSelectedPage(tabShowAll, session, designLayout);
+    addPage(showAllSelectedPage);
 }
 
 void TfrmMain::buildLaterPages()
@@ -319,10 +306,6 @@ void TfrmMain::FormCreate()
     session.texts.HeadingFontName = "Arial";
     session.texts.SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     session.texts.SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
-    for (size_t i = 0; i < ParaSizes.size(); ++i)
-        ParaSizes[i].Size = kParaSizes[i];
-    for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
-        box->setChecked(true);
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
@@ -398,7 +381,6 @@ void TfrmMain::FormShowLaterPages()
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
-    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -412,25 +394,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormKeyDown(int key)
 {
-    if (PageControl1->currentWidget() != tabShowAll)
-        return;
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    switch (key) {
-    case Qt::Key_PageUp:
-        bar->setValue(qMax(0, bar->value() - PageScrollStep));
-        break;
-    case Qt::Key_PageDown:
-        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
-        break;
-    case Qt::Key_Home:
-        bar->setValue(0);
-        break;
-    case Qt::Key_End:
-        bar->setValue(bar->maximum());
-        break;
-    default:
-        break;
-    }
+    if (PageControl1->currentWidget() == tabShowAll)
+        showAllSelectedPage->scrollByPageKey(key);
 }
 
 namespace {

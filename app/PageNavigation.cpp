@@ -3,8 +3,6 @@
 #include "catalogue/MainPage.h"
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -43,7 +41,4 @@ void TfrmMain::PageControl1Change()
     }
     if (Page* entered = pageOn(page))
         entered->entered();
-    if (page == tabShowAll) {
-        ScrollBox1->verticalScrollBar()->setValue(0);
-    }
 }

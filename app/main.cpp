@@ -70,7 +70,7 @@ int main(int argc, char** argv)
 
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     main.splash = splash;
-    new TfrmPrinting(main);   // owned by the main window
+    main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
     new TfrmInstalling(main); // owned by the main window
     // Nothing the first picture shows needs the About box: it is built just after, with
     // the pages the first picture does not show.

@@ -1,6 +1,8 @@
-// The Main page: the font list, its sample, and the styles and font type shown for the current font.
+// The Main page: the font list, its sample, the styles and font type of the current font, and the print commands.
 #include "catalogue/MainPage.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "platform/DesignFonts.h"
+#include "printing/ReportsJob.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
 #include "widgets/FaceFont.h"
@@ -17,9 +19,11 @@
 #include <QTextEdit>
 
 namespace {
-constexpr double kListShare = MainPage::listWidthShare;
-constexpr double kSampleShare = 1 - MainPage::listWidthShare;
-constexpr double kSampleDown = MainPage::sampleHeightShare;
+// The list takes a third of the width the window gains and all of its height; the
+// sample beside it the rest of the width and a quarter of the height, for larger sizes.
+constexpr double kListShare = 1.0 / 3;
+constexpr double kSampleShare = 1 - kListShare;
+constexpr double kSampleDown = 0.25;
 constexpr Growth kListGrowth{0, kListShare, 0, 1};
 constexpr Growth kBesideList{kListShare, 0, 0, 0};
 constexpr Growth kSamplePanelGrowth{kListShare, kSampleShare, 0, kSampleDown};
@@ -27,6 +31,7 @@ constexpr Growth kSamplePanelGrowth{kListShare, kSampleShare, 0, kSampleDown};
 constexpr Growth kSampleBoxGrowth{0, kSampleShare, 0, kSampleDown};
 constexpr Growth kUnderSample{kListShare, kSampleShare, kSampleDown, 0};
 constexpr Growth kRightOfSample{1, 0, kSampleDown, 0};
+constexpr Growth kBesideListUnderSample{kListShare, 0, kSampleDown, 0};
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -48,8 +53,8 @@ bool isPlainStyleName(const QByteArray& style)
 }
 }
 
-MainPage::MainPage(QWidget* tab, Session& session_, DesignLayout& layout_)
-    : Page(tab), session(session_), layout(layout_)
+MainPage::MainPage(QWidget* tab, Session& session_, DesignLayout& layout_, PrintJobHost& printHost_)
+    : Page(tab), session(session_), layout(layout_), printHost(printHost_)
 {
     lblFonts = boldLabel("lblFonts", tr("Fonts"), tab);
     lblFonts->move(layout.scaled(8), layout.scaled(10));
@@ -65,6 +70,8 @@ MainPage::MainPage(QWidget* tab, Session& session_, DesignLayout& layout_)
     createSample();
     createSampleStyleBox();
     createCommandBox();
+    printOptions = new PrintOptionsPanel(tab, session, layout);
+    layout.anchor(printOptions->optionsFrame, kBesideListUnderSample);
 }
 
 void MainPage::createFontList()
@@ -151,6 +158,13 @@ void MainPage::createCommandBox()
     cmdPrintSetup = button("cmdPrintSetup", tr("P&rint Setup"), 96);
     cmdPrint = button("cmdPrint", tr("&Print"), 136);
     connect(cmdSelectAll, &QPushButton::clicked, this, &MainPage::cmdSelectAllClick);
+    connect(cmdPrint, &QPushButton::clicked, this, &MainPage::cmdPrintClick);
+    connect(cmdPrintSetup, &QPushButton::clicked, this, &MainPage::cmdPrintSetupClick);
+    connect(cmdHeadingFont, &QPushButton::clicked, this, &MainPage::cmdHeadingFontClick);
+    connect(&session.printJob, &PrintJobState::runningChanged, this, [this](bool running) {
+        cmdPrint->setEnabled(!running);
+        cmdPrintSetup->setEnabled(!running);
+    });
 }
 
 void MainPage::loadAtStart()
@@ -320,4 +334,45 @@ void MainPage::cmdSelectAllClick()
 
     lblSelected->adjustSize();
     emit session.selection.selectionChanged();
+}
+
+void MainPage::cmdPrintClick()
+{
+    PrintReports(false);
+}
+
+void MainPage::PrintReports(bool preview)
+{
+    session.texts.SampleLines[2] = session.texts.sample;
+    printReports(printOptions->reportsJob(), preview, printHost);
+}
+
+void MainPage::cmdPrintSetupClick()
+{
+    Platform& platform = session.platform;
+    const int before = platform.printer->printerIndex();
+    try {
+        platform.printer->executeSetupDialog(tab()->window());
+    } catch (const PlatformError& error) {
+        platform.dialogs->messageDlg(error.text, MsgType::Error, MsgButtons::Ok);
+        return;
+    }
+    if (platform.printer->printerIndex() == before)
+        return;
+    LoadFontList();
+    lstFontsClick();
+}
+
+void MainPage::cmdHeadingFontClick()
+{
+    const int focused = lstFonts->focusedIndex();
+    if (focused < 0)
+        return;
+    const QString candidate = lstFonts->item(focused)->text();
+    const QString question =
+        tr("The current heading font is %1.\rChange it to %2?").arg(session.texts.HeadingFontName, candidate);
+
+    if (session.platform.dialogs->messageDlg(question, MsgType::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    session.texts.chooseHeadingFont(candidate);
 }

@@ -1,10 +1,12 @@
-// MainPage, the Main page: the installed-font list, a sample of its current font, the sample's size and style.
+// MainPage, the Main page: the font list, its current font's sample and style, the print options and commands.
 #pragma once
-#include "widgets/DesignLayout.h"
 #include "widgets/Page.h"
 #include <QString>
 
+class DesignLayout;
 class ListBox;
+class PrintJobHost;
+class PrintOptionsPanel;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -15,22 +17,15 @@ class SpinEdit;
 struct FaceMetrics;
 struct Session;
 
-// The list of the printer's fonts with the selection the reports print, and the
-// current font's sample, styles and type. It writes the session's selection and sample
-// style and raises their signals; it reads the fonts again when the session says they
-// changed.
+// The list of the printer's fonts with the selection the reports print, the current
+// font's sample, styles and type, and the print options and commands. It writes the
+// session's selection and sample style and raises their signals; it reads the fonts
+// again when the session says they changed.
 class MainPage : public Page {
     Q_OBJECT
 public:
-    MainPage(QWidget* tab, Session& session, DesignLayout& layout);
-
-    // The list takes a third of the width the window gains and all of its height; the
-    // sample beside it the rest of the width and a quarter of the height, for larger sizes.
-    static constexpr double listWidthShare = 1.0 / 3;
-    static constexpr double sampleHeightShare = 0.25;
-    // The print options panel stands beside the list and under the sample: it moves as
-    // they grow.
-    static constexpr Growth printOptionsGrowth{listWidthShare, 0, sampleHeightShare, 0};
+    // Print runs its job through the window's progress dialog and error box: the host.
+    MainPage(QWidget* tab, Session& session, DesignLayout& layout, PrintJobHost& printHost);
 
     QLabel* lblFonts = nullptr;
     QLabel* lblSelected = nullptr;
@@ -51,6 +46,8 @@ public:
     QPushButton* cmdSelectAll = nullptr;
     QPushButton* cmdPrintSetup = nullptr;
     QPushButton* cmdPrint = nullptr;
+    // Stands beside the list and under the sample, and moves as they grow.
+    PrintOptionsPanel* printOptions = nullptr;
 
     // The start's part: the list filled, the screen's fonts known, and the sample box
     // laid out in the face the first pick will show (any other would be loaded for
@@ -80,6 +77,12 @@ public:
     // Tells the other pages the sample's size and style.
     void shareSampleStyle();
 
+    void cmdPrintClick();
+    // The reports' print job, printed at once or shown in the print preview first.
+    void PrintReports(bool preview);
+    void cmdPrintSetupClick();
+    void cmdHeadingFontClick();
+
 private:
     void createFontList();
     void createSample();
@@ -87,4 +90,5 @@ private:
     void createCommandBox();
     Session& session;
     DesignLayout& layout;
+    PrintJobHost& printHost;
 };

@@ -1,6 +1,6 @@
 // The Print Preview command: the current page's print shown on screen before it prints.
 #include "app/Mainform.h"
-#include "printing/PrintJobRun.h"
+#include "catalogue/MainPage.h"
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -27,7 +27,7 @@ void TfrmMain::PrintPreview1Click()
         return;
     const QWidget* page = PageControl1->currentWidget();
     if (page == tabMain)
-        PrintReports(true);
+        mainPage->PrintReports(true);
     else if (page == tabInstall && lstSelected->count() > 0) // as the page's Print button is off then
         PrintPreviewPrintout(true);
 }
