@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
+#include "settings/EditSampleTextPage.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -90,6 +91,11 @@ void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) 
 QSize TfrmMain::designClientSize() const
 {
     return QSize(scaled(773), scaled(521));
+}
+
+QString TfrmMain::settingsPath() const
+{
+    return session.places.SettingsFile;
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -191,6 +197,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
         {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
     };
     return pages;
+}
+
+void TfrmMain::CreateEditPage()
+{
+    editPage = new EditSampleTextPage(tabEdit, session, designLayout);
+    addPage(editPage);
 }
 
 void TfrmMain::buildLaterPages()
@@ -328,16 +340,16 @@ void TfrmMain::FormShow()
     platform.profile->removeLeftovers(settingsPath());
     try {
         if (!platform.profile->fileExists(settingsPath()))
-            WriteDefaultSettings();
+            editPage->WriteDefaultSettings();
     } catch (const PlatformError& error) {
         // Go on with the defaults; the first Save that works writes the file.
         showError(error.text);
         settingsReadable = false;
     }
     if (settingsReadable)
-        LoadSettings();
+        editPage->LoadSettings();
     else
-        ShowDefaultSettings();
+        editPage->ShowDefaultSettings();
     if (!laterPagesPending)
         FormShowLaterPages();
     settingsRead = true;

@@ -4,6 +4,7 @@
 #include "TestPlatform.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
+#include "settings/EditSampleTextPage.h"
 #include "settings/SettingsKeys.h"
 #include <QFile>
 #include <QLabel>
@@ -41,7 +42,7 @@ QStringList defaultKeyNames()
 
 void save(TfrmMain* w)
 {
-    QTest::mouseClick(w->cmdSaveText, Qt::LeftButton);
+    QTest::mouseClick(w->editPage->cmdSaveText, Qt::LeftButton);
 }
 }
 
@@ -52,12 +53,12 @@ TEST(Settings, FirstStartWritesTheFifteenDefaultsInOrder)
     const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     EXPECT_EQ(keysOf(p.profile, path), defaultKeyNames());
     EXPECT_EQ(keysOf(p.profile, path).size(), 15);
-    EXPECT_EQ(w->txt8Pt->text(), "This is 8-point type - not easy to read!");
-    EXPECT_EQ(w->txt60pt->text(), "60-point is huge!");
-    EXPECT_EQ(w->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 502);
-    EXPECT_TRUE(w->txtPara->toPlainText().startsWith("When Gutenberg printed his 42-line Bible in 1456,"));
-    EXPECT_EQ(w->txtTitle->text(), "");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "This is 8-point type - not easy to read!");
+    EXPECT_EQ(w->editPage->txt60pt->text(), "60-point is huge!");
+    EXPECT_EQ(w->editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 502);
+    EXPECT_TRUE(w->editPage->txtPara->toPlainText().startsWith("When Gutenberg printed his 42-line Bible in 1456,"));
+    EXPECT_EQ(w->editPage->txtTitle->text(), "");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->session.texts.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->memLargeSample->toPlainText().split('\n').size(), 4);
@@ -73,9 +74,9 @@ TEST(Settings, ExistingFileIsReadNotCompleted)
     const int writesBefore = p.profile.writeCount;
     w.show();
     EXPECT_EQ(p.profile.writeCount, writesBefore);
-    EXPECT_EQ(w->txtSample->text(), "Quoted sample");
-    EXPECT_EQ(w->txt9Pt->text(), "nine");
-    EXPECT_EQ(w->txt8Pt->text(), "");
+    EXPECT_EQ(w->editPage->txtSample->text(), "Quoted sample");
+    EXPECT_EQ(w->editPage->txt9Pt->text(), "nine");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "");
     EXPECT_EQ(w->session.texts.HeadingFontName, "");
 }
 
@@ -83,13 +84,13 @@ TEST(Settings, SaveWritesTheBoxesAndReadsThemBack)
 {
     TestPlatform p;
     TestWindow w(p);
-    w->txt8Pt->setText("   padded   ");
-    w->txt9Pt->setText("'single quoted'");
-    w->txt10Pt->setText(QString(1100, 'x'));
+    w->editPage->txt8Pt->setText("   padded   ");
+    w->editPage->txt9Pt->setText("'single quoted'");
+    w->editPage->txt10Pt->setText(QString(1100, 'x'));
     save(w.window.get());
-    EXPECT_EQ(w->txt8Pt->text(), "padded");
-    EXPECT_EQ(w->txt9Pt->text(), "single quoted");
-    EXPECT_EQ(w->txt10Pt->text(), QString(1023, 'x'));
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "padded");
+    EXPECT_EQ(w->editPage->txt9Pt->text(), "single quoted");
+    EXPECT_EQ(w->editPage->txt10Pt->text(), QString(1023, 'x'));
 }
 
 TEST(Settings, SaveAfterTheFileWasDeletedWritesFourteenKeys)
@@ -110,8 +111,8 @@ TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
     TestPlatform p;
     TestWindow w(p);
     const QString path = w->session.places.AppDir + "GLYPHARA.INI";
-    w->txt8Pt->setText("  edited  ");
-    w->txtSample->setText("edited too");
+    w->editPage->txt8Pt->setText("  edited  ");
+    w->editPage->txtSample->setText("edited too");
     p.profile.failWritesAfter(p.profile.writeCount);
     save(w.window.get());
     // Nothing was written: not even the keys before the one that failed.
@@ -119,7 +120,7 @@ TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].text, "Unable to write to " + path);
     EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Error);
-    EXPECT_EQ(w->txt8Pt->text(), "  edited  ");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "  edited  ");
 }
 
 TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
@@ -129,7 +130,7 @@ TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
     TestWindow w(p);
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to "));
-    EXPECT_EQ(w->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
 }
@@ -146,9 +147,9 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
         TfrmMain w(services);
         w.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
         w.show();
-        w.txtPara->setPlainText(text);
-        w.cmdSaveTextClick();
-        EXPECT_EQ(w.txtPara->toPlainText(), text);
+        w.editPage->txtPara->setPlainText(text);
+        w.editPage->cmdSaveTextClick();
+        EXPECT_EQ(w.editPage->txtPara->toPlainText(), text);
     }
     QFile file(dir.path() + "/GLYPHARA.INI");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -158,23 +159,23 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     TfrmMain again(services);
     again.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
     again.show();
-    EXPECT_EQ(again.txtPara->toPlainText(), text);
+    EXPECT_EQ(again.editPage->txtPara->toPlainText(), text);
 }
 
 TEST(Settings, ParagraphTakesAtMostSixHundredTypedCharacters)
 {
     TestPlatform p;
     TestWindow w(p);
-    w->txtPara->setPlainText(QString(598, 'a'));
-    w->txtPara->setFocus();
-    w->txtPara->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w->txtPara, "bcdef");
-    EXPECT_EQ(w->txtPara->toPlainText(), QString(598, 'a') + "bc");
-    QTest::keyClick(w->txtPara, Qt::Key_Return);
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 600);
-    QTest::keyClick(w->txtPara, Qt::Key_Backspace);
-    QTest::keyClick(w->txtPara, Qt::Key_Return);
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 599);
+    w->editPage->txtPara->setPlainText(QString(598, 'a'));
+    w->editPage->txtPara->setFocus();
+    w->editPage->txtPara->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->editPage->txtPara, "bcdef");
+    EXPECT_EQ(w->editPage->txtPara->toPlainText(), QString(598, 'a') + "bc");
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Return);
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 600);
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Backspace);
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Return);
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 599);
 }
 
 TEST(Settings, LineBreakEncodingLeavesPlainValuesAlone)
@@ -207,21 +208,23 @@ struct SettingsOnDisk : ::testing::Test {
 
 QList<QLineEdit*> savedLineBoxes(TfrmMain* w)
 {
-    return {w->txt8Pt,  w->txt9Pt,  w->txt10Pt, w->txt11Pt, w->txt12Pt, w->txt14Pt,  w->txt16Pt,
-            w->txt18pt, w->txt24Pt, w->txt36pt, w->txt48Pt, w->txt60pt, w->txtSample};
+    return {w->editPage->txt8Pt,   w->editPage->txt9Pt,  w->editPage->txt10Pt, w->editPage->txt11Pt,
+            w->editPage->txt12Pt,  w->editPage->txt14Pt, w->editPage->txt16Pt, w->editPage->txt18pt,
+            w->editPage->txt24Pt,  w->editPage->txt36pt, w->editPage->txt48Pt, w->editPage->txt60pt,
+            w->editPage->txtSample};
 }
 }
 
 TEST_F(SettingsOnDisk, PastedLineBreaksBecomeBlanksAndSaveWritesEveryKey)
 {
     auto w = start();
-    for (QLineEdit* box : {w->txt8Pt, w->txtSample, w->txtTitle}) {
+    for (QLineEdit* box : {w->editPage->txt8Pt, w->editPage->txtSample, w->editPage->txtTitle}) {
         box->clear();
         box->insert("one\r\ntwo\nthree\rfour");
         EXPECT_EQ(box->text(), "one two three four") << box->objectName().toStdString();
     }
-    w->txtPara->setPlainText("edited paragraph");
-    w->cmdSaveTextClick();
+    w->editPage->txtPara->setPlainText("edited paragraph");
+    w->editPage->cmdSaveTextClick();
     EXPECT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.texts().join("|").toStdString();
     EXPECT_EQ(value("Def8"), "one two three four");
     EXPECT_EQ(value("DefSample"), "one two three four");
@@ -239,13 +242,13 @@ TEST_F(SettingsOnDisk, SaveOnAFullDiskLeavesTheWholeOldFile)
     {
         // Room for the first few longer keys only.
         FileSizeLimit limit(before.size() + 60);
-        w->cmdSaveTextClick();
+        w->editPage->cmdSaveTextClick();
     }
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path))
         << p.dialogs.shown[0].text.toStdString();
     EXPECT_EQ(bytes(), before);
-    EXPECT_TRUE(w->txt8Pt->text().endsWith(" and some more words"));
+    EXPECT_TRUE(w->editPage->txt8Pt->text().endsWith(" and some more words"));
     EXPECT_EQ(FileTools::entries(dir.path()), QStringList{"GLYPHARA.INI"});
 }
 
@@ -262,7 +265,7 @@ TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWh
     auto again = start();
     EXPECT_EQ(value("HeadingFont"), "Arial");
     EXPECT_EQ(value("Def8"), "This is 8-point type - not easy to read!");
-    EXPECT_EQ(again->txt60pt->text(), "60-point is huge!");
+    EXPECT_EQ(again->editPage->txt60pt->text(), "60-point is huge!");
     EXPECT_EQ(bytes().count("\r\n"), 16);
 }
 
@@ -279,9 +282,9 @@ TEST_F(SettingsOnDisk, SaveKilledAtAnyMomentLeavesAWholeFile)
                 const QString tag = save % 2 ? "odd" : "even";
                 for (QLineEdit* box : savedLineBoxes(w.get()))
                     box->setText(tag + " " + box->objectName());
-                w->txtPara->setPlainText(tag + " txtPara");
+                w->editPage->txtPara->setPlainText(tag + " txtPara");
                 try {
-                    w->SaveSettings();
+                    w->editPage->SaveSettings();
                 } catch (const PlatformError&) {
                     _exit(1);
                 }
@@ -327,15 +330,15 @@ TEST(SettingsAsOrdinaryUser, DISABLED_StartsSavesAndReloads)
         QCoreApplication::processEvents();
         EXPECT_EQ(w.settingsPath(), expected);
         EXPECT_EQ(fakes.dialogs.texts(), QStringList());
-        EXPECT_EQ(w.txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-        w.txtSample->setText("Saved by an ordinary user");
+        EXPECT_EQ(w.editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+        w.editPage->txtSample->setText("Saved by an ordinary user");
         save(&w);
         EXPECT_EQ(fakes.dialogs.texts(), QStringList());
     }
     TfrmMain again(services);
     again.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(again.txtSample->text(), "Saved by an ordinary user");
+    EXPECT_EQ(again.editPage->txtSample->text(), "Saved by an ordinary user");
     EXPECT_EQ(fakes.dialogs.texts(), QStringList());
 }
 

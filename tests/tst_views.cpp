@@ -3,6 +3,7 @@
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/SampleSurface.h"
 #include "platform/DesignFonts.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -426,7 +427,7 @@ TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
     useFonts({"Alpha", "Beta", "Heading Face"});
     open(96);
     m().session.texts.HeadingFontName = "Heading Face";
-    m().txtSample->setText("Pack my box");
+    m().editPage->txtSample->setText("Pack my box");
     m().chkSampleBold->click();
     selectRows({0, 1});
     const RecordingSurface drawn = paintAll();
@@ -584,7 +585,7 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
     m().lstFonts->selectAll();
     enter(m().tabShowAll);
     const QImage before = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
-    m().txtSample->setText("Sphinx of black quartz, judge my vow");
+    m().editPage->txtSample->setText("Sphinx of black quartz, judge my vow");
     const QImage after = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
