@@ -1,6 +1,7 @@
 // The Edit Sample Text page and its settings file: defaults, save and reload, full disks and kills.
 #include "FileSizeLimit.h"
 #include "FileTools.h"
+#include "PageFixture.h"
 #include "TestPlatform.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
@@ -183,6 +184,87 @@ TEST(Settings, LineBreakEncodingLeavesPlainValuesAlone)
     EXPECT_EQ(SettingsKeys::encodeLineBreaks("a\r\nb\nc"), QString("a") + QChar(0x2029) + "b" + QChar(0x2029) + "c");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks("plain \\n text"), "plain \\n text");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks(SettingsKeys::encodeLineBreaks("x\ny")), "x\ny");
+}
+
+namespace {
+// The Edit page made alone, its settings file one of the fakes'.
+struct EditPageAlone : ::testing::Test {
+    PageFixture f;
+    QString path = "/settings/GLYPHARA.INI";
+    EditSampleTextPage* page = nullptr;
+
+    void SetUp() override
+    {
+        f.session.places.SettingsFile = path;
+        page = new EditSampleTextPage(f.tab.get(), f.session, f.layout);
+    }
+    QString stored(const char* key) { return f.p.profile.readString(path, "Glyphara", key, "<missing>"); }
+};
+}
+
+TEST_F(EditPageAlone, LoadsSharesSavesAndKeepsTheChosenHeadingFont)
+{
+    f.p.profile.writeString(path, "Glyphara", "Def12", "twelve");
+    f.p.profile.writeString(path, "Glyphara", "ParaText", QString("one") + QChar(0x2029) + "two");
+    f.p.profile.writeString(path, "Glyphara", "HeadingFont", "Heading Face");
+    page->LoadSettings();
+    EXPECT_EQ(page->txt12Pt->text(), "twelve");
+    EXPECT_EQ(page->txtPara->toPlainText(), "one\ntwo");
+    EXPECT_EQ(f.session.texts.fullPageLines[4], "twelve");
+    EXPECT_EQ(f.session.texts.paragraphs, "one\ntwo");
+    EXPECT_EQ(f.session.texts.HeadingFontName, "Heading Face");
+
+    // The other pages see a text as it is typed, before it is saved.
+    page->txtSample->setText("  typed sample  ");
+    page->txtTitle->setText("A title");
+    EXPECT_EQ(f.session.texts.sample, "  typed sample  ");
+    EXPECT_EQ(f.session.texts.title, "A title");
+
+    page->cmdSaveText->click();
+    EXPECT_EQ(stored("DefSample"), "typed sample");
+    EXPECT_EQ(stored("Def12"), "twelve");
+    EXPECT_EQ(stored("HeadingFont"), "Heading Face");
+    // Read back, the boxes and the session hold what the file keeps.
+    EXPECT_EQ(page->txtSample->text(), "typed sample");
+    EXPECT_EQ(f.session.texts.sample, "typed sample");
+    EXPECT_EQ(f.session.texts.title, "A title");
+
+    f.session.texts.chooseHeadingFont("Other Face");
+    EXPECT_EQ(stored("HeadingFont"), "Other Face");
+    EXPECT_EQ(f.p.dialogs.texts(), QStringList());
+}
+
+TEST_F(EditPageAlone, BoxesShareTheWidthAndTheParagraphTakesTheHeight)
+{
+    struct Place {
+        const char* name;
+        QRect design;
+        QRect grown;
+    };
+    // 200 pixels wider and 100 taller: the one-line boxes and the paragraph box take 100
+    // of the width each.
+    const Place places[] = {
+        {"Label5", {28, 20, 79, 21}, {28, 20, 79, 21}},          {"Label18", {4, 358, 105, 21}, {4, 358, 105, 21}},
+        {"txt8Pt", {116, 16, 390, 24}, {116, 16, 490, 24}},      {"txtTitle", {116, 354, 390, 24}, {116, 354, 490, 24}},
+        {"txtPara", {520, 64, 241, 313}, {620, 64, 341, 413}},   {"Memo1", {20, 388, 553, 85}, {20, 488, 553, 85}},
+        {"cmdSaveText", {673, 449, 89, 33}, {873, 549, 89, 33}},
+    };
+    auto* caption = f.tab->findChild<QLabel*>("Label23");
+    auto* limit = f.tab->findChild<QLabel*>("Label25");
+    ASSERT_TRUE(caption && limit);
+    const QSize captionSize = caption->size();
+    for (const QSize room : {QSize(200, 100), QSize(0, 0)}) {
+        f.grow(room.width(), room.height());
+        const bool grown = !room.isNull();
+        for (const Place& place : places) {
+            auto* control = f.tab->findChild<QWidget*>(place.name);
+            ASSERT_TRUE(control) << place.name;
+            EXPECT_EQ(control->geometry(), grown ? place.grown : place.design) << place.name;
+        }
+        EXPECT_EQ(caption->pos(), QPoint(grown ? 624 : 524, 16));
+        EXPECT_EQ(limit->pos(), QPoint(grown ? 624 : 524, 35));
+        EXPECT_EQ(caption->size(), captionSize);
+    }
 }
 
 namespace {
