@@ -20,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QAction;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
