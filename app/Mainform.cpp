@@ -4,7 +4,10 @@
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "settings/EditSampleTextPage.h"
 #include "widgets/FaceFont.h"
@@ -15,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,7 +26,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -119,6 +120,18 @@ Page* TfrmMain::pageOn(QWidget* tab) const
     return nullptr;
 }
 
+void TfrmMain::CreateLargeSamplePage()
+{
+    largeSamplePage = new LargeSamplePage(tabLargeSample, session, designLayout);
+    addPage(largeSamplePage);
+}
+
+void TfrmMain::CreateFontMapPage()
+{
+    fontMapPage = new FontMapPage(tabFontMap, session, designLayout);
+    addPage(fontMapPage);
+}
+
 void TfrmMain::showError(const QString& message)
 {
     platform.dialogs->messageDlg(message, MsgType::Error, MsgButtons::Ok);
@@ -202,6 +215,12 @@ void TfrmMain::CreateEditPage()
 {
     editPage = new EditSampleTextPage(tabEdit, session, designLayout);
     addPage(editPage);
+}
+
+void TfrmMain::CreateUnicodePage()
+{
+    unicodePage = new UnicodePage(tabUnicode, session, designLayout);
+    addPage(unicodePage);
 }
 
 void TfrmMain::buildLaterPages()
@@ -325,11 +344,6 @@ void TfrmMain::FormCreateLaterPages()
     QFont previewFont = memDispPreview->font();
     previewFont.setPointSize(12);
     memDispPreview->setFont(previewFont);
-    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
-                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
-    FillFontMap();
-    if (CurrCharPoints)
-        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     setDir1Folder(platform.volumes->currentDrive());
 }
 
@@ -366,12 +380,10 @@ void TfrmMain::FormShow()
 // The later pages' part of the first show: it needs the settings.
 void TfrmMain::FormShowLaterPages()
 {
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
     setMemoText(memDispPreview,
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
-    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
