@@ -10,6 +10,7 @@
 #include "catalogue/UnicodePage.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
+#include "settings/EditSampleTextPage.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -88,6 +88,11 @@ void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) 
 QSize TfrmMain::designClientSize() const
 {
     return QSize(scaled(773), scaled(521));
+}
+
+QString TfrmMain::settingsPath() const
+{
+    return session.places.SettingsFile;
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -202,6 +207,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
         {&TfrmMain::tabUnicode, "tabUnicode", QT_TR_NOOP("&Unicode"), &TfrmMain::CreateUnicodePage, false},
     };
     return pages;
+}
+
+void TfrmMain::CreateEditPage()
+{
+    editPage = new EditSampleTextPage(tabEdit, session, designLayout);
+    addPage(editPage);
 }
 
 void TfrmMain::CreateUnicodePage()
@@ -342,16 +353,16 @@ void TfrmMain::FormShow()
     platform.profile->removeLeftovers(settingsPath());
     try {
         if (!platform.profile->fileExists(settingsPath()))
-            WriteDefaultSettings();
+            editPage->WriteDefaultSettings();
     } catch (const PlatformError& error) {
         // Go on with the defaults; the first Save that works writes the file.
         showError(error.text);
         settingsReadable = false;
     }
     if (settingsReadable)
-        LoadSettings();
+        editPage->LoadSettings();
     else
-        ShowDefaultSettings();
+        editPage->ShowDefaultSettings();
     if (!laterPagesPending)
         FormShowLaterPages();
     settingsRead = true;
