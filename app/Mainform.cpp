@@ -12,6 +12,7 @@
 #include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
+#include "settings/EditSampleTextPage.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -90,6 +90,11 @@ void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) 
 QSize TfrmMain::designClientSize() const
 {
     return QSize(scaled(773), scaled(521));
+}
+
+QString TfrmMain::settingsPath() const
+{
+    return session.places.SettingsFile;
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -216,6 +221,12 @@ void TfrmMain::CreateMainPage()
     mainPage = new MainPage(tabMain, session, designLayout, printHost());
     addPage(mainPage);
     connect(mainPage->lstFonts, &QWidget::customContextMenuRequested, fontCommands, &FontCommands::lstFontsContextMenu);
+}
+
+void TfrmMain::CreateEditPage()
+{
+    editPage = new EditSampleTextPage(tabEdit, session, designLayout);
+    addPage(editPage);
 }
 
 void TfrmMain::CreateUnicodePage()
@@ -352,16 +363,16 @@ void TfrmMain::FormShow()
     platform.profile->removeLeftovers(settingsPath());
     try {
         if (!platform.profile->fileExists(settingsPath()))
-            WriteDefaultSettings();
+            editPage->WriteDefaultSettings();
     } catch (const PlatformError& error) {
         // Go on with the defaults; the first Save that works writes the file.
         showError(error.text);
         settingsReadable = false;
     }
     if (settingsReadable)
-        LoadSettings();
+        editPage->LoadSettings();
     else
-        ShowDefaultSettings();
+        editPage->ShowDefaultSettings();
     if (!laterPagesPending)
         FormShowLaterPages();
     settingsRead = true;
