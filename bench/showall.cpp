@@ -5,6 +5,7 @@
 #include "GoalRow.h"
 #include "app/Mainform.h"
 #include "catalogue/FontPrefetch.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/ScreenSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/FontconfigFontServices.h"
@@ -193,7 +194,7 @@ int main(int argc, char** argv)
     ShowAllSelectedPage& page = *m.showAllSelectedPage;
     m.show();
     QCoreApplication::processEvents();
-    m.cmdSelectAllClick();
+    m.mainPage->cmdSelectAllClick();
     std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n",
                 m.session.selection.SelectedCount, screen.pixelsPerInch(), page.spnSelected->value(),
                 qPrintable(m.editPage->txtSample->text()));
@@ -243,8 +244,8 @@ int main(int argc, char** argv)
     m.PageControl1->setCurrentWidget(m.tabMain);
     std::vector<double> entries;
     for (int i = 0; i < steps; ++i) {
-        m.lstFonts->setCurrentRow(m.session.selection.FontCount * i / steps);
-        m.lstFontsClick();
+        m.mainPage->lstFonts->setCurrentRow(m.session.selection.FontCount * i / steps);
+        m.mainPage->lstFontsClick();
         m.PageControl1->setCurrentWidget(m.tabMain);
         QCoreApplication::processEvents();
         timer.restart();

@@ -4,6 +4,7 @@
 #include "GoalRow.h"
 #include "ProcessMemory.h"
 #include "app/Mainform.h"
+#include "catalogue/MainPage.h"
 #include "platform/LinuxPlatform.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -139,20 +140,20 @@ void measurePicks(int argc, char** argv)
     main.show();
     main.repaint();
     std::vector<double> times;
-    const int count = std::min(100, main.lstFonts->count() - 1);
+    const int count = std::min(100, main.mainPage->lstFonts->count() - 1);
     for (int i = 1; i <= count; ++i) {
-        const int row = int(qint64(i) * (main.lstFonts->count() - 1) / count);
+        const int row = int(qint64(i) * (main.mainPage->lstFonts->count() - 1) / count);
         QElapsedTimer timer;
         timer.start();
-        main.lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        main.lstFontsClick();
+        main.mainPage->lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        main.mainPage->lstFontsClick();
         main.repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double typical = median(times);
     const double slowest = *std::max_element(times.begin(), times.end());
     std::printf("pick in the font list (%d different fonts, %d in the list): median %.2f ms, max %.2f ms\n", count,
-                int(main.lstFonts->count()), typical, slowest);
+                int(main.mainPage->lstFonts->count()), typical, slowest);
     printGoalRow("A pick on the Main page" + atInstalledFaces(),
                  QString::asprintf("median of %d, max %.1f ms", count, slowest), typical, " ms", 10);
 }

@@ -4,6 +4,7 @@
 // Run: QT_QPA_PLATFORM=offscreen bench_unicode [family ...]  (fonts-unifont and
 // fonts-noto-cjk give the default families).
 #include "TestPlatform.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodePage.h"
 #include "catalogue/UnicodeSearch.h"
@@ -50,13 +51,13 @@ struct PaintCounter : QObject {
 
 void benchFamily(TfrmMain& m, const QString& family)
 {
-    const auto items = m.lstFonts->findItems(family, Qt::MatchFixedString);
+    const auto items = m.mainPage->lstFonts->findItems(family, Qt::MatchFixedString);
     if (items.isEmpty()) {
         std::printf("%s: not installed\n", qPrintable(family));
         return;
     }
-    m.lstFonts->setCurrentItem(items.first());
-    m.lstFontsClick();
+    m.mainPage->lstFonts->setCurrentItem(items.first());
+    m.mainPage->lstFontsClick();
     PaintCounter counter;
     m.unicodePage->grdUnicode->viewport()->installEventFilter(&counter);
 

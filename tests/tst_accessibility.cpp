@@ -2,6 +2,7 @@
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
@@ -99,7 +100,7 @@ TEST_F(AccessibleWindow, EveryFocusableControlOfEveryPageHasARoleAndAName)
     // The lists of the Preview/Install page filled, so their entries are walked too.
     PreviewFixtures::writeFont(folder.path(), "a.ttf", "Font A", "Font A");
     PreviewFixtures::writeFont(folder.path(), "b.ttf", "Font B", "Font B");
-    m().lstFonts->selectAll();
+    m().mainPage->lstFonts->selectAll();
     for (int i = 0; i < m().PageControl1->count(); ++i) {
         QWidget* page = m().PageControl1->widget(i);
         show(page);
@@ -133,8 +134,8 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
         QString name;
         int value, minimum, maximum;
     } cases[] = {
-        {m().tabMain, m().spnPointSize, "Size", 12, 4, 20},
-        {m().tabMain, m().printOptions->spnSampleSize, "Size", 11, 4, 60},
+        {m().tabMain, m().mainPage->spnPointSize, "Size", 12, 4, 20},
+        {m().tabMain, m().mainPage->printOptions->spnSampleSize, "Size", 11, 4, 60},
         {m().tabLargeSample, m().largeSamplePage->spnLargeSample, "Point Size", 24, 4, 60},
         {m().tabShowAll, m().showAllSelectedPage->spnSelected, "Point Size", 12, 4, 60},
         {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},
@@ -188,16 +189,16 @@ TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
 TEST_F(AccessibleWindow, ShowAllSelectedReadsEachDrawnFontInOrder)
 {
     m().editPage->txtSample->setText("The quick fox");
-    m().lstFonts->item(0)->setSelected(true);
-    m().lstFonts->item(2)->setSelected(true);
+    m().mainPage->lstFonts->item(0)->setSelected(true);
+    m().mainPage->lstFonts->item(2)->setSelected(true);
     show(m().tabShowAll);
     QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(m().showAllSelectedPage->pbxSelected);
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->text(QAccessible::Name), "Selected Fonts");
     QAccessibleTextInterface* text = surface->textInterface();
     ASSERT_TRUE(text);
-    const QString expected =
-        m().lstFonts->item(0)->text() + "\nThe quick fox\n" + m().lstFonts->item(2)->text() + "\nThe quick fox";
+    const QString expected = m().mainPage->lstFonts->item(0)->text() + "\nThe quick fox\n" +
+                             m().mainPage->lstFonts->item(2)->text() + "\nThe quick fox";
     EXPECT_EQ(text->text(0, text->characterCount()), expected);
     // A size out of range draws nothing, and nothing is read.
     m().showAllSelectedPage->spnSelected->setText("61");

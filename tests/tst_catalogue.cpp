@@ -1,19 +1,27 @@
 // The Main page: sorting, screen and printer-resident fonts, styles, font type, selection and sample options.
+#include "PageFixture.h"
 #include "TestPlatform.h"
 #include "catalogue/FontMapPage.h"
+#include "catalogue/MainPage.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FreeTypeText.h"
+#include "printing/PrintJobHost.h"
+#include "printing/Printmsg.h"
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -35,22 +43,23 @@ TEST(Catalogue, StartShowsFirstFontSortedIgnoringCase)
     // A case-sensitive sort would put "Times" before "courier".
     p.printer.fontLists = {{"Times New Roman", "Arial", "courier New", "Arial"}};
     TestWindow w(p);
-    ASSERT_EQ(w->lstFonts->count(), 4);
-    EXPECT_EQ(w->lstFonts->item(0)->text(), "Arial");
-    EXPECT_EQ(w->lstFonts->item(1)->text(), "Arial");
-    EXPECT_EQ(w->lstFonts->item(2)->text(), "courier New");
-    EXPECT_EQ(w->lstFonts->item(3)->text(), "Times New Roman");
+    ASSERT_EQ(w->mainPage->lstFonts->count(), 4);
+    EXPECT_EQ(w->mainPage->lstFonts->item(0)->text(), "Arial");
+    EXPECT_EQ(w->mainPage->lstFonts->item(1)->text(), "Arial");
+    EXPECT_EQ(w->mainPage->lstFonts->item(2)->text(), "courier New");
+    EXPECT_EQ(w->mainPage->lstFonts->item(3)->text(), "Times New Roman");
     EXPECT_EQ(w->session.selection.FontCount, 4);
-    EXPECT_EQ(w->lblFonts->text(), "Fonts: 4");
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: 4");
     EXPECT_EQ(w->session.selection.CurrentFontName, "Arial");
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
-    EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
-    EXPECT_EQ(w->memDispFont->toPlainText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
-                                             "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
-    EXPECT_EQ(w->lblFontType->text(), "Font Type: TrueType");
-    EXPECT_EQ(w->memDispFont->font().pointSize(), 12);
-    EXPECT_FALSE(w->memDispFont->font().bold());
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w->mainPage->lblSample->text(), "Sample: Arial");
+    EXPECT_EQ(w->mainPage->memDispFont->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->mainPage->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
+    EXPECT_EQ(w->mainPage->lblFontType->text(), "Font Type: TrueType");
+    EXPECT_EQ(w->mainPage->memDispFont->font().pointSize(), 12);
+    EXPECT_FALSE(w->mainPage->memDispFont->font().bold());
 }
 
 TEST(Catalogue, NameDifferingOnlyInCaseHasAScreenFont)
@@ -59,7 +68,7 @@ TEST(Catalogue, NameDifferingOnlyInCaseHasAScreenFont)
     p.printer.fontLists = {{"ARIAL"}};
     TestWindow w(p);
     EXPECT_FALSE(w->session.selection.NoScreenFont);
-    EXPECT_EQ(w->memDispFont->font().family(), "ARIAL");
+    EXPECT_EQ(w->mainPage->memDispFont->font().family(), "ARIAL");
 }
 
 TEST(Catalogue, PrinterResidentFontIsExplained)
@@ -68,12 +77,12 @@ TEST(Catalogue, PrinterResidentFontIsExplained)
     p.printer.fontLists = {{"Helvetica"}};
     TestWindow w(p);
     EXPECT_TRUE(w->session.selection.NoScreenFont);
-    EXPECT_EQ(w->memDispFont->toPlainText(),
+    EXPECT_EQ(w->mainPage->memDispFont->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
     // The design face "System" stands in as the face chosen for the run.
-    EXPECT_EQ(w->memDispFont->font().family(), designFace("System"));
-    EXPECT_EQ(w->lblStyles->text(), "");
-    EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
+    EXPECT_EQ(w->mainPage->memDispFont->font().family(), designFace("System"));
+    EXPECT_EQ(w->mainPage->lblStyles->text(), "");
+    EXPECT_EQ(w->mainPage->lblFontType->text(), "Font Type: Printer Resident");
 }
 
 TEST(Catalogue, StyleNamesAreFilteredAndTrimmed)
@@ -101,14 +110,14 @@ TEST(Catalogue, StyleNamesAreFilteredAndTrimmed)
             p.fonts.addFace("Face", style);
         p.printer.fontLists = {{"Face"}};
         TestWindow w(p);
-        EXPECT_EQ(w->lblStyles->text(), c.label) << c.styles.first().constData();
+        EXPECT_EQ(w->mainPage->lblStyles->text(), c.label) << c.styles.first().constData();
     }
     TestPlatform p;
     p.fonts.faces.clear();
     p.fonts.addFace("Face", "Regular");
     p.printer.fontLists = {{"Face"}};
     TestWindow w(p);
-    EXPECT_EQ(w->lblStyles->text().size(), 16);
+    EXPECT_EQ(w->mainPage->lblStyles->text().size(), 16);
 }
 
 TEST(Catalogue, TypeFollowsTheLastFaceAndSymbolSizesThePanel)
@@ -132,8 +141,8 @@ TEST(Catalogue, TypeFollowsTheLastFaceAndSymbolSizesThePanel)
         p.printer.fontLists = {{"Arial", "Face"}};
         p.fonts.addFace("Arial", "Regular");
         TestWindow w(p);
-        clickRow(w->lstFonts, 1);
-        EXPECT_EQ(w->lblFontType->text(), "Font Type: " + c.type) << c.type.toStdString();
+        clickRow(w->mainPage->lstFonts, 1);
+        EXPECT_EQ(w->mainPage->lblFontType->text(), "Font Type: " + c.type) << c.type.toStdString();
         EXPECT_EQ(w->fontMapPage->pnlCurrChar->font().pointSize(), c.panelPoints);
     }
 }
@@ -143,14 +152,14 @@ TEST(Catalogue, CtrlClickThatDeselectsTheFocusedEntryStillShowsIt)
     TestPlatform p;
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
-    clickRow(w->lstFonts, 1, Qt::ControlModifier);
+    clickRow(w->mainPage->lstFonts, 1, Qt::ControlModifier);
     EXPECT_EQ(w->session.selection.SelectedCount, 2);
     EXPECT_EQ(w->session.selection.CurrentFontName, "Courier New");
-    clickRow(w->lstFonts, 1, Qt::ControlModifier);
+    clickRow(w->mainPage->lstFonts, 1, Qt::ControlModifier);
     EXPECT_EQ(w->session.selection.SelectedCount, 1);
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 1");
     EXPECT_EQ(w->session.selection.CurrentFontName, "Courier New");
-    EXPECT_EQ(w->lblSample->text(), "Sample: Courier New");
+    EXPECT_EQ(w->mainPage->lblSample->text(), "Sample: Courier New");
 }
 
 TEST(Catalogue, PointSizeBoxTyping)
@@ -158,7 +167,7 @@ TEST(Catalogue, PointSizeBoxTyping)
     TestPlatform p;
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
-    QLineEdit* edit = w->spnPointSize->editor();
+    QLineEdit* edit = w->mainPage->spnPointSize->editor();
     struct Case {
         QString typed;
         int whileFocused;
@@ -173,17 +182,17 @@ TEST(Catalogue, PointSizeBoxTyping)
         {"-7", 4, "4", 4},
     };
     for (const Case& c : cases) {
-        w->spnPointSize->setValue(12);
+        w->mainPage->spnPointSize->setValue(12);
         edit->setFocus();
         edit->selectAll();
         if (c.typed.isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, c.typed);
-        EXPECT_EQ(w->memDispFont->font().pointSize(), c.whileFocused) << c.typed.toStdString();
-        w->lstFonts->setFocus();
+        EXPECT_EQ(w->mainPage->memDispFont->font().pointSize(), c.whileFocused) << c.typed.toStdString();
+        w->mainPage->lstFonts->setFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(edit->text(), c.shownAfter) << c.typed.toStdString();
-        EXPECT_EQ(w->memDispFont->font().pointSize(), c.sizeAfter) << c.typed.toStdString();
+        EXPECT_EQ(w->mainPage->memDispFont->font().pointSize(), c.sizeAfter) << c.typed.toStdString();
     }
     edit->setFocus();
     edit->selectAll();
@@ -199,15 +208,15 @@ TEST(Catalogue, SelectAllCountsEveryEntryAndKeepsTheSample)
         names << QString("Font %1").arg(i, 3, 10, QChar('0'));
     p.printer.fontLists = {names};
     TestWindow w(p);
-    clickRow(w->lstFonts, 2);
-    const QString sample = w->memDispFont->toPlainText();
-    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
+    clickRow(w->mainPage->lstFonts, 2);
+    const QString sample = w->mainPage->memDispFont->toPlainText();
+    QTest::mouseClick(w->mainPage->cmdSelectAll, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 250");
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 250");
     EXPECT_EQ(w->session.selection.SelectedCount, 250);
-    EXPECT_EQ(w->lstFonts->selectedCount(), 250);
+    EXPECT_EQ(w->mainPage->lstFonts->selectedCount(), 250);
     EXPECT_EQ(w->session.selection.CurrentFontName, "Font 002");
-    EXPECT_EQ(w->memDispFont->toPlainText(), sample);
+    EXPECT_EQ(w->mainPage->memDispFont->toPlainText(), sample);
 }
 
 TEST(Catalogue, BoldAndItalicCombine)
@@ -215,15 +224,15 @@ TEST(Catalogue, BoldAndItalicCombine)
     TestPlatform p;
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
-    QTest::mouseClick(w->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(w->chkSampleItalic, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(w->memDispFont->font().bold());
-    EXPECT_TRUE(w->memDispFont->font().italic());
-    QTest::mouseClick(w->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(w->memDispFont->font().bold());
-    EXPECT_TRUE(w->memDispFont->font().italic());
-    clickRow(w->lstFonts, 2);
-    EXPECT_TRUE(w->memDispFont->font().italic());
+    QTest::mouseClick(w->mainPage->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w->mainPage->chkSampleItalic, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(w->mainPage->memDispFont->font().bold());
+    EXPECT_TRUE(w->mainPage->memDispFont->font().italic());
+    QTest::mouseClick(w->mainPage->chkSampleBold, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->mainPage->memDispFont->font().bold());
+    EXPECT_TRUE(w->mainPage->memDispFont->font().italic());
+    clickRow(w->mainPage->lstFonts, 2);
+    EXPECT_TRUE(w->mainPage->memDispFont->font().italic());
 }
 
 TEST(Catalogue, EmptyFontListShowsNothing)
@@ -231,13 +240,123 @@ TEST(Catalogue, EmptyFontListShowsNothing)
     TestPlatform p;
     p.printer.fontLists = {{}};
     TestWindow w(p);
-    EXPECT_EQ(w->lblFonts->text(), "Fonts: 0");
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 0");
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: 0");
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 0");
     EXPECT_EQ(w->session.selection.CurrentFontName, "");
-    EXPECT_EQ(w->memDispFont->toPlainText(), "");
-    EXPECT_EQ(w->lblStyles->text(), "");
-    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 0");
+    EXPECT_EQ(w->mainPage->memDispFont->toPlainText(), "");
+    EXPECT_EQ(w->mainPage->lblStyles->text(), "");
+    QTest::mouseClick(w->mainPage->cmdSelectAll, Qt::LeftButton);
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 0");
+}
+
+namespace {
+// What the page's Print needs of a window, over the fixture's fakes.
+struct FixtureHost : PrintJobHost {
+    explicit FixtureHost(PageFixture& f) : fixture(f) {}
+    PageFixture& fixture;
+    TfrmPrinting dialog{nullptr, fixture.layout};
+    QStringList errors;
+    Platform& services() override { return fixture.services; }
+    PrintJobState& jobState() override { return fixture.session.printJob; }
+    TfrmPrinting& progress() override { return dialog; }
+    QWidget* dialogParent() override { return fixture.tab.get(); }
+    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
+    void showError(const QString& message) override { errors << message; }
+};
+}
+
+// Made alone, the page fills the session's selection and style, answers its signals and
+// prints the selection.
+TEST(MainPageAlone, SharesThePickAndTheSampleStyleReloadsWhenFontsChangeAndPrints)
+{
+    PageFixture f;
+    FixtureHost host(f);
+    f.p.printer.fontLists = {{"Times New Roman", "Helvetica", "arial"}};
+    auto* page = new MainPage(f.tab.get(), f.session, f.layout, host);
+    FontSelection& selection = f.session.selection;
+    QSignalSpy described(&selection, &FontSelection::currentFontChanged);
+    page->loadAtStart();
+    page->showFirstFont();
+    EXPECT_EQ(selection.fontList, page->lstFonts);
+    EXPECT_EQ(selection.FontCount, 3);
+    EXPECT_EQ(selection.CurrentFontName, "arial");
+    EXPECT_FALSE(selection.NoScreenFont);
+    EXPECT_EQ(selection.currentFaceIsSymbol, false);
+    EXPECT_EQ(described.count(), 1);
+
+    page->lstFonts->setCurrentRow(1);
+    page->lstFontsClick();
+    EXPECT_EQ(selection.CurrentFontName, "Helvetica");
+    EXPECT_TRUE(selection.NoScreenFont);
+    EXPECT_EQ(page->lblFontType->text(), "Font Type: Printer Resident");
+
+    QSignalSpy styled(&f.session.style, &SampleStyle::changed);
+    page->chkSampleBold->click();
+    page->spnPointSize->setValue(16);
+    EXPECT_GE(styled.count(), 2);
+    EXPECT_EQ(f.session.style.pointSize, 16);
+    EXPECT_TRUE(f.session.style.bold);
+    EXPECT_FALSE(f.session.style.italic);
+    EXPECT_EQ(page->memDispFont->font().pointSize(), 16);
+    EXPECT_TRUE(page->memDispFont->font().bold());
+
+    f.p.printer.fontLists = {{"Courier New", "Arial"}};
+    emit selection.fontsChanged();
+    EXPECT_EQ(selection.FontCount, 2);
+    EXPECT_EQ(selection.CurrentFontName, "Arial");
+    EXPECT_EQ(page->lblFonts->text(), "Fonts: 2");
+    EXPECT_EQ(page->lblSample->text(), "Sample: Arial");
+
+    page->printOptions->chkSample->setChecked(true);
+    page->cmdPrint->click();
+    ASSERT_EQ(f.p.printer.jobs.size(), 1);
+    EXPECT_EQ(f.p.printer.jobs[0].title, "Sample Text");
+    QStringList printed;
+    for (const RecordedDocument& document : f.p.printer.ended())
+        for (const CanvasOp& op : document.texts())
+            printed << op.text;
+    EXPECT_TRUE(printed.contains("Arial")) << printed.join(" | ").toStdString();
+    EXPECT_FALSE(printed.contains("Courier New"));
+    EXPECT_TRUE(host.errors.isEmpty());
+}
+
+// The list takes a third of the added width and all the height; the sample the rest of
+// the width and a quarter of the height, with what stands under and right of it; the
+// print options keep their distance to both.
+TEST(MainPageAlone, TheListStretchesDownTheSampleRightAndTheCommandsFollowTheCorner)
+{
+    PageFixture f;
+    FixtureHost host(f);
+    auto* page = new MainPage(f.tab.get(), f.session, f.layout, host);
+    const struct {
+        QWidget* control;
+        QRect design;
+        QRect grown; // by 300 x 200
+    } cases[] = {
+        {page->fontListPanel, {4, 31, 261, 456}, {4, 31, 361, 656}},
+        {page->lstFonts, {2, 2, 257, 452}, {2, 2, 357, 652}},
+        {page->samplePanel, {284, 31, 477, 100}, {384, 31, 677, 150}},
+        {page->memDispFont, {2, 2, 473, 96}, {2, 2, 673, 146}},
+        {page->lblFontType, {285, 140, 324, 16}, {385, 190, 524, 16}},
+        {page->lblStyles, {285, 159, 329, 34}, {385, 209, 529, 34}},
+        {page->sampleStyleBox, {624, 136, 137, 73}, {924, 186, 137, 73}},
+        {page->spnPointSize, {48, 15, 49, 26}, {48, 15, 49, 26}},
+        {page->commandBox, {622, 308, 139, 177}, {922, 508, 139, 177}},
+        {page->cmdPrint, {12, 136, 117, 33}, {12, 136, 117, 33}},
+        {page->printOptions->optionsFrame, {288, 202, 237, 285}, {388, 252, 237, 285}},
+    };
+    const QPoint fontsCaption = page->lblFonts->pos();
+    const QPoint sampleCaption = page->lblSample->pos();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.design) << c.control->objectName().toStdString();
+    f.grow(300, 200);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.grown) << c.control->objectName().toStdString();
+    EXPECT_EQ(page->lblFonts->pos(), fontsCaption);
+    EXPECT_EQ(page->lblSample->pos(), sampleCaption + QPoint(100, 0));
+    f.grow(0, 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.design) << c.control->objectName().toStdString();
 }
 
 TEST(Catalogue, ScreenFontsStartWithDefaultAndIgnoreCase)

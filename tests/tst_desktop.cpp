@@ -4,6 +4,7 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/CommandLine.h"
+#include "catalogue/MainPage.h"
 #include "preview/PreviewItem.h"
 #include <QFileInfo>
 #include <QImage>
@@ -250,14 +251,15 @@ TEST_F(FontsFromOutside, DroppedOnAnyControlOpensOnceTheDropIsOver)
 {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(folder.filePath("b.ttf"))});
-    QWidget* target = main().memDispFont->viewport(); // a text box would take the drop as text
+    QWidget* target = main().mainPage->memDispFont->viewport(); // a text box would take the drop as text
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_TRUE(main().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << "taken as text";
+    EXPECT_TRUE(main().mainPage->memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        << "taken as text";
     EXPECT_EQ(main().lstPreview->count(), 0) << "opened inside the drop";
     QCoreApplication::processEvents();
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);

@@ -1,8 +1,11 @@
 // The Font Details window and uninstalling a font of the user's fonts folder.
+#include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
+#include "catalogue/MainPage.h"
 #include "platform/FontconfigFontServices.h"
 #include "support/FileTools.h"
 #include "support/MessageChecks.h"
+#include "support/PageFixture.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,10 +35,10 @@ QStringList actionTexts(const QWidget* menu)
 // The current font is the focused entry of the font list.
 void makeCurrent(TfrmMain* w, const QString& family)
 {
-    const QList<QListWidgetItem*> found = w->lstFonts->findItems(family, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = w->mainPage->lstFonts->findItems(family, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << family.toStdString();
-    w->lstFonts->setCurrentItem(found.first());
-    w->lstFontsClick();
+    w->mainPage->lstFonts->setCurrentItem(found.first());
+    w->mainPage->lstFontsClick();
     ASSERT_EQ(w->session.selection.CurrentFontName, family);
 }
 
@@ -47,9 +51,9 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
     ASSERT_GE(font, 1);
     EXPECT_EQ(menus[font - 1], "&File");
     EXPECT_EQ(menus[font + 1], "&Help");
-    EXPECT_EQ(actionTexts(w->Font1), (QStringList{"Font &Details...", "&Uninstall..."}));
-    EXPECT_EQ(w->lstFontsMenu->actions(), w->Font1->actions());
-    EXPECT_EQ(w->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(actionTexts(w->fontCommands->Font1), (QStringList{"Font &Details...", "&Uninstall..."}));
+    EXPECT_EQ(w->fontCommands->lstFontsMenu->actions(), w->fontCommands->Font1->actions());
+    EXPECT_EQ(w->mainPage->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 struct UninstallFixture : ::testing::Test {
@@ -95,24 +99,24 @@ struct UninstallFixture : ::testing::Test {
 TEST_F(UninstallFixture, IsOfferedOnlyForFontsOfTheUsersFontsFolderAndSaysWhyNot)
 {
     makeCurrent(w->window.get(), "System Serif");
-    (*w)->UpdateFontCommands();
-    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
-    EXPECT_EQ((*w)->Uninstall1->toolTip(),
+    (*w)->fontCommands->UpdateFontCommands();
+    EXPECT_FALSE((*w)->fontCommands->Uninstall1->isEnabled());
+    EXPECT_EQ((*w)->fontCommands->Uninstall1->toolTip(),
               "\"System Serif\" is a system font (/usr/share/fonts/x/SystemSerif.ttf): only fonts in your fonts "
               "folder can be uninstalled.");
-    EXPECT_TRUE((*w)->FontDetails1->isEnabled());
+    EXPECT_TRUE((*w)->fontCommands->FontDetails1->isEnabled());
 
     makeCurrent(w->window.get(), "User Sans");
-    (*w)->UpdateFontCommands();
-    EXPECT_TRUE((*w)->Uninstall1->isEnabled());
+    (*w)->fontCommands->UpdateFontCommands();
+    EXPECT_TRUE((*w)->fontCommands->Uninstall1->isEnabled());
 
     // A family with a face outside the folder is a system font too.
     p.fonts.faceDetails["user sans"].append({"Italic", "/usr/share/fonts/x/UserSans-Italic.ttf", 0, "TrueType", 1});
-    (*w)->UpdateFontCommands();
-    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
+    (*w)->fontCommands->UpdateFontCommands();
+    EXPECT_FALSE((*w)->fontCommands->Uninstall1->isEnabled());
 
     // Called anyway (a stale menu), it refuses with the reason and changes nothing.
-    (*w)->Uninstall1Click();
+    (*w)->fontCommands->Uninstall1Click();
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Warning);
     EXPECT_TRUE(p.shell.calls.isEmpty());
@@ -125,7 +129,7 @@ TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation
     p.fonts.addFontResource((*w)->TempFontFile);
     p.fonts.addLog.clear();
     const int refreshes = p.fonts.refreshes;
-    (*w)->Uninstall1Click();
+    (*w)->fontCommands->Uninstall1Click();
 
     EXPECT_TRUE(showedMessages(
         p.dialogs, {{"Uninstall the font \"User Sans\"? These files will be deleted from your fonts folder:\n" +
@@ -154,7 +158,7 @@ TEST_F(UninstallFixture, AnsweringNoChangesNothing)
 {
     makeCurrent(w->window.get(), "User Sans");
     p.dialogs.answers = {MsgResult::No};
-    (*w)->Uninstall1Click();
+    (*w)->fontCommands->Uninstall1Click();
     EXPECT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.shell.calls.isEmpty());
     EXPECT_EQ(registryNames().size(), 3);
@@ -198,7 +202,7 @@ TEST_F(UninstallFixture, AFailureLeavesEverythingAsItWasAndSaysWhy)
         p.shell.failingCalls = c.failingShellCalls;
         p.registry.refuseWrites = c.registryRefuses;
         p.dialogs.shown.clear();
-        (*w)->Uninstall1Click();
+        (*w)->fontCommands->Uninstall1Click();
         QList<int> funcs;
         QStringList from;
         for (const FakeShell::Call& call : p.shell.calls) {
@@ -213,6 +217,51 @@ TEST_F(UninstallFixture, AFailureLeavesEverythingAsItWasAndSaysWhy)
         EXPECT_TRUE(p.dialogs.shown[1].text.startsWith("Unable to uninstall font User Sans: "));
         EXPECT_TRUE(p.dialogs.shown[1].text.endsWith(c.reason)) << p.dialogs.shown[1].text.toStdString();
         EXPECT_EQ(p.dialogs.shown[1].type, MsgType::Warning);
+    }
+}
+
+// Made alone on a menu bar, the commands act on the session's current font: a confirmed
+// uninstall lets the preview's fonts go before any file moves, then asks for a reload.
+TEST(FontCommandsAlone, UninstallTellsTheSessionBeforeAndAfterTheFilesGo)
+{
+    const struct {
+        const char* what;
+        QString folder; // where the family's file lies
+        QList<MsgResult> answers;
+        int filesAboutToGo;
+        int fontsChanged;
+    } cases[] = {
+        {"confirmed", "fonts", {MsgResult::Yes}, 1, 1},
+        {"answered no", "fonts", {MsgResult::No}, 0, 0},
+        {"a system font", "system", {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        PageFixture f;
+        QDir(root.path()).mkpath("fonts");
+        f.session.places.FontsDir = root.path() + "/fonts/";
+        const QString file = root.path() + "/" + c.folder + "/UserSans.ttf";
+        f.p.fonts.faceDetails["user sans"] = {{"Regular", file, 0, "TrueType", 200}};
+        f.p.dialogs.answers = c.answers;
+        QMenuBar bar;
+        QWidget window;
+        FontCommands commands(&bar, f.session, &window);
+        EXPECT_EQ(actionTexts(&bar), QStringList{"Fo&nt"});
+        f.session.selection.CurrentFontName = "User Sans";
+        commands.UpdateFontCommands();
+        EXPECT_EQ(commands.Uninstall1->isEnabled(), c.folder == "fonts");
+
+        qsizetype shellCallsWhenAboutToGo = -1;
+        QObject::connect(&f.session.selection, &FontSelection::aboutToRemoveFontFiles, &window,
+                         [&] { shellCallsWhenAboutToGo = f.p.shell.calls.size(); });
+        QSignalSpy aboutToGo(&f.session.selection, &FontSelection::aboutToRemoveFontFiles);
+        QSignalSpy changed(&f.session.selection, &FontSelection::fontsChanged);
+        commands.Uninstall1Click();
+        EXPECT_EQ(aboutToGo.count(), c.filesAboutToGo);
+        EXPECT_EQ(changed.count(), c.fontsChanged);
+        EXPECT_EQ(shellCallsWhenAboutToGo, c.filesAboutToGo > 0 ? 0 : -1);
+        EXPECT_EQ(f.p.shell.calls.isEmpty(), c.fontsChanged == 0);
     }
 }
 
@@ -248,14 +297,14 @@ struct RealDetails : ::testing::Test {
         w = std::make_unique<TestWindow>(p, false);
         w->services.fonts = &fonts;
         w->show();
-        (*w)->LoadFontList();
+        (*w)->mainPage->LoadFontList();
     }
 
     TfrmFontDetails* detailsOf(const QString& family)
     {
         makeCurrent(w->window.get(), family);
-        (*w)->FontDetails1->trigger();
-        return (*w)->frmFontDetails;
+        (*w)->fontCommands->FontDetails1->trigger();
+        return (*w)->fontCommands->frmFontDetails;
     }
 };
 
@@ -329,16 +378,16 @@ TEST_F(RealDetails, FollowTheChosenFaceIncludingTypeOneAndCollectionFaces)
 
 TEST_F(RealDetails, AFontWithoutFileSaysSo)
 {
-    (*w)->lstFonts->addItem("Printer Only Font");
+    (*w)->mainPage->lstFonts->addItem("Printer Only Font");
     makeCurrent(w->window.get(), "Printer Only Font");
-    (*w)->FontDetails1->trigger();
-    TfrmFontDetails* d = (*w)->frmFontDetails;
+    (*w)->fontCommands->FontDetails1->trigger();
+    TfrmFontDetails* d = (*w)->fontCommands->frmFontDetails;
     EXPECT_EQ(d->grdFaces->rowCount(), 0);
     EXPECT_FALSE(d->lblDetailsNote->isHidden());
     EXPECT_TRUE(d->txtDetailsFile->text().isEmpty());
-    (*w)->UpdateFontCommands();
-    EXPECT_FALSE((*w)->Uninstall1->isEnabled());
-    EXPECT_EQ((*w)->Uninstall1->toolTip(),
+    (*w)->fontCommands->UpdateFontCommands();
+    EXPECT_FALSE((*w)->fontCommands->Uninstall1->isEnabled());
+    EXPECT_EQ((*w)->fontCommands->Uninstall1->toolTip(),
               "\"Printer Only Font\" has no font file on this computer, so it cannot be uninstalled.");
 }
 }

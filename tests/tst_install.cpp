@@ -1,5 +1,7 @@
 // Installing fonts: copies, registry values, additions, Cancel, failures and awkward file names.
+#include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
+#include "catalogue/MainPage.h"
 #include "fontfiles/ShellFileOperation.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
@@ -177,14 +179,14 @@ TEST_F(Install, PageStaysLockedAndLeavingItStopsTheLoop)
 
 TEST_F(Install, SelectsTheFirstInstalledFontAndCountsTheList)
 {
-    w->lstFonts->clearSelection();
-    w->lstFonts->item(2)->setSelected(true);
+    w->mainPage->lstFonts->clearSelection();
+    w->mainPage->lstFonts->item(2)->setSelected(true);
     select({"A"});
     w->cmdInstallClick();
-    EXPECT_TRUE(w->lstFonts->item(0)->isSelected());
-    EXPECT_TRUE(w->lstFonts->item(2)->isSelected());
-    EXPECT_EQ(w->session.selection.FontCount, w->lstFonts->count());
-    EXPECT_EQ(w->lblFonts->text(), "Fonts: " + QString::number(w->lstFonts->count()));
+    EXPECT_TRUE(w->mainPage->lstFonts->item(0)->isSelected());
+    EXPECT_TRUE(w->mainPage->lstFonts->item(2)->isSelected());
+    EXPECT_EQ(w->session.selection.FontCount, w->mainPage->lstFonts->count());
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(w->mainPage->lstFonts->count()));
 }
 
 TEST(ShellFileOperation, RefusesBadFunctionsAndEmptySourcesWithoutCallingTheShell)
@@ -536,7 +538,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
 
     w->PageControl1->setCurrentWidget(w->tabMain);
-    const QStringList listed = texts(w->lstFonts);
+    const QStringList listed = texts(w->mainPage->lstFonts);
     for (const QString& family : QStringList{"GlyTsA Sans", "GlyTsB Serif", "GlyTestMon Mono"})
         EXPECT_TRUE(listed.contains(family)) << family.toStdString();
 
@@ -610,22 +612,22 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         {"GlyUnB Sans", w->session.places.FontsDir + "GlyUnB.otf", "GlyUnB Sans (OpenType)", "CFF"}};
     for (const Installed& font : fonts) {
         SCOPED_TRACE(font.family.toStdString());
-        const QList<QListWidgetItem*> listed = w->lstFonts->findItems(font.family, Qt::MatchExactly);
+        const QList<QListWidgetItem*> listed = w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly);
         ASSERT_EQ(listed.size(), 1);
-        w->lstFonts->setCurrentItem(listed.first());
-        w->lstFontsClick();
-        w->FontDetails1->trigger();
-        EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), font.file);
-        EXPECT_EQ(w->frmFontDetails->txtDetailsFormat->text(), font.format);
-        w->UpdateFontCommands();
-        EXPECT_TRUE(w->Uninstall1->isEnabled());
+        w->mainPage->lstFonts->setCurrentItem(listed.first());
+        w->mainPage->lstFontsClick();
+        w->fontCommands->FontDetails1->trigger();
+        EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), font.file);
+        EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFormat->text(), font.format);
+        w->fontCommands->UpdateFontCommands();
+        EXPECT_TRUE(w->fontCommands->Uninstall1->isEnabled());
         EXPECT_GT(w.fontServices.additionCount(font.file), 0);
 
         // Something in the way of setting the file aside: nothing changes.
         w.fakes.dialogs.shown.clear();
         const QString aside = w->session.places.FontsDir + ".uninstalling-" + QFileInfo(font.file).fileName();
         ASSERT_TRUE(QDir().mkdir(aside));
-        w->Uninstall1Click();
+        w->fontCommands->Uninstall1Click();
         ASSERT_EQ(w.fakes.dialogs.shown.size(), 2);
         EXPECT_EQ(w.fakes.dialogs.shown[1].text,
                   "Unable to uninstall font " + font.family + ": " + font.file + " could not be moved.");
@@ -636,14 +638,14 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
         ASSERT_TRUE(QDir().rmdir(aside));
 
         w.fakes.dialogs.shown.clear();
-        w->Uninstall1Click();
+        w->fontCommands->Uninstall1Click();
         EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled");
         EXPECT_FALSE(QFileInfo::exists(font.file));
         EXPECT_FALSE(QFileInfo::exists(aside));
         EXPECT_FALSE(
             w.registry.valueExists(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey, font.valueName));
         EXPECT_EQ(w.fontServices.additionCount(font.file), 0);
-        EXPECT_TRUE(w->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
+        EXPECT_TRUE(w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
     }
     QProcess list;
     list.start("fc-list", {":", "file"});
@@ -672,18 +674,18 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
 
     w->PageControl1->setCurrentWidget(w->tabMain);
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
-        ASSERT_EQ(w->lstFonts->findItems(family, Qt::MatchExactly).size(), 1) << family;
-    w->lstFonts->setCurrentItem(w->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
-    w->lstFontsClick();
-    w->FontDetails1->trigger();
-    EXPECT_EQ(w->frmFontDetails->txtDetailsFile->text(), w->session.places.FontsDir + "GlyColl.ttc");
-    EXPECT_EQ(w->frmFontDetails->txtDetailsFormat->text(), "CFF");
+        ASSERT_EQ(w->mainPage->lstFonts->findItems(family, Qt::MatchExactly).size(), 1) << family;
+    w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    w->fontCommands->FontDetails1->trigger();
+    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), w->session.places.FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFormat->text(), "CFF");
 
     w.fakes.dialogs.shown.clear();
-    w->Uninstall1Click();
+    w->fontCommands->Uninstall1Click();
     EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
     EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
     EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
-        EXPECT_TRUE(w->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
+        EXPECT_TRUE(w->mainPage->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
 }

@@ -2,6 +2,7 @@
 #include "app/SharedAccelerators.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
@@ -66,7 +67,7 @@ TEST_F(KeyboardWindow, TabLeavesEverySampleBoxWithoutTypingIntoIt)
         QTextEdit* sample;
         QWidget* next;
     } cases[] = {
-        {m().tabMain, m().memDispFont, m().spnPointSize},
+        {m().tabMain, m().mainPage->memDispFont, m().mainPage->spnPointSize},
         {m().tabLargeSample, m().largeSamplePage->memLargeSample, nullptr},
         {m().tabInstall, m().memDispPreview, nullptr},
     };
@@ -87,7 +88,7 @@ TEST_F(KeyboardWindow, TabLeavesEverySampleBoxWithoutTypingIntoIt)
 
 TEST_F(KeyboardWindow, CtrlTabStillChangesPagesFromASampleBox)
 {
-    m().memDispFont->setFocus();
+    m().mainPage->memDispFont->setFocus();
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabLargeSample);
 }
@@ -99,7 +100,7 @@ TEST_F(KeyboardWindow, LabelAcceleratorsFocusTheirBoxes)
         char letter;
         QWidget* box;
     } cases[] = {
-        {m().tabMain, 'z', m().spnPointSize},
+        {m().tabMain, 'z', m().mainPage->spnPointSize},
         {m().tabInstall, 'z', m().spnPreviewSize},
         {m().tabInstall, 't', m().spnPreviewPrintSize},
     };
@@ -115,32 +116,32 @@ TEST_F(KeyboardWindow, LabelAcceleratorsFocusTheirBoxes)
 TEST_F(KeyboardWindow, ArrowsStepTheFocusedNumberBoxWithinItsLimits)
 {
     alt('z');
-    ASSERT_EQ(focused(), m().spnPointSize);
+    ASSERT_EQ(focused(), m().mainPage->spnPointSize);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().spnPointSize->text(), "13");
-    EXPECT_EQ(m().memDispFont->font().pointSize(), 13);
-    m().spnPointSize->setValue(20);
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "13");
+    EXPECT_EQ(m().mainPage->memDispFont->font().pointSize(), 13);
+    m().mainPage->spnPointSize->setValue(20);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().spnPointSize->text(), "20");
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "20");
     // A typed value below the minimum steps from the minimum, as the classic box did.
-    m().spnPointSize->setText("3");
+    m().mainPage->spnPointSize->setText("3");
     press(Qt::Key_Up);
-    EXPECT_EQ(m().spnPointSize->text(), "4");
-    m().spnPointSize->setText("");
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "4");
+    m().mainPage->spnPointSize->setText("");
     press(Qt::Key_Down);
-    EXPECT_EQ(m().spnPointSize->text(), "4");
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "4");
 }
 
 TEST_F(KeyboardWindow, EnterKeepsTheTypedTextAndOnlyLeavingCorrectsIt)
 {
     alt('z');
-    m().spnPointSize->editor()->selectAll();
+    m().mainPage->spnPointSize->editor()->selectAll();
     QTest::keyClicks(focused(), "25");
     press(Qt::Key_Return);
-    EXPECT_EQ(m().spnPointSize->text(), "25");
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "25");
     press(Qt::Key_Tab);
-    EXPECT_EQ(m().spnPointSize->text(), "20");
-    EXPECT_EQ(m().memDispFont->font().pointSize(), 20);
+    EXPECT_EQ(m().mainPage->spnPointSize->text(), "20");
+    EXPECT_EQ(m().mainPage->memDispFont->font().pointSize(), 20);
 }
 
 TEST_F(KeyboardWindow, APageControlWinsOverTheTabThatSharesItsAccelerator)
@@ -156,7 +157,7 @@ TEST_F(KeyboardWindow, APageControlWinsOverTheTabThatSharesItsAccelerator)
         {m().tabLargeSample, 'i', [this] { return m().largeSamplePage->chkLargeItalic->isChecked(); },
          "Large Sample Italic"},
         {m().tabFontMap, 'i', [this] { return m().fontMapPage->chkGridItalic->isChecked(); }, "Font Map Italic"},
-        {m().tabMain, 'u', [this] { return m().printOptions->chkFullPage->isChecked(); }, "Full Page Sample"},
+        {m().tabMain, 'u', [this] { return m().mainPage->printOptions->chkFullPage->isChecked(); }, "Full Page Sample"},
     };
     for (const Case& c : cases) {
         show(c.page);
@@ -237,20 +238,20 @@ TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFi
 
 TEST_F(KeyboardWindow, MainPageByKeyboard)
 {
-    ASSERT_EQ(focused(), m().lstFonts);
+    ASSERT_EQ(focused(), m().mainPage->lstFonts);
     press(Qt::Key_Down);
-    EXPECT_EQ(m().session.selection.CurrentFontName, m().lstFonts->item(1)->text());
+    EXPECT_EQ(m().session.selection.CurrentFontName, m().mainPage->lstFonts->item(1)->text());
     press(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(m().session.selection.SelectedCount, 2);
-    tabTo(m().spnPointSize);
+    tabTo(m().mainPage->spnPointSize);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().memDispFont->font().pointSize(), 13);
-    tabTo(m().chkSampleBold);
+    EXPECT_EQ(m().mainPage->memDispFont->font().pointSize(), 13);
+    tabTo(m().mainPage->chkSampleBold);
     press(Qt::Key_Space);
-    EXPECT_TRUE(m().memDispFont->font().bold());
-    tabTo(m().chkSampleItalic);
+    EXPECT_TRUE(m().mainPage->memDispFont->font().bold());
+    tabTo(m().mainPage->chkSampleItalic);
     press(Qt::Key_Space);
-    EXPECT_TRUE(m().memDispFont->font().italic());
+    EXPECT_TRUE(m().mainPage->memDispFont->font().italic());
     alt('l');
     EXPECT_EQ(m().session.selection.SelectedCount, m().session.selection.FontCount);
     bool setupShown = false;
@@ -261,18 +262,18 @@ TEST_F(KeyboardWindow, MainPageByKeyboard)
     EXPECT_EQ(m().session.texts.HeadingFontName, m().session.selection.CurrentFontName);
     alt('p');
     EXPECT_EQ(p.dialogs.texts().last(), "You have not selected any print options.");
-    tabTo(m().printOptions->spnSampleSize);
+    tabTo(m().mainPage->printOptions->spnSampleSize);
     press(Qt::Key_Down);
-    EXPECT_EQ(m().printOptions->spnSampleSize->text(), "10");
+    EXPECT_EQ(m().mainPage->printOptions->spnSampleSize->text(), "10");
     for (char letter : {'s', 'c', 'u', 't'})
         alt(letter);
-    for (QCheckBox* box : {m().printOptions->chkSample, m().printOptions->chkCharChart, m().printOptions->chkFullPage,
-                           m().printOptions->chkPara})
+    for (QCheckBox* box : {m().mainPage->printOptions->chkSample, m().mainPage->printOptions->chkCharChart,
+                           m().mainPage->printOptions->chkFullPage, m().mainPage->printOptions->chkPara})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
-    tabTo(m().printOptions->chkPara7);
+    tabTo(m().mainPage->printOptions->chkPara7);
     press(Qt::Key_Space);
-    EXPECT_TRUE(m().printOptions->chkPara7->isChecked());
-    tabTo(m().printOptions->chkBold);
+    EXPECT_TRUE(m().mainPage->printOptions->chkPara7->isChecked());
+    tabTo(m().mainPage->printOptions->chkBold);
     press(Qt::Key_Space);
     alt('p');
     ASSERT_FALSE(p.printer.documents.isEmpty());

@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
@@ -51,9 +52,10 @@ QStringList drawnFaces(TfrmMain& w, TfrmAbout& about)
 {
     QStringList faces;
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             &w, w.PageControl1, w.lblFonts, w.lstFonts, w.memDispFont, w.chkSampleItalic, w.editPage->txt8Pt,
-             w.findChild<QLabel*>("Label23"), w.largeSamplePage->memLargeSample, w.fontMapPage->pnlCurrChar,
-             static_cast<QWidget*>(w.frmPrinting), about.Label1})
+             &w, w.PageControl1, w.mainPage->lblFonts, w.mainPage->lstFonts, w.mainPage->memDispFont,
+             w.mainPage->chkSampleItalic, w.editPage->txt8Pt, w.findChild<QLabel*>("Label23"),
+             w.largeSamplePage->memLargeSample, w.fontMapPage->pnlCurrChar, static_cast<QWidget*>(w.frmPrinting),
+             about.Label1})
         faces << widget->objectName() + ": " + QFontInfo(widget->font()).family();
     faces << "application: " + QFontInfo(QApplication::font()).family();
     return faces;
@@ -101,8 +103,9 @@ TEST(InterfaceFont, CaptionsDesignedBoldAreBold)
     TestPlatform p;
     TestWindow w(p);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             w->findChild<QLabel*>("Label23"), w->findChild<QLabel*>("Label25"), w->editPage->cmdSaveText, w->lstFonts,
-             w->lblFonts, w->lblStyles, w->cmdPrint, w->Label1, w->findChild<QLabel*>("Label5")})
+             w->findChild<QLabel*>("Label23"), w->findChild<QLabel*>("Label25"), w->editPage->cmdSaveText,
+             w->mainPage->lstFonts, w->mainPage->lblFonts, w->mainPage->lblStyles, w->mainPage->cmdPrint,
+             w->mainPage->sizeCaption, w->findChild<QLabel*>("Label5")})
         EXPECT_TRUE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
     for (QWidget* widget :
          std::initializer_list<QWidget*>{w->editPage->txt8Pt, w->editPage->txtPara, w->PageControl1,

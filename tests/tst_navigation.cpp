@@ -4,6 +4,7 @@
 #include "TestPlatform.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include <QLabel>
 #include <QScrollArea>
@@ -33,7 +34,7 @@ struct PrinterFontChosen {
     {
         p.printer.fontLists = {{"Arial", "Helvetica"}};
         window = std::make_unique<TestWindow>(p);
-        (*window)->lstFonts->setCurrentRow(1);
+        (*window)->mainPage->lstFonts->setCurrentRow(1);
         QCoreApplication::processEvents();
     }
 };
@@ -115,7 +116,7 @@ TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabLargeSample);
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
     switchTo(w.window.get(), w->tabMain);
-    w->lstFonts->setCurrentRow(1);
+    w->mainPage->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->session.selection.NoScreenFont);
     switchTo(w.window.get(), w->tabFontMap);
@@ -132,10 +133,10 @@ TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
     p.printer.fontLists[0] << "Zeta Sans"
                            << "Alpha Serif";
     switchTo(w.window.get(), w->tabMain);
-    EXPECT_EQ(w->lblFonts->text(), "Fonts: 5");
-    EXPECT_EQ(w->lstFonts->item(0)->text(), "Alpha Serif");
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: 5");
+    EXPECT_EQ(w->mainPage->lstFonts->item(0)->text(), "Alpha Serif");
     EXPECT_EQ(w->session.selection.CurrentFontName, "Alpha Serif");
-    EXPECT_EQ(w->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 1");
 }
 
 TEST(Navigation, EnteringPagesPreparesThem)
@@ -143,7 +144,7 @@ TEST(Navigation, EnteringPagesPreparesThem)
     TestPlatform p;
     p.usePrinterFontsOfFaces();
     TestWindow w(p);
-    w->lstFonts->setCurrentRow(1);
+    w->mainPage->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
     w->largeSamplePage->spnLargeSample->setValue(30);
     switchTo(w.window.get(), w->tabLargeSample);
@@ -179,7 +180,7 @@ TEST(Navigation, KeyboardSwitchesRunThePageEvents)
     p.printer.fontLists = {{"Helvetica"}};
     TestWindow w(p);
     ASSERT_TRUE(w->session.selection.NoScreenFont);
-    QTest::keyClick(w->lstFonts, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(w->mainPage->lstFonts, Qt::Key_Tab, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
     EXPECT_EQ(p.dialogs.texts(), QStringList{kRefusal});

@@ -1,4 +1,5 @@
 // The Preview/Install printout: blocks, styles, Cancel, errors, and the fonts printed in their own faces.
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
@@ -75,7 +76,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     selectFonts(3);
     w->editPage->txtTitle->setText("Preview specimens");
     w->editPage->txtSample->setText("Unsaved words");
-    w->printOptions->chkBold->setChecked(true); // the Main page's options are not the printout's
+    w->mainPage->printOptions->chkBold->setChecked(true); // the Main page's options are not the printout's
     ASSERT_TRUE(w->cmdPreviewPrint->isEnabled());
     print();
 
@@ -98,7 +99,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     EXPECT_TRUE(w->frmPrinting->isHidden());
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
     EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
-    EXPECT_TRUE(w->cmdPrint->isEnabled());
+    EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled());
     EXPECT_FALSE(w->session.printJob.running());
 }
 
@@ -250,18 +251,19 @@ TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
     selectFonts(2);
     p.printer.fontLists = {QStringList{"Arial"}};
     w->setActivePageQuietly(w->tabMain);
-    w->LoadFontList();
-    w->lstFonts->item(0)->setSelected(true);
-    w->lstFontsClick();
-    w->printOptions->chkSample->setChecked(true);
+    w->mainPage->LoadFontList();
+    w->mainPage->lstFonts->item(0)->setSelected(true);
+    w->mainPage->lstFontsClick();
+    w->mainPage->printOptions->chkSample->setChecked(true);
 
     // A preview printout asked for inside the Main page's job, and the other way round.
     bool buttonsOff = false;
     p.pump.actions[p.pump.pumps + 1] = [&] {
-        buttonsOff = !w->cmdPrint->isEnabled() && !w->cmdPrintSetup->isEnabled() && !w->cmdPreviewPrint->isEnabled();
+        buttonsOff = !w->mainPage->cmdPrint->isEnabled() && !w->mainPage->cmdPrintSetup->isEnabled() &&
+                     !w->cmdPreviewPrint->isEnabled();
         w->cmdPreviewPrintClick();
     };
-    w->cmdPrintClick();
+    w->mainPage->cmdPrintClick();
     EXPECT_TRUE(buttonsOff);
     EXPECT_EQ(p.printer.documents.size(), 1);
     EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 0);
@@ -269,15 +271,16 @@ TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
     p.printer.documents.clear();
     buttonsOff = false;
     p.pump.actions[p.pump.pumps + 1] = [&] {
-        buttonsOff = !w->cmdPrint->isEnabled() && !w->cmdPrintSetup->isEnabled() && !w->cmdPreviewPrint->isEnabled();
-        w->cmdPrintClick();
+        buttonsOff = !w->mainPage->cmdPrint->isEnabled() && !w->mainPage->cmdPrintSetup->isEnabled() &&
+                     !w->cmdPreviewPrint->isEnabled();
+        w->mainPage->cmdPrintClick();
     };
     w->cmdPreviewPrintClick();
     EXPECT_TRUE(buttonsOff);
     ASSERT_EQ(p.printer.ended().size(), 1);
     EXPECT_EQ(blockNames(p.printer.ended()[0]), (QStringList{"Font A", "Font B"}));
     EXPECT_EQ(p.printer.documents.size(), 1);
-    EXPECT_TRUE(w->cmdPrint->isEnabled());
+    EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled());
     EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
 }
 

@@ -1,4 +1,5 @@
 // Print jobs as a whole: one job per command, where its pages went, the print preview, and a job run with no window.
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
@@ -28,11 +29,11 @@ struct JobWindow {
         w = std::make_unique<TestWindow>(p);
         QList<int> rows;
         {
-            const QSignalBlocker quiet(w->window->lstFonts);
+            const QSignalBlocker quiet(w->window->mainPage->lstFonts);
             for (int i = 0; i < fonts; ++i)
-                w->window->lstFonts->item(i)->setSelected(true);
+                w->window->mainPage->lstFonts->item(i)->setSelected(true);
         }
-        w->window->lstFontsClick();
+        w->window->mainPage->lstFontsClick();
     }
     TfrmMain* operator->() const { return w->window.get(); }
     QString dontShowValue() const
@@ -58,8 +59,8 @@ TEST(PrintJobs, OnePrintCommandIsOneJobNamedAfterItsReports)
     for (const auto& c : cases) {
         JobWindow w(3);
         for (QCheckBox* PrintOptionsPanel::*box : c.boxes)
-            (w->printOptions->*box)->setChecked(true);
-        w->cmdPrint->click();
+            (w->mainPage->printOptions->*box)->setChecked(true);
+        w->mainPage->cmdPrint->click();
         ASSERT_EQ(w.p.printer.jobs.size(), 1) << c.title.toStdString();
         EXPECT_EQ(w.p.printer.jobs[0].title, c.title);
         EXPECT_FALSE(w.p.printer.jobs[0].held);
@@ -80,8 +81,8 @@ TEST(PrintJobs, TheEndOfAJobNamesTheFileAndOpensItOrItsFolder)
     for (const auto& c : cases) {
         JobWindow w(3);
         w.p.dialogs.fileAnswers = {{c.answer, false}};
-        w->printOptions->chkCharChart->setChecked(true);
-        w->cmdPrint->click();
+        w->mainPage->printOptions->chkCharChart->setChecked(true);
+        w->mainPage->cmdPrint->click();
         ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1);
         EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
                   "Printed 3 pages to\r/home/user/Documents/Glyphara/Character Chart.pdf");
@@ -96,13 +97,13 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow w(3);
     w.p.dialogs.fileAnswers = {{FileMsgResult::OpenFile, true}};
     w.p.desktop.succeed = false;
-    w->printOptions->chkSample->setChecked(true);
-    w->cmdPrint->click();
+    w->mainPage->printOptions->chkSample->setChecked(true);
+    w->mainPage->cmdPrint->click();
     EXPECT_EQ(w.dontShowValue(), "1");
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.",
                                               MsgType::Error, MsgButtons::Ok}}));
     // The next job says nothing; the file is still made.
-    w->cmdPrint->click();
+    w->mainPage->cmdPrint->click();
     EXPECT_EQ(w.p.dialogs.fileMessages.size(), 1);
     EXPECT_EQ(w.p.printer.jobs.size(), 2);
     EXPECT_EQ(w.p.printer.jobs[1].state, RecordedJob::Ended);
@@ -110,8 +111,8 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow refused(3);
     refused.p.profile.failWritesAfter(0);
     refused.p.dialogs.fileAnswers = {{FileMsgResult::Ok, true}};
-    refused->printOptions->chkSample->setChecked(true);
-    refused->cmdPrint->click();
+    refused->mainPage->printOptions->chkSample->setChecked(true);
+    refused->mainPage->cmdPrint->click();
     ASSERT_EQ(refused.p.dialogs.shown.size(), 1);
     EXPECT_TRUE(refused.p.dialogs.shown[0].text.startsWith("Unable to write to "));
 }
@@ -122,8 +123,8 @@ TEST(PrintJobs, CancelKeepsThePagesFinishedBeforeItAndSaysSoEvenWhenTheMessageIs
     w.p.profile.writeString(w->settingsPath(), "Printed Files", "DontShowAgain", "1");
     // Pressed as the thirteenth font is reached, on the second Sample Text page.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
-    w->printOptions->chkSample->setChecked(true);
-    w->cmdPrint->click();
+    w->mainPage->printOptions->chkSample->setChecked(true);
+    w->mainPage->cmdPrint->click();
     ASSERT_EQ(w.p.printer.jobs.size(), 1);
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
     EXPECT_EQ(w.p.printer.endedOf(0).size(), 1);
@@ -138,8 +139,8 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow w(3);
     // The third Character Chart page cannot be written.
     w.p.pump.actions[3] = [&] { w.p.printer.endError = "Unable to write the print file in /x: No space left"; };
-    w->printOptions->chkCharChart->setChecked(true);
-    w->cmdPrint->click();
+    w->mainPage->printOptions->chkCharChart->setChecked(true);
+    w->mainPage->cmdPrint->click();
     EXPECT_TRUE(showedMessages(
         w.p.dialogs, {{"Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 "
                        "pages finished before it went to /home/user/Documents/Glyphara/Character Chart.pdf.",
@@ -151,8 +152,8 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow both(3);
     both.p.pump.actions[3] = [&] { both.p.printer.endError = "Unable to write the print file in /x: No space left"; };
     both.p.printer.endJobError = "Unable to save the pages in /x: No space left";
-    both->printOptions->chkCharChart->setChecked(true);
-    both->cmdPrint->click();
+    both->mainPage->printOptions->chkCharChart->setChecked(true);
+    both->mainPage->cmdPrint->click();
     EXPECT_TRUE(showedMessages(both.p.dialogs, {{"Unable to write the print file in /x: No space left\r"
                                                  "Unable to save the pages in /x: No space left",
                                                  MsgType::Error, MsgButtons::Ok}}));
@@ -162,7 +163,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
 TEST(PrintPreview, ActsOnTheCurrentPagesPrintAndPrintsOnlyWhenAskedTo)
 {
     JobWindow w(3);
-    w->printOptions->chkCharChart->setChecked(true);
+    w->mainPage->printOptions->chkCharChart->setChecked(true);
     EXPECT_EQ(w->PrintPreview1->text(), "Print Pre&view...");
     EXPECT_EQ(w->PrintPreview1->shortcut(), QKeySequence("Ctrl+Shift+P"));
     EXPECT_TRUE(w->PrintPreview1->isEnabled());
@@ -200,7 +201,7 @@ TEST(PrintPreview, NoReportTickedOrACancelledJobShowsNoPreview)
     EXPECT_EQ(w.p.dialogs.texts(), QStringList{"You have not selected any print options."});
     EXPECT_TRUE(w.p.printer.jobs.isEmpty());
 
-    w->printOptions->chkSample->setChecked(true);
+    w->mainPage->printOptions->chkSample->setChecked(true);
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w->PrintPreview1->trigger();
     EXPECT_EQ(w.p.printer.previews, 0);

@@ -1,4 +1,5 @@
 // The print command, progress, errors, heading font, Print Setup and the Sample Text layout.
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
@@ -45,12 +46,12 @@ struct PrintWindow {
     void select(const QList<int>& rows)
     {
         {
-            const QSignalBlocker quiet((*this)->lstFonts);
-            (*this)->lstFonts->clearSelection();
+            const QSignalBlocker quiet((*this)->mainPage->lstFonts);
+            (*this)->mainPage->lstFonts->clearSelection();
             for (int row : rows)
-                (*this)->lstFonts->item(row)->setSelected(true);
+                (*this)->mainPage->lstFonts->item(row)->setSelected(true);
         }
-        (*this)->lstFontsClick();
+        (*this)->mainPage->lstFontsClick();
     }
     void selectFirst(int count)
     {
@@ -61,9 +62,9 @@ struct PrintWindow {
     }
     void printSampleText(int size = 11)
     {
-        (*this)->printOptions->chkSample->setChecked(true);
-        (*this)->printOptions->spnSampleSize->setValue(size);
-        (*this)->cmdPrintClick();
+        (*this)->mainPage->printOptions->chkSample->setChecked(true);
+        (*this)->mainPage->printOptions->spnSampleSize->setValue(size);
+        (*this)->mainPage->cmdPrintClick();
     }
     // The blocks of a page: name lines are the texts set in the heading font at 10 points
     // below the rule.
@@ -287,8 +288,8 @@ TEST(SampleText, StyleAndSizeTextAndSampleStyle)
     w.selectFirst(1);
     for (const auto& c : cases) {
         w.p.printer.documents.clear();
-        w->printOptions->chkBold->setChecked(c.bold);
-        w->printOptions->chkItalic->setChecked(c.italic);
+        w->mainPage->printOptions->chkBold->setChecked(c.bold);
+        w->mainPage->printOptions->chkItalic->setChecked(c.italic);
         w.printSampleText(11);
         ASSERT_EQ(w.p.printer.ended().size(), 1);
         const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
@@ -302,7 +303,7 @@ TEST(SampleText, BoldTickedDuringTheJobAppliesToTheFontsNotYetPrinted)
 {
     PrintWindow w;
     w.selectFirst(2);
-    w.p.pump.actions[2] = [&] { w->printOptions->chkBold->setChecked(true); };
+    w.p.pump.actions[2] = [&] { w->mainPage->printOptions->chkBold->setChecked(true); };
     w.printSampleText();
     const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
     EXPECT_EQ(texts[3].style, FontStyle{});
@@ -334,7 +335,7 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
 {
     PrintWindow w(300, 300, 14);
     w.selectFirst(14);
-    w->printOptions->chkCharChart->setChecked(true);
+    w->mainPage->printOptions->chkCharChart->setChecked(true);
     // Pressed while the thirteenth font is being reached, the second on page two.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w.printSampleText();
@@ -391,7 +392,7 @@ TEST(PrintCommand, NoReportTickedShowsTheMessageAndPrintsNothing)
     w.selectFirst(2);
     bool dialogVisible = true;
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
-    w->cmdPrint->click();
+    w->mainPage->cmdPrint->click();
     EXPECT_TRUE(
         showedMessages(w.p.dialogs, {{"You have not selected any print options.", MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
@@ -402,9 +403,9 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->printOptions->chkParaSizes)
+    for (QCheckBox* box : w->mainPage->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->printOptions->chkPara->setChecked(true);
+    w->mainPage->printOptions->chkPara->setChecked(true);
     bool dialogVisible = true;
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
     w.printSampleText();
@@ -414,7 +415,7 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
                                               MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
     EXPECT_FALSE(w.p.printer.printing());
-    for (const TParaSize& size : w->printOptions->reportsJob().ParaSizes)
+    for (const TParaSize& size : w->mainPage->printOptions->reportsJob().ParaSizes)
         EXPECT_FALSE(size.Checked);
 }
 
@@ -422,10 +423,10 @@ TEST(PrintCommand, OnlyParagraphsWithoutSizesDiscardsTheEmptyDocument)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->printOptions->chkParaSizes)
+    for (QCheckBox* box : w->mainPage->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->printOptions->chkPara->setChecked(true);
-    w->cmdPrintClick();
+    w->mainPage->printOptions->chkPara->setChecked(true);
+    w->mainPage->cmdPrintClick();
     ASSERT_EQ(w.p.printer.documents.size(), 1);
     EXPECT_EQ(w.p.printer.documents[0].state, RecordedDocument::Aborted);
     EXPECT_TRUE(w->frmPrinting->isHidden());
@@ -435,14 +436,14 @@ TEST(PrintCommand, TheJobTakesTheSizeBoxesTheSuffixAndThePrintersResolution)
 {
     PrintWindow w;
     w.selectFirst(1);
-    w->printOptions->chkPara->setChecked(true);
-    w->printOptions->chkBold->setChecked(true);
-    const ReportsJob job = w->printOptions->reportsJob();
+    w->mainPage->printOptions->chkPara->setChecked(true);
+    w->mainPage->printOptions->chkBold->setChecked(true);
+    const ReportsJob job = w->mainPage->printOptions->reportsJob();
     EXPECT_EQ(job.styleSuffix(), " - Bold");
     const bool expected[13] = {false, false, false, false, true, false, true, false, true, false, true, true, true};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(job.ParaSizes[i].Checked, expected[i]) << i;
-    w->cmdPrintClick();
+    w->mainPage->cmdPrintClick();
     ASSERT_EQ(w.p.printer.ended().size(), 1);
     const RecordedDocument page = w.p.printer.ended()[0];
     EXPECT_EQ(page.texts()[0].text, "Font 01 - Bold");
@@ -457,14 +458,14 @@ TEST(PrintCommand, CommandsAreOffWhileAJobRuns)
     bool printEnabled = true;
     bool setupEnabled = true;
     w.p.pump.actions[1] = [&] {
-        printEnabled = w->cmdPrint->isEnabled();
-        setupEnabled = w->cmdPrintSetup->isEnabled();
+        printEnabled = w->mainPage->cmdPrint->isEnabled();
+        setupEnabled = w->mainPage->cmdPrintSetup->isEnabled();
     };
     w.printSampleText();
     EXPECT_FALSE(printEnabled);
     EXPECT_FALSE(setupEnabled);
-    EXPECT_TRUE(w->cmdPrint->isEnabled());
-    EXPECT_TRUE(w->cmdPrintSetup->isEnabled());
+    EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled());
+    EXPECT_TRUE(w->mainPage->cmdPrintSetup->isEnabled());
 }
 
 TEST(PrintErrors, ShownClosedAndTheNextJobWorks)
@@ -491,7 +492,7 @@ TEST(PrintErrors, ShownClosedAndTheNextJobWorks)
         EXPECT_EQ(w.p.printer.ended().size(), c.endedBeforeError) << c.what;
         EXPECT_FALSE(w.p.printer.printing()) << c.what;
         EXPECT_TRUE(w->frmPrinting->isHidden()) << c.what;
-        EXPECT_TRUE(w->cmdPrint->isEnabled()) << c.what;
+        EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled()) << c.what;
 
         w.p.printer.beginError.clear();
         w.p.printer.endError.clear();
@@ -505,10 +506,10 @@ TEST(PrintErrors, ShownClosedAndTheNextJobWorks)
 TEST(HeadingFont, AnsweredNoChangesNothing)
 {
     PrintWindow w;
-    w->lstFonts->setCurrentRow(1);
+    w->mainPage->lstFonts->setCurrentRow(1);
     const int writes = w.p.profile.writeCount;
     w.p.dialogs.answers = {MsgResult::No};
-    w->cmdHeadingFont->click();
+    w->mainPage->cmdHeadingFont->click();
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"The current heading font is Arial.\rChange it to Font 02?",
                                               MsgType::Confirmation, MsgButtons::YesNo}}));
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
@@ -518,9 +519,9 @@ TEST(HeadingFont, AnsweredNoChangesNothing)
 TEST(HeadingFont, AnsweredYesStoresItAndTheNextJobUsesIt)
 {
     PrintWindow w;
-    w->lstFonts->setCurrentRow(1);
+    w->mainPage->lstFonts->setCurrentRow(1);
     w.p.dialogs.answers = {MsgResult::Yes};
-    w->cmdHeadingFont->click();
+    w->mainPage->cmdHeadingFont->click();
     EXPECT_EQ(w->session.texts.HeadingFontName, "Font 02");
     EXPECT_EQ(w.p.profile.readString(w->settingsPath(), "Glyphara", "HeadingFont", ""), "Font 02");
 
@@ -537,7 +538,7 @@ TEST(HeadingFont, FailedWriteIsReported)
     PrintWindow w;
     w.p.profile.failWritesAfter(w.p.profile.writeCount);
     w.p.dialogs.answers = {MsgResult::Yes};
-    w->cmdHeadingFontClick();
+    w->mainPage->cmdHeadingFontClick();
     ASSERT_EQ(w.p.dialogs.shown.size(), 2);
     EXPECT_EQ(w.p.dialogs.shown[1].text, "Unable to write to " + w->settingsPath());
     EXPECT_EQ(w.p.dialogs.shown[1].type, MsgType::Error);
@@ -546,7 +547,7 @@ TEST(HeadingFont, FailedWriteIsReported)
 TEST(HeadingFont, EmptyListDoesNothing)
 {
     PrintWindow w(300, 300, 0);
-    w->cmdHeadingFontClick();
+    w->mainPage->cmdHeadingFontClick();
     EXPECT_TRUE(w.p.dialogs.shown.isEmpty());
 }
 
@@ -555,10 +556,10 @@ TEST(PrintSetup, SamePrinterLeavesTheListAlone)
     PrintWindow w(300, 300, 5);
     w.select({1, 3});
     w.p.printer.onSetupDialog = [](RecordingPrinter& printer) { printer.setPrinterIndex(0); };
-    w->cmdPrintSetup->click();
-    EXPECT_EQ(w->lstFonts->count(), 5);
-    EXPECT_EQ(w->lstFonts->selectedCount(), 2);
-    EXPECT_TRUE(w->lstFonts->item(3)->isSelected());
+    w->mainPage->cmdPrintSetup->click();
+    EXPECT_EQ(w->mainPage->lstFonts->count(), 5);
+    EXPECT_EQ(w->mainPage->lstFonts->selectedCount(), 2);
+    EXPECT_TRUE(w->mainPage->lstFonts->item(3)->isSelected());
     EXPECT_EQ(w->session.selection.SelectedCount, 2);
 }
 
@@ -569,15 +570,15 @@ TEST(PrintSetup, AnotherPrinterReloadsItsFonts)
     w.p.printer.fontLists = {fontNames(5), {"Zapf", "courier", "Bodoni"}};
     w.select({1, 3});
     w.p.printer.onSetupDialog = [](RecordingPrinter& printer) { printer.setPrinterIndex(1); };
-    w->cmdPrintSetup->click();
-    ASSERT_EQ(w->lstFonts->count(), 3);
-    EXPECT_EQ(w->lstFonts->item(0)->text(), "Bodoni");
-    EXPECT_EQ(w->lstFonts->item(1)->text(), "courier");
-    EXPECT_EQ(w->lstFonts->selectedCount(), 1);
-    EXPECT_TRUE(w->lstFonts->item(0)->isSelected());
+    w->mainPage->cmdPrintSetup->click();
+    ASSERT_EQ(w->mainPage->lstFonts->count(), 3);
+    EXPECT_EQ(w->mainPage->lstFonts->item(0)->text(), "Bodoni");
+    EXPECT_EQ(w->mainPage->lstFonts->item(1)->text(), "courier");
+    EXPECT_EQ(w->mainPage->lstFonts->selectedCount(), 1);
+    EXPECT_TRUE(w->mainPage->lstFonts->item(0)->isSelected());
     EXPECT_EQ(w->session.selection.FontCount, 3);
     EXPECT_EQ(w->session.selection.SelectedCount, 1);
-    EXPECT_EQ(w->lblFonts->text(), "Fonts: 3");
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: 3");
     EXPECT_EQ(w->session.selection.CurrentFontName, "Bodoni");
 }
 

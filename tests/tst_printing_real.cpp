@@ -1,4 +1,5 @@
 // Printing for real: a private CUPS queue and the PDF printer, read back from the PDFs.
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/FontconfigFontServices.h"
@@ -331,20 +332,20 @@ struct RealPrintWindow {
     void select(const QStringList& names)
     {
         {
-            const QSignalBlocker quiet(w->lstFonts);
-            w->lstFonts->clearSelection();
+            const QSignalBlocker quiet(w->mainPage->lstFonts);
+            w->mainPage->lstFonts->clearSelection();
             for (const QString& name : names) {
-                const QList<QListWidgetItem*> found = w->lstFonts->findItems(name, Qt::MatchExactly);
+                const QList<QListWidgetItem*> found = w->mainPage->lstFonts->findItems(name, Qt::MatchExactly);
                 ASSERT_FALSE(found.isEmpty()) << name.toStdString();
                 found.first()->setSelected(true);
             }
         }
-        w->lstFontsClick();
+        w->mainPage->lstFontsClick();
     }
     void clickPrint()
     {
-        w->printOptions->chkSample->setChecked(true);
-        QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+        w->mainPage->printOptions->chkSample->setChecked(true);
+        QTest::mouseClick(w->mainPage->cmdPrint, Qt::LeftButton);
     }
 };
 
@@ -408,7 +409,7 @@ TEST_F(PdfPrinter, TheWindowDrawsAsBeforeAfterPagesAreDelivered)
     };
     // The first job leaves the options and the focus as a job does.
     print();
-    const QFont made = w->memDispFont->font();
+    const QFont made = w->mainPage->memDispFont->font();
     const int advance = QFontMetrics(made).horizontalAdvance("Specimen");
     const QImage main = picture(w->tabMain);
     const QImage showAll = picture(w->tabShowAll);
@@ -505,8 +506,8 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             const QStringList families = plainFamilies(fonts, job.fonts);
             ASSERT_EQ(families.size(), job.fonts);
             w.select(families);
-            (w->printOptions->*job.report)->setChecked(true);
-            w->cmdPrint->click();
+            (w->mainPage->printOptions->*job.report)->setChecked(true);
+            w->mainPage->cmdPrint->click();
             ASSERT_TRUE(showedNoMessage(w.p.dialogs));
             ASSERT_EQ(pdfs().size(), 1) << what;
             const QString printed = QDir(printer->pdfFolder()).filePath(pdfs().first());
@@ -562,7 +563,7 @@ TEST_F(PdfPrinter, PrintSetupChoosesPaperAndOrientationKeptWhileTheProgramRuns)
         dialog->findChild<QRadioButton*>("optLandscape")->setChecked(true);
         dialog->accept();
     });
-    w->cmdPrintSetup->click();
+    w->mainPage->cmdPrintSetup->click();
     EXPECT_EQ(offered.size(), 4);
     EXPECT_TRUE(offered.contains("Legal"));
     EXPECT_TRUE(printer->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Legal)));
@@ -576,14 +577,14 @@ TEST_F(PdfPrinter, PrintSetupChoosesPaperAndOrientationKeptWhileTheProgramRuns)
         shownLandscape = dialog->findChild<QRadioButton*>("optLandscape")->isChecked();
         dialog->reject();
     });
-    w->cmdPrintSetup->click();
+    w->mainPage->cmdPrintSetup->click();
     EXPECT_EQ(shownPaper, "Legal");
     EXPECT_TRUE(shownLandscape);
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
 
-    w->printOptions->chkCharChart->setChecked(true);
+    w->mainPage->printOptions->chkCharChart->setChecked(true);
     w.select({"DejaVu Sans"});
-    w->cmdPrint->click();
+    w->mainPage->cmdPrint->click();
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_EQ(pdfPageSize(QDir(printer->pdfFolder()).filePath(pdfs().first())), "1008 x 612");
 }
@@ -674,10 +675,11 @@ TEST_F(CupsQueue, IsListedAndChosenWithItsResidentFonts)
     EXPECT_EQ(list.size(), fonts.installedFamilies().size() + 35);
 
     RealPrintWindow w(*printer);
-    ASSERT_FALSE(w->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).isEmpty());
-    w->lstFonts->setCurrentItem(w->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).first());
-    w->lstFontsClick();
-    EXPECT_EQ(w->lblFontType->text(), "Font Type: Printer Resident");
+    ASSERT_FALSE(w->mainPage->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).isEmpty());
+    w->mainPage->lstFonts->setCurrentItem(
+        w->mainPage->lstFonts->findItems("AvantGarde-Book", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    EXPECT_EQ(w->mainPage->lblFontType->text(), "Font Type: Printer Resident");
 }
 
 // Answers the printer setup dialog, once it is up, by choosing the row and pressing OK.
@@ -698,14 +700,14 @@ TEST_F(CupsQueue, PrintSetupToThePdfPrinterDropsTheResidentFonts)
     RealPrintWindow w(*printer);
     ASSERT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size() + 35);
     chooseInSetupDialog(1);
-    w->cmdPrintSetup->click();
+    w->mainPage->cmdPrintSetup->click();
     EXPECT_EQ(printer->printerIndex(), 1);
     EXPECT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size());
-    EXPECT_TRUE(w->lstFonts->findItems("Helvetica", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(w->mainPage->lstFonts->findItems("Helvetica", Qt::MatchExactly).isEmpty());
     EXPECT_EQ(w->session.selection.SelectedCount, 1);
 
     chooseInSetupDialog(0);
-    w->cmdPrintSetup->click();
+    w->mainPage->cmdPrintSetup->click();
     EXPECT_EQ(printer->printerIndex(), 0);
     EXPECT_EQ(w->session.selection.FontCount, fonts.installedFamilies().size() + 35);
 }
@@ -731,8 +733,8 @@ TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)
     // first page comes out.
     w.select(fourteen);
     int twelfthRow = -1;
-    for (int row = 0, selected = 0; row < w->lstFonts->count() && selected < 12; ++row)
-        if (w->lstFonts->item(row)->isSelected() && ++selected == 12)
+    for (int row = 0, selected = 0; row < w->mainPage->lstFonts->count() && selected < 12; ++row)
+        if (w->mainPage->lstFonts->item(row)->isSelected() && ++selected == 12)
             twelfthRow = row;
     w.p.pump.pumps = 0;
     w.p.pump.actions[twelfthRow + 1] = [&] { w->frmPrinting->cmdCancel->click(); };

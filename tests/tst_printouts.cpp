@@ -1,4 +1,5 @@
 // The Character Chart, Full Page Sample and Text Paragraphs printouts, recorded and read back from PDF.
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "platform/Charset.h"
 #include "platform/Locale.h"
@@ -57,15 +58,15 @@ struct PrintRun {
 
     void select(const QList<int>& rows)
     {
-        w()->lstFonts->clearSelection();
+        w()->mainPage->lstFonts->clearSelection();
         for (int row : rows)
-            w()->lstFonts->item(row)->setSelected(true);
-        w()->lstFontsClick();
+            w()->mainPage->lstFonts->item(row)->setSelected(true);
+        w()->mainPage->lstFontsClick();
     }
     void print(QCheckBox* report)
     {
         report->setChecked(true);
-        w()->cmdPrintClick();
+        w()->mainPage->cmdPrintClick();
     }
     QList<RecordedDocument> ended() const { return p.printer.ended(); }
 };
@@ -103,7 +104,7 @@ TEST_P(CharacterChartPositions, LabelsAndCharactersStandInTheirCells)
     const ChartGeometry g = GetParam();
     PrintRun run(g.dpiX, g.dpiY);
     run.select({0});
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1); // after the heading
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
@@ -135,7 +136,7 @@ TEST(CharacterChart, LabelTextsAndTheLastCells)
 {
     PrintRun run;
     run.select({0});
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
     EXPECT_EQ(labels[38 - 33].text, "38 &");
@@ -153,9 +154,9 @@ TEST(CharacterChart, LabelTextsAndTheLastCells)
 TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
 {
     PrintRun run;
-    run.w()->printOptions->chkBold->setChecked(true);
+    run.w()->mainPage->printOptions->chkBold->setChecked(true);
     run.select({0});
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     const RecordedDocument page = run.ended()[0];
     EXPECT_EQ(page.texts()[0].text, "Arial - Bold");
     for (const CanvasOp& op : textsInFont(page, "Arial"))
@@ -203,8 +204,8 @@ TEST(CharacterChart, BoldAndItalicAreReadForEveryRow)
     PrintRun run;
     run.select({0});
     FontSetHook canvas(run.p.printer.canvasImpl, "Arial", 8,
-                       [&] { run.w()->printOptions->chkItalic->setChecked(true); });
-    printCharacterChart(run.w()->printOptions->reportsJob(), canvas, run.w()->printHost());
+                       [&] { run.w()->mainPage->printOptions->chkItalic->setChecked(true); });
+    printCharacterChart(run.w()->mainPage->printOptions->reportsJob(), canvas, run.w()->printHost());
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
     ASSERT_EQ(characters.size(), 223);
@@ -217,7 +218,7 @@ TEST(CharacterChart, SymbolFaceChartsItsSymbolCodes)
     PrintRun run(300, 300, {"Arial", "Wingbats"});
     run.p.fonts.addFace("Wingbats", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
     run.select({1});
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Wingbats");
     ASSERT_EQ(characters.size(), 223);
     EXPECT_EQ(characters[65 - 33].text, QString(QChar(0xF041)));
@@ -229,7 +230,7 @@ TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
 {
     PrintRun run;
     run.select({0, 2});
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
@@ -238,7 +239,7 @@ TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
 
     PrintRun none;
     none.select({});
-    none.print(none.w()->printOptions->chkCharChart);
+    none.print(none.w()->mainPage->printOptions->chkCharChart);
     ASSERT_EQ(none.p.printer.documents.size(), 1);
     EXPECT_TRUE(none.p.printer.documents[0].ops.isEmpty());
     EXPECT_EQ(none.p.printer.documents[0].state, RecordedDocument::Ended);
@@ -248,9 +249,9 @@ TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
 {
     PrintRun run;
     run.select({0, 1, 2});
-    run.w()->printOptions->chkFullPage->setChecked(true);
+    run.w()->mainPage->printOptions->chkFullPage->setChecked(true);
     run.p.pump.actions[2] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
-    run.print(run.w()->printOptions->chkCharChart);
+    run.print(run.w()->mainPage->printOptions->chkCharChart);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[1].texts()[0].text, "Courier New");
@@ -297,10 +298,10 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QString("row %1 unsaved").arg(i));
     run.w()->editPage->txtSample->setText("current sample");
-    run.w()->printOptions->chkBold->setChecked(true);
-    run.w()->printOptions->chkItalic->setChecked(true);
+    run.w()->mainPage->printOptions->chkBold->setChecked(true);
+    run.w()->mainPage->printOptions->chkItalic->setChecked(true);
     run.select({1});
-    run.print(run.w()->printOptions->chkFullPage);
+    run.print(run.w()->mainPage->printOptions->chkFullPage);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> texts = run.ended()[0].texts();
     ASSERT_EQ(texts.size(), 1 + 12 + 4 * 4 + 1 + 4);
@@ -357,7 +358,7 @@ TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank
 {
     PrintRun run;
     run.select({0});
-    run.print(run.w()->printOptions->chkFullPage);
+    run.print(run.w()->mainPage->printOptions->chkFullPage);
     const QList<CanvasOp> texts = run.ended()[0].texts();
     QString all;
     for (int l = 0; l < 4; ++l) {
@@ -378,7 +379,7 @@ TEST(FullPageSample, TwoFontsGiveTwoOnePageDocuments)
 {
     PrintRun run;
     run.select({0, 2});
-    run.print(run.w()->printOptions->chkFullPage);
+    run.print(run.w()->mainPage->printOptions->chkFullPage);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
@@ -391,7 +392,7 @@ TEST(FullPageSample, CancelBeforeTheFirstSelectedFontDiscardsTheEmptyDocument)
     PrintRun run;
     run.select({2});
     run.p.pump.actions[1] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
-    run.print(run.w()->printOptions->chkFullPage);
+    run.print(run.w()->mainPage->printOptions->chkFullPage);
     ASSERT_EQ(run.p.printer.documents.size(), 1);
     EXPECT_EQ(run.p.printer.documents[0].state, RecordedDocument::Aborted);
     EXPECT_TRUE(run.p.printer.documents[0].ops.isEmpty());
@@ -409,10 +410,10 @@ void fixedHeights(PrintRun& run, int labelHeight = 40, int paragraphHeight = 300
 
 void tickOnly(PrintRun& run, const QList<int>& entries)
 {
-    for (QCheckBox* box : run.w()->printOptions->chkParaSizes)
+    for (QCheckBox* box : run.w()->mainPage->printOptions->chkParaSizes)
         box->setChecked(false);
     for (int e : entries)
-        run.w()->printOptions->chkParaSizes[e]->setChecked(true);
+        run.w()->mainPage->printOptions->chkParaSizes[e]->setChecked(true);
 }
 
 struct ParagraphGeometry {
@@ -429,7 +430,7 @@ TEST_P(ParagraphRectangles, LabelAndParagraphFollowEachOtherWithTheGap)
     fixedHeights(run);
     tickOnly(run, {0, 12});
     run.select({0});
-    run.print(run.w()->printOptions->chkPara);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     ASSERT_EQ(rects.size(), 4);
@@ -455,9 +456,9 @@ TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
     fixedHeights(run);
     tickOnly(run, {12, 7, 3, 0, 1});
     run.w()->editPage->txtPara->setPlainText("First line\nsecond line");
-    run.w()->printOptions->chkBold->setChecked(true);
+    run.w()->mainPage->printOptions->chkBold->setChecked(true);
     run.select({0});
-    run.print(run.w()->printOptions->chkPara);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     const QString dot = Locale::decimalSeparator();
     struct Expected {
@@ -498,7 +499,7 @@ TEST(TextParagraphs, AmpersandsReachTheRectangleTextUntouched)
     tickOnly(run, {4});
     run.w()->editPage->txtPara->setPlainText("Fish && Chips &now");
     run.select({0});
-    run.print(run.w()->printOptions->chkPara);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     EXPECT_EQ(rectsOf(run.ended()[0])[1].text, "Fish && Chips &now");
 }
 
@@ -508,7 +509,7 @@ TEST(TextParagraphs, OverflowKeepsGrowingTheTopOnOnePage)
     fixedHeights(run, 46, 2000);
     tickOnly(run, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     run.select({0});
-    run.print(run.w()->printOptions->chkPara);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     ASSERT_EQ(run.p.printer.documents.size(), 1);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     ASSERT_EQ(rects.size(), 26);
@@ -525,7 +526,7 @@ TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
     PrintRun run;
     tickOnly(run, {6});
     run.select({1, 2});
-    run.print(run.w()->printOptions->chkPara);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Courier New");
@@ -594,7 +595,7 @@ QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMa
     run.w()->session.texts.HeadingFontName = "DejaVu Sans";
     prepare(*run.w());
     run.select({0});
-    run.print(run.w()->printOptions->*report);
+    run.print(run.w()->mainPage->printOptions->*report);
     return run.ended().value(0).ops;
 }
 
@@ -603,10 +604,10 @@ QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMa
 TEST(PrintedPdfReal, ChartTextLiesWhereTheRecordingPrinterPutsIt)
 {
     pdf::PdfRun run({"Liberation Serif"});
-    run.w->lstFonts->item(0)->setSelected(true);
-    run.w->lstFontsClick();
-    run.w->printOptions->chkCharChart->setChecked(true);
-    run.w->cmdPrintClick();
+    run.w->mainPage->lstFonts->item(0)->setSelected(true);
+    run.w->mainPage->lstFontsClick();
+    run.w->mainPage->printOptions->chkCharChart->setChecked(true);
+    run.w->mainPage->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
@@ -632,21 +633,21 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
 {
     pdf::PdfRun run({"Liberation Serif"});
     auto prepare = [](TfrmMain& w) {
-        for (QCheckBox* box : w.printOptions->chkParaSizes)
+        for (QCheckBox* box : w.mainPage->printOptions->chkParaSizes)
             box->setChecked(false);
-        w.printOptions->chkPara9->setChecked(true);
-        w.printOptions->chkPara12->setChecked(true);
-        w.printOptions->chkPara14->setChecked(true);
+        w.mainPage->printOptions->chkPara9->setChecked(true);
+        w.mainPage->printOptions->chkPara12->setChecked(true);
+        w.mainPage->printOptions->chkPara14->setChecked(true);
         QString text = "Fish && Chips &now\nsecond line\n";
         while (text.size() < 590)
             text += "filler row\n";
         w.editPage->txtPara->setPlainText(text);
     };
     prepare(*run.w);
-    run.w->lstFonts->item(0)->setSelected(true);
-    run.w->lstFontsClick();
-    run.w->printOptions->chkPara->setChecked(true);
-    run.w->cmdPrintClick();
+    run.w->mainPage->lstFonts->item(0)->setSelected(true);
+    run.w->mainPage->lstFontsClick();
+    run.w->mainPage->printOptions->chkPara->setChecked(true);
+    run.w->mainPage->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
@@ -683,10 +684,10 @@ TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
             boxes[i]->setText(QString("Row%1 sample").arg(i));
     };
     prepare(*run.w);
-    run.w->lstFonts->item(0)->setSelected(true);
-    run.w->lstFontsClick();
-    run.w->printOptions->chkFullPage->setChecked(true);
-    run.w->cmdPrintClick();
+    run.w->mainPage->lstFonts->item(0)->setSelected(true);
+    run.w->mainPage->lstFontsClick();
+    run.w->mainPage->printOptions->chkFullPage->setChecked(true);
+    run.w->mainPage->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
@@ -708,10 +709,10 @@ TEST(PrintJobReports, AllFourReportsFollowEachOtherOnTheirOwnPages)
 {
     PrintRun run;
     run.select({0, 2});
-    run.w()->printOptions->chkSample->setChecked(true);
-    run.w()->printOptions->chkCharChart->setChecked(true);
-    run.w()->printOptions->chkFullPage->setChecked(true);
-    run.print(run.w()->printOptions->chkPara);
+    run.w()->mainPage->printOptions->chkSample->setChecked(true);
+    run.w()->mainPage->printOptions->chkCharChart->setChecked(true);
+    run.w()->mainPage->printOptions->chkFullPage->setChecked(true);
+    run.print(run.w()->mainPage->printOptions->chkPara);
     // One Sample Text page, then a page per font for each of the three other reports.
     const QList<RecordedDocument> pages = run.ended();
     ASSERT_EQ(pages.size(), 7);

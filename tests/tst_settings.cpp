@@ -4,6 +4,7 @@
 #include "PageFixture.h"
 #include "TestPlatform.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
 #include "settings/EditSampleTextPage.h"
@@ -134,7 +135,7 @@ TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to "));
     EXPECT_EQ(w->editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
-    EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
+    EXPECT_EQ(w->mainPage->lblSample->text(), "Sample: Arial");
 }
 
 TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)

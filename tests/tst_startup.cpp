@@ -3,6 +3,7 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/Mainform.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
@@ -163,8 +164,8 @@ TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
     StartingWindow w(p);
     w->show();
     // Print turns the Preview/Install page's Print button off while it runs.
-    w->printOptions->chkSample->setChecked(true);
-    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    w->mainPage->printOptions->chkSample->setChecked(true);
+    QTest::mouseClick(w->mainPage->cmdPrint, Qt::LeftButton);
     EXPECT_FALSE(w->tabInstall->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(p.printer.jobs.size(), 1);
 

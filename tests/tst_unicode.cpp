@@ -2,6 +2,7 @@
 // faces, refusal of printer-resident fonts, and the coverage of real fonts.
 #include "PageFixture.h"
 #include "TestPlatform.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/FontconfigFontServices.h"
@@ -240,7 +241,7 @@ TEST_F(UnicodeWindow, ClickChoosesACellWithoutCopying)
 TEST_F(UnicodeWindow, BoldAndItalicFollowTheMainPageBoxes)
 {
     open();
-    m().chkSampleBold->click();
+    m().mainPage->chkSampleBold->click();
     enter(m().tabUnicode);
     ASSERT_FALSE(p.fonts.coverageAsks.isEmpty());
     EXPECT_TRUE(p.fonts.coverageAsks.last().bold);
@@ -250,8 +251,8 @@ TEST_F(UnicodeWindow, BoldAndItalicFollowTheMainPageBoxes)
     EXPECT_FALSE(page().pnlUnicodeChar->font().italic());
 
     enter(m().tabMain);
-    m().chkSampleBold->click();
-    m().chkSampleItalic->click();
+    m().mainPage->chkSampleBold->click();
+    m().mainPage->chkSampleItalic->click();
     enter(m().tabUnicode);
     EXPECT_FALSE(p.fonts.coverageAsks.last().bold);
     EXPECT_TRUE(p.fonts.coverageAsks.last().italic);
@@ -299,7 +300,7 @@ TEST_F(UnicodeWindow, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPa
 {
     p.printer.fontLists = {{"Arial", "Helvetica"}};
     open();
-    m().lstFonts->setCurrentRow(1);
+    m().mainPage->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
     ASSERT_TRUE(m().session.selection.NoScreenFont);
     enter(m().tabUnicode);
@@ -315,8 +316,8 @@ TEST_F(UnicodeWindow, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPa
     // the font that now counts as a screen font.
     enter(m().tabInstall);
     p.dialogs.shown.clear();
-    m().lstFonts->setCurrentRow(1);
-    m().lstFontsClick();
+    m().mainPage->lstFonts->setCurrentRow(1);
+    m().mainPage->lstFontsClick();
     enter(m().tabUnicode);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabUnicode);
     EXPECT_TRUE(p.dialogs.shown.isEmpty());

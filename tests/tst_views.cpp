@@ -3,6 +3,7 @@
 #include "catalogue/FontMapPage.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
 #include "catalogue/SampleSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
@@ -94,14 +95,14 @@ protected:
     void enter(QWidget* page) { m().PageControl1->setCurrentWidget(page); }
     void selectRows(std::initializer_list<int> rows)
     {
-        m().lstFonts->clearSelection();
+        m().mainPage->lstFonts->clearSelection();
         for (int r : rows)
-            m().lstFonts->item(r)->setSelected(true);
+            m().mainPage->lstFonts->item(r)->setSelected(true);
     }
     void pickFont(int row)
     {
-        m().lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        m().lstFontsClick();
+        m().mainPage->lstFonts->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        m().mainPage->lstFontsClick();
     }
     RecordingSurface paintAll()
     {
@@ -425,7 +426,7 @@ TEST_F(ViewsTest, SymbolFaceShowsItsOwnGlyphs)
     enter(m().tabFontMap);
     EXPECT_EQ(shownAs(3, 0), QString(QChar(0x20AC)));
     enter(m().tabMain);
-    pickFont(m().lstFonts->row(m().lstFonts->findItems("Symbolic", Qt::MatchExactly).first()));
+    pickFont(m().mainPage->lstFonts->row(m().mainPage->lstFonts->findItems("Symbolic", Qt::MatchExactly).first()));
     enter(m().tabFontMap);
     EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), QString(QChar(0xF041)));
     EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  65  A");
@@ -568,7 +569,7 @@ TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
     open(96);
     m().session.texts.HeadingFontName = "Heading Face";
     m().editPage->txtSample->setText("Pack my box");
-    m().chkSampleBold->click();
+    m().mainPage->chkSampleBold->click();
     selectRows({0, 1});
     const RecordingSurface drawn = paintAll();
     ASSERT_EQ(drawn.lines.size(), 4);
@@ -600,7 +601,7 @@ protected:
     void openAllSelected(double ppi)
     {
         open(ppi);
-        m().lstFonts->selectAll();
+        m().mainPage->lstFonts->selectAll();
         enter(m().tabShowAll);
     }
 };
@@ -722,7 +723,7 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
 {
     useFonts({"DejaVu Sans", "DejaVu Serif"});
     open(96);
-    m().lstFonts->selectAll();
+    m().mainPage->lstFonts->selectAll();
     enter(m().tabShowAll);
     const QImage before = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     m().editPage->txtSample->setText("Sphinx of black quartz, judge my vow");
@@ -884,7 +885,7 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     const QString folder = QCoreApplication::applicationDirPath() + "/views-screenshots";
     QDir().mkpath(folder);
     pickFont(1); // DejaVu Serif
-    m().lstFonts->selectAll();
+    m().mainPage->lstFonts->selectAll();
 
     enter(m().tabLargeSample);
     const QImage large = m().largeSamplePage->samplePanel->grab().toImage();
@@ -897,7 +898,8 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     EXPECT_GT(inkedPixels(all), 2000);
 
     enter(m().tabMain);
-    pickFont(m().lstFonts->row(m().lstFonts->findItems("Standard Symbols PS", Qt::MatchExactly).first()));
+    pickFont(m().mainPage->lstFonts->row(
+        m().mainPage->lstFonts->findItems("Standard Symbols PS", Qt::MatchExactly).first()));
     enter(m().tabFontMap);
     const QImage symbolMap = m().tabFontMap->grab().toImage();
     symbolMap.save(folder + "/font-map-symbol.png");
