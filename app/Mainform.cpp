@@ -13,7 +13,6 @@
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "settings/EditSampleTextPage.h"
-#include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
 #include "widgets/WidgetFont.h"
