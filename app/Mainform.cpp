@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "platform/DesignFonts.h"
+#include "preview/PreviewInstallPage.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -112,6 +114,44 @@ Page* TfrmMain::pageOn(QWidget* tab) const
         if (page->tab() == tab)
             return page;
     return nullptr;
+}
+
+void TfrmMain::CreateInstallPage()
+{
+    previewInstallPage = new PreviewInstallPage(tabInstall, session, designLayout);
+    addPage(previewInstallPage);
+    connect(previewInstallPage, &PreviewInstallPage::wantsToBeShown, this,
+            [this] { setActivePageQuietly(tabInstall); });
+    connect(previewInstallPage->cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
+    lstSelected = previewInstallPage->lstSelected;
+    spnPreviewPrintSize = previewInstallPage->spnPreviewPrintSize;
+    PreviewFonts = previewInstallPage->PreviewFonts;
+    PreviewDir.bind(previewInstallPage->PreviewDir);
+    PreviewFontsDir.bind(previewInstallPage->PreviewFontsDir);
+    EnumBold.bind(previewInstallPage->EnumBold);
+    EnumItalic.bind(previewInstallPage->EnumItalic);
+}
+
+void TfrmMain::UnloadPreviewFonts()
+{
+    previewInstallPage->UnloadPreviewFonts();
+}
+
+int TfrmMain::StyleEnumProc(const FaceMetrics& face)
+{
+    return previewInstallPage->StyleEnumProc(face);
+}
+
+void TfrmMain::openFontPathsLater(const QStringList& paths)
+{
+    // Loading lets events run; a drop or the start must be over first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            buildLaterPages();
+            previewInstallPage->OpenFontPaths(paths);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::showError(const QString& message)
@@ -280,9 +320,6 @@ void TfrmMain::FormCreate()
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
-    PreviewFonts = new QListWidget(this);
-    PreviewFonts->setObjectName("PreviewFonts");
-    PreviewFonts->hide();
     session.places.FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
     session.places.FontsRegistryKey =
         platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
@@ -311,15 +348,11 @@ void TfrmMain::keepWindowPlacement()
 
 void TfrmMain::FormCreateLaterPages()
 {
-    QFont previewFont = memDispPreview->font();
-    previewFont.setPointSize(12);
-    memDispPreview->setFont(previewFont);
     setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
                                 "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
     FillFontMap();
     if (CurrCharPoints)
         setFontPointSize(pnlCurrChar, *CurrCharPoints);
-    setDir1Folder(platform.volumes->currentDrive());
 }
 
 void TfrmMain::FormShow()
@@ -356,9 +389,6 @@ void TfrmMain::FormShow()
 void TfrmMain::FormShowLaterPages()
 {
     memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
-    setMemoText(memDispPreview,
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
-    setPreviewSampleVisible(false);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
     grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
@@ -439,8 +469,6 @@ void TfrmMain::FormClose()
     keepWindowPlacement();
     for (Page* page : pageObjects)
         page->closing();
-    RemoveTempFont();
-    UnloadPreviewFonts();
     platform.help->closeWindow();
     platform.pump->endBusyCursor();
 }

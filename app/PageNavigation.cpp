@@ -15,17 +15,6 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
     if (leaving != tabInstall)
         return;
     platform.pump->beginBusyCursor();
-    lstPreview->clear();
-    lstPreview2->clear();
-    lstSelected->clear();
-    cmdPreview->setEnabled(File1->count() > 0);
-    for (QPushButton* button : {cmdInstall, cmdPreviewPrint, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll})
-        button->setEnabled(false);
-    lblPreviewSample->setText(tr("Sample"));
-    setPreviewSampleVisible(false);
-    UpdatePreviewCounts();
-    RemoveTempFont();
-    UnloadPreviewFonts();
     // Setting the index to itself makes the printer enumerate its fonts afresh.
     platform.printer->setPrinterIndex(platform.printer->printerIndex());
     LoadFontList();

@@ -5,7 +5,6 @@
 #include "app/Splash.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/Translations.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
 #include <cstdio>
@@ -70,8 +69,7 @@ int main(int argc, char** argv)
 
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     main.splash = splash;
-    new TfrmPrinting(main);   // owned by the main window
-    new TfrmInstalling(main); // owned by the main window
+    new TfrmPrinting(main); // owned by the main window
     // Nothing the first picture shows needs the About box: it is built just after, with
     // the pages the first picture does not show.
     std::unique_ptr<TfrmAbout> about;

@@ -5,7 +5,6 @@
 #include "ProcessMemory.h"
 #include "app/Mainform.h"
 #include "platform/LinuxPlatform.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,8 +54,7 @@ int runGlyphara(int argc, char** argv)
     LinuxPlatform platform;
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     // As the program starts: the About box is built after the first picture.
-    new TfrmPrinting(main);   // owned by the main window
-    new TfrmInstalling(main); // owned by the main window
+    new TfrmPrinting(main); // owned by the main window
     main.show();
     main.repaint();
     reportReady();

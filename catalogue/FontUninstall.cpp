@@ -76,8 +76,7 @@ void TfrmMain::Uninstall1Click()
         return;
     platform.pump->beginBusyCursor();
     // The preview's fonts may be these files; they are withdrawn before the files go.
-    RemoveTempFont();
-    UnloadPreviewFonts();
+    emit session.selection.aboutToRemoveFontFiles();
     const QString failure = UninstallFontFiles(files);
     if (failure.isEmpty()) {
         platform.fonts->refresh();

@@ -40,4 +40,6 @@ signals:
     // An installation ended: the Main page marks its first entry and shows the count, as
     // the install command does.
     void installEnded();
+    // Installed font files are about to be deleted: whoever has added one withdraws it first.
+    void aboutToRemoveFontFiles();
 };
