@@ -4,7 +4,10 @@
 #include "app/SharedAccelerators.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "preview/PreviewInstallPage.h"
 #include "widgets/FaceFont.h"
@@ -15,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,7 +28,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -154,6 +155,18 @@ void TfrmMain::openFontPathsLater(const QStringList& paths)
         Qt::QueuedConnection);
 }
 
+void TfrmMain::CreateLargeSamplePage()
+{
+    largeSamplePage = new LargeSamplePage(tabLargeSample, session, designLayout);
+    addPage(largeSamplePage);
+}
+
+void TfrmMain::CreateFontMapPage()
+{
+    fontMapPage = new FontMapPage(tabFontMap, session, designLayout);
+    addPage(fontMapPage);
+}
+
 void TfrmMain::showError(const QString& message)
 {
     platform.dialogs->messageDlg(message, MsgType::Error, MsgButtons::Ok);
@@ -233,6 +246,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
     return pages;
 }
 
+void TfrmMain::CreateUnicodePage()
+{
+    unicodePage = new UnicodePage(tabUnicode, session, designLayout);
+    addPage(unicodePage);
+}
+
 void TfrmMain::buildLaterPages()
 {
     if (!laterPagesPending)
@@ -249,7 +268,6 @@ void TfrmMain::buildLaterPages()
     for (const PageDesign& design : pages)
         if (!design.neededAtFirstPaint)
             (this->*design.create)();
-    FormCreateLaterPages();
     if (shown)
         FormShowLaterPages();
     if (currentIsLater)
@@ -323,8 +341,6 @@ void TfrmMain::FormCreate()
     session.places.FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
     session.places.FontsRegistryKey =
         platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
-    if (!laterPagesPending)
-        FormCreateLaterPages();
     if (platform.screen->width() <= 800)
         move(0, 0);
     restoreWindowPlacement();
@@ -344,15 +360,6 @@ void TfrmMain::keepWindowPlacement()
 {
     // Losing the size is no reason to hold up closing: the next start opens at the design size.
     writeWindowPlacement(*platform.profile, settingsPath(), {normalGeometry(), isMaximized()});
-}
-
-void TfrmMain::FormCreateLaterPages()
-{
-    setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
-                                "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
-    FillFontMap();
-    if (CurrCharPoints)
-        setFontPointSize(pnlCurrChar, *CurrCharPoints);
 }
 
 void TfrmMain::FormShow()
@@ -388,9 +395,7 @@ void TfrmMain::FormShow()
 // The later pages' part of the first show: it needs the settings.
 void TfrmMain::FormShowLaterPages()
 {
-    memLargeSample->setPlainText(memLargeSample->toPlainText() + session.texts.sample);
     PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
-    grdFontMap->verticalHeader()->setDefaultSectionSize((grdFontMap->height() - 6) / 7);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

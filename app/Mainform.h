@@ -22,15 +22,17 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
 class QTabWidget;
 class QTextEdit;
 class QLineEdit;
 class QProgressBar;
+class FontMapPage;
+class LargeSamplePage;
+class PreviewInstallPage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
-class PreviewInstallPage;
+class UnicodePage;
 struct TFontData;
 struct PrintJobBasics;
 
@@ -229,59 +231,15 @@ public:
     QString UninstallRefusal(const QString& family, const QList<FaceDetails>& faces) const;
     QString UninstallFontFiles(const QStringList& files);
 
-    // Large Sample and Font Map pages (catalogue/ScreenViews.cpp)
-    QLabel* lblLargeSample = nullptr;
-    QLabel* Label2 = nullptr;
-    SpinEdit* spnLargeSample = nullptr;
-    QCheckBox* chkLargeBold = nullptr;
-    QCheckBox* chkLargeItalic = nullptr;
-    QFrame* Panel4 = nullptr;
-    QTextEdit* memLargeSample = nullptr;
-    QLabel* lblGridHeading = nullptr;
-    QFrame* Panel6 = nullptr;
-    QTableWidget* grdFontMap = nullptr;
-    class ByteGlyphDelegate* grdFontMapGlyphs = nullptr;
-    // Whether the map's face keeps its glyphs at U+F000 + code.
-    bool FontMapSymbolFace = false;
-    QLabel* pnlCurrChar = nullptr;
-    // The current-character size the last listed face of the current font asks for.
-    std::optional<int> CurrCharPoints;
-    QLabel* lblCurrChar = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QCheckBox* chkGridBold = nullptr;
-    QCheckBox* chkGridItalic = nullptr;
+    // Large Sample and Font Map pages (catalogue/LargeSamplePage.cpp, catalogue/FontMapPage.cpp)
+    LargeSamplePage* largeSamplePage = nullptr;
+    FontMapPage* fontMapPage = nullptr;
     void CreateLargeSamplePage();
     void CreateFontMapPage();
-    void FillFontMap();
-    void ShowFontMap();
-    void spnLargeSampleChange();
-    void chkLargeBoldClick();
-    void chkLargeItalicClick();
-    void grdFontMapClick();
-    void chkGridBoldClick();
-    void chkGridItalicClick();
 
     // Unicode page (catalogue/UnicodePage.cpp)
-    QLabel* lblUnicodeHeading = nullptr;
-    QLabel* lblUnicodeBlock = nullptr;
-    QComboBox* cboUnicodeBlock = nullptr;
-    QLabel* lblUnicodeSearch = nullptr;
-    QLineEdit* txtUnicodeSearch = nullptr;
-    class UnicodeGrid* grdUnicode = nullptr;
-    QLabel* pnlUnicodeChar = nullptr;
-    QLabel* lblUnicodeCode = nullptr;
-    QLabel* lblUnicodeDecimal = nullptr;
-    QLabel* lblUnicodeName = nullptr;
-    QLabel* lblUnicodeBlockName = nullptr;
-    QLabel* lblUnicodeCount = nullptr;
-    QLabel* lblUnicodeFound = nullptr;
-    QLabel* lblUnicodeHint = nullptr;
+    UnicodePage* unicodePage = nullptr;
     void CreateUnicodePage();
-    void ShowUnicodePage();
-    void grdUnicodeClick();
-    void cboUnicodeBlockChange();
-    void txtUnicodeSearchEnter();
-    void CopyUnicodeCharacter();
 
     // Show All Selected page (catalogue/ShowAllSelected.cpp)
     QLabel* Label4 = nullptr;
@@ -405,7 +363,6 @@ private:
     static const std::vector<PageDesign>& pageDesigns();
     void CreateMenu();
     void CreatePages();
-    void FormCreateLaterPages();
     void FormShowLaterPages();
     void watchForLaterPages(QObject* watched, QEvent* event);
     bool laterPagesPending = false;

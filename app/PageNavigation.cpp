@@ -1,6 +1,5 @@
 // What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
-#include "widgets/WidgetFont.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,15 +39,6 @@ void TfrmMain::PageControl1Change()
         entered->entered();
     if (page == tabMain) {
         lstFonts->setFocus();
-    } else if (page == tabLargeSample) {
-        lblLargeSample->setText(session.selection.CurrentFontName);
-        lblLargeSample->adjustSize();
-        setFontFace(memLargeSample, session.selection.CurrentFontName);
-        setFontPointSize(memLargeSample, spnLargeSample->value());
-    } else if (page == tabFontMap) {
-        ShowFontMap();
-    } else if (page == tabUnicode) {
-        ShowUnicodePage();
     } else if (page == tabShowAll) {
         ScrollBox1->verticalScrollBar()->setValue(0);
     }

@@ -11,6 +11,7 @@
 #include "GoalRow.h"
 #include "ProcessMemory.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/SymbolFaces.h"
 #include "platform/SystemPrinter.h"
 #include "printing/CharacterChartPrintout.h"
 #include "printing/FullPageSamplePrintout.h"

@@ -5,6 +5,7 @@
 // fonts-noto-cjk give the default families).
 #include "TestPlatform.h"
 #include "catalogue/UnicodeGrid.h"
+#include "catalogue/UnicodePage.h"
 #include "catalogue/UnicodeSearch.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtScreen.h"
@@ -32,9 +33,9 @@ double milliseconds(const QElapsedTimer& timer)
 // A scroll as far as the screen shows it: the grid's paint, not the idle work after it.
 void scrollByPage(TfrmMain& m)
 {
-    QScrollBar* bar = m.grdUnicode->verticalScrollBar();
+    QScrollBar* bar = m.unicodePage->grdUnicode->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
-    m.grdUnicode->viewport()->repaint();
+    m.unicodePage->grdUnicode->viewport()->repaint();
 }
 
 // Counts the grid's paints, so each figure is known to include one.
@@ -57,7 +58,7 @@ void benchFamily(TfrmMain& m, const QString& family)
     m.lstFonts->setCurrentItem(items.first());
     m.lstFontsClick();
     PaintCounter counter;
-    m.grdUnicode->viewport()->installEventFilter(&counter);
+    m.unicodePage->grdUnicode->viewport()->installEventFilter(&counter);
 
     const int visits = 10;
     std::vector<double> entries;
@@ -73,15 +74,15 @@ void benchFamily(TfrmMain& m, const QString& family)
         if (counter.paints == paints)
             std::printf("  (entry %d painted nothing)\n", i);
     }
-    const UnicodeCoverage& coverage = m.grdUnicode->coverage();
+    const UnicodeCoverage& coverage = m.unicodePage->grdUnicode->coverage();
     std::printf("%s: %d characters in %zu blocks, grid %d px high\n", qPrintable(family), coverage.size(),
-                coverage.blocks().size(), m.grdUnicode->layout().height());
+                coverage.blocks().size(), m.unicodePage->grdUnicode->layout().height());
     std::printf("  entering the page, first of %d   %8.1f ms\n", visits, entries.front());
     std::printf("  entering the page, median of %d  %8.1f ms (max %.1f), %.2f of the 100 ms reference\n", visits,
                 median(entries), *std::max_element(entries.begin(), entries.end()), median(entries) / 100);
 
     // Each scroll lands on rows never drawn before: their glyphs are rasterised afresh.
-    QScrollBar* bar = m.grdUnicode->verticalScrollBar();
+    QScrollBar* bar = m.unicodePage->grdUnicode->verticalScrollBar();
     const int steps = 40;
     const int stride = bar->maximum() / (steps + 1);
     std::vector<double> scrolls;
@@ -89,7 +90,7 @@ void benchFamily(TfrmMain& m, const QString& family)
     for (int i = 0; i < steps; ++i) {
         // Painted at once, with no idle moment to draw the next page ahead.
         bar->setValue(stride * i);
-        m.grdUnicode->viewport()->repaint();
+        m.unicodePage->grdUnicode->viewport()->repaint();
         const int paints = counter.paints;
         QElapsedTimer timer;
         timer.start();
@@ -109,7 +110,7 @@ void benchFamily(TfrmMain& m, const QString& family)
         idle.start();
         do
             QCoreApplication::processEvents();
-        while (m.grdUnicode->prefetching() && idle.elapsed() < 2000);
+        while (m.unicodePage->grdUnicode->prefetching() && idle.elapsed() < 2000);
         QElapsedTimer timer;
         timer.start();
         scrollByPage(m);
@@ -135,7 +136,7 @@ void benchFamily(TfrmMain& m, const QString& family)
     timer.start();
     const UnicodeFind none = findUnicodeCharacter(coverage, "no such words", 0);
     std::printf("  search through every name, no match %8.1f ms (%s)\n", milliseconds(timer), qPrintable(none.problem));
-    m.grdUnicode->viewport()->removeEventFilter(&counter);
+    m.unicodePage->grdUnicode->viewport()->removeEventFilter(&counter);
 }
 }
 

@@ -218,10 +218,6 @@ int TfrmMain::FontInfoEnumProc(const FaceMetrics& face)
     else if (face.charSet == OEM_CHARSET)
         session.selection.FontTypeName = tr("Raster");
     session.selection.currentFaceIsSymbol = face.charSet == SYMBOL_CHARSET;
-    CurrCharPoints = face.charSet == SYMBOL_CHARSET ? 20 : 30;
-    // The Font Map may be built after the start's first pick: it takes the size then.
-    if (pnlCurrChar)
-        setFontPointSize(pnlCurrChar, *CurrCharPoints);
     return 1;
 }
 

@@ -30,10 +30,9 @@ QString describe(char32_t code)
 }
 }
 
-UnicodeGrid::UnicodeGrid(int columns, int cellWidth_, int cellHeight_, int headingHeight_, QWidget* parent)
-    : QAbstractScrollArea(parent), columnCount(columns), cellWidth(cellWidth_), cellHeight(cellHeight_),
-      headingHeight(headingHeight_),
-      cells(std::make_unique<UnicodeGridLayout>(characters, columns, cellWidth_, cellHeight_, headingHeight_))
+UnicodeGrid::UnicodeGrid(int cellWidth_, int cellHeight_, int headingHeight_, QWidget* parent)
+    : QAbstractScrollArea(parent), cellWidth(cellWidth_), cellHeight(cellHeight_), headingHeight(headingHeight_),
+      cells(std::make_unique<UnicodeGridLayout>(characters, columnCount, cellWidth_, cellHeight_, headingHeight_))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(gridAccessible), true);
     Q_UNUSED(factoryInstalled);
@@ -47,6 +46,7 @@ UnicodeGrid::UnicodeGrid(int columns, int cellWidth_, int cellHeight_, int headi
 void UnicodeGrid::setCoverage(UnicodeCoverage coverage, const QFont& glyphFont)
 {
     characters = std::move(coverage);
+    columnCount = fittingColumns();
     cells = std::make_unique<UnicodeGridLayout>(characters, columnCount, cellWidth, cellHeight, headingHeight);
     viewport()->setFont(glyphFont);
     current = characters.size() > 0 ? 0 : -1;
@@ -116,9 +116,29 @@ int UnicodeGrid::visibleRows() const
     return qMax(1, viewport()->height() / cellHeight);
 }
 
+int UnicodeGrid::fittingColumns() const
+{
+    return qMax(1, (contentsRect().width() - verticalScrollBar()->sizeHint().width()) / cellWidth);
+}
+
+void UnicodeGrid::fitColumns()
+{
+    const int columns = fittingColumns();
+    if (columns == columnCount)
+        return;
+    columnCount = columns;
+    cells = std::make_unique<UnicodeGridLayout>(characters, columnCount, cellWidth, cellHeight, headingHeight);
+    prefetchedTop = -1;
+    updateScrollRange();
+    if (current >= 0)
+        scrollIntoView(cells->cellRect(current));
+    viewport()->update();
+}
+
 void UnicodeGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    fitColumns();
     updateScrollRange();
 }
 
@@ -137,7 +157,9 @@ void UnicodeGrid::paintEvent(QPaintEvent* event)
     painter.setFont(headingFont);
     const auto& runs = characters.blocks();
     for (int run = cells->runAtHeight(exposed.top()); run < int(runs.size()); ++run) {
-        const QRect heading = cells->headingRect(run);
+        QRect heading = cells->headingRect(run);
+        // The cells may leave less than a column free at the right; the heading spans it.
+        heading.setWidth(qMax(heading.width(), viewport()->width()));
         if (heading.top() > exposed.bottom())
             break;
         if (!heading.intersects(exposed))

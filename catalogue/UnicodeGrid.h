@@ -1,5 +1,5 @@
 // The Unicode page's character grid: a scrolled view over a face's coverage that
-// draws only the headings and cells in sight.
+// draws only the headings and cells in sight, in as many columns as its width holds.
 #pragma once
 #include "catalogue/UnicodeCoverage.h"
 #include "catalogue/UnicodeGridLayout.h"
@@ -10,7 +10,7 @@
 class UnicodeGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    UnicodeGrid(int columns, int cellWidth, int cellHeight, int headingHeight, QWidget* parent = nullptr);
+    UnicodeGrid(int cellWidth, int cellHeight, int headingHeight, QWidget* parent = nullptr);
     // Shows these characters in this font; the first becomes current without a signal.
     void setCoverage(UnicodeCoverage characters, const QFont& glyphFont);
     const UnicodeCoverage& coverage() const { return characters; }
@@ -39,12 +39,17 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The columns whole cells fill beside the scroll bar, from the grid's own size: a
+    // hidden grid's viewport is laid out only when it shows.
+    int fittingColumns() const;
+    // Lays the cells out again in the columns the width holds, the current one kept in view.
+    void fitColumns();
     void updateScrollRange();
     void scrollIntoView(const QRect& rect);
     int visibleRows() const;
     void schedulePrefetch();
     void announceCurrent();
-    int columnCount;
+    int columnCount = 1;
     int cellWidth;
     int cellHeight;
     int headingHeight;

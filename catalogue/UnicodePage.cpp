@@ -1,24 +1,25 @@
 // The Unicode page: every character of the current font by block, found by name or
 // code, shown enlarged with its code, name and block, and copied to the clipboard.
-#include "app/Mainform.h"
+#include "catalogue/UnicodePage.h"
 #include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodeSearch.h"
 #include "platform/SymbolFaces.h"
 #include "platform/UnicodeData.h"
+#include "session/Session.h"
+#include "widgets/DesignLayout.h"
 #include "widgets/FaceFont.h"
 #include "widgets/WidgetBuilders.h"
 #include "widgets/WidgetFont.h"
-#include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
-constexpr int kGridColumns = 16;
+constexpr int kDesignColumns = 16;
 constexpr int kCellSize = 30;
 constexpr int kHeadingHeight = 22;
 constexpr int kGridPointSize = 14;
@@ -33,46 +34,64 @@ QLabel* plainLabel(const char* name, QWidget* parent)
 }
 }
 
-void TfrmMain::CreateUnicodePage()
+UnicodePage::UnicodePage(QWidget* tab, Session& session_, DesignLayout& layout) : Page(tab), session(session_)
 {
-    QWidget* page = tabUnicode;
+    createTopRow(layout);
+    createGrid(layout);
+    createDetails(layout);
+}
+
+void UnicodePage::createTopRow(DesignLayout& layout)
+{
+    QWidget* page = tab();
     lblUnicodeHeading = plainLabel("lblUnicodeHeading", page);
     lblUnicodeHeading->setText(tr("Font Name"));
     lblUnicodeHeading->setWordWrap(false);
-    setBoldPixelFont(lblUnicodeHeading, scaled(20));
-    place(lblUnicodeHeading, 8, 10, 755, 28);
+    setBoldPixelFont(lblUnicodeHeading, layout.scaled(20));
+    layout.place(lblUnicodeHeading, 8, 10, 755, 28, Grow::Wide);
 
     lblUnicodeBlock = label("lblUnicodeBlock", tr("Bloc&k:"), page);
-    place(lblUnicodeBlock, 8, 48, 48, 22);
+    layout.place(lblUnicodeBlock, 8, 48, 48, 22);
     cboUnicodeBlock = new QComboBox(page);
     cboUnicodeBlock->setObjectName("cboUnicodeBlock");
     cboUnicodeBlock->setAccessibleName(tr("Block"));
     cboUnicodeBlock->setMaxVisibleItems(20);
-    place(cboUnicodeBlock, 58, 44, 300, 26);
+    layout.place(cboUnicodeBlock, 58, 44, 300, 26);
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);
-    connect(cboUnicodeBlock, &QComboBox::currentIndexChanged, this, &TfrmMain::cboUnicodeBlockChange);
+    connect(cboUnicodeBlock, &QComboBox::currentIndexChanged, this, &UnicodePage::cboUnicodeBlockChange);
 
     lblUnicodeSearch = label("lblUnicodeSearch", tr("Fi&nd:"), page);
-    place(lblUnicodeSearch, 372, 48, 40, 22);
+    layout.place(lblUnicodeSearch, 372, 48, 40, 22);
     txtUnicodeSearch = new QLineEdit(page);
     txtUnicodeSearch->setObjectName("txtUnicodeSearch");
     txtUnicodeSearch->setAccessibleName(tr("Find"));
     txtUnicodeSearch->setPlaceholderText(tr("euro sign, U+20AC, 8364 or \u20AC"));
-    place(txtUnicodeSearch, 414, 44, 349, 26);
+    // It ends where the details end, and follows them to the right edge.
+    layout.place(txtUnicodeSearch, 414, 44, 349, 26, Grow::Wide);
     lblUnicodeSearch->setBuddy(txtUnicodeSearch);
-    connect(txtUnicodeSearch, &QLineEdit::returnPressed, this, &TfrmMain::txtUnicodeSearchEnter);
+    connect(txtUnicodeSearch, &QLineEdit::returnPressed, this, &UnicodePage::txtUnicodeSearchEnter);
+}
 
-    grdUnicode = new UnicodeGrid(kGridColumns, scaled(kCellSize), scaled(kCellSize), scaled(kHeadingHeight), page);
+void UnicodePage::createGrid(DesignLayout& layout)
+{
+    const int cell = layout.scaled(kCellSize);
+    grdUnicode = new UnicodeGrid(cell, cell, layout.scaled(kHeadingHeight), tab());
     grdUnicode->setObjectName("grdUnicode");
     grdUnicode->setAccessibleName(tr("Characters"));
-    const int gridWidth = kGridColumns * scaled(kCellSize) + 2 * grdUnicode->frameWidth() +
-                          grdUnicode->verticalScrollBar()->sizeHint().width();
-    grdUnicode->setGeometry(scaled(8), scaled(78), gridWidth, scaled(402));
-    connect(grdUnicode, &UnicodeGrid::currentChanged, this, &TfrmMain::grdUnicodeClick);
-    connect(grdUnicode, &UnicodeGrid::copyRequested, this, &TfrmMain::CopyUnicodeCharacter);
+    // Sixteen columns exactly at the design size; more as the window widens.
+    const int gridWidth =
+        kDesignColumns * cell + 2 * grdUnicode->frameWidth() + grdUnicode->verticalScrollBar()->sizeHint().width();
+    grdUnicode->setGeometry(layout.scaled(8), layout.scaled(78), gridWidth, layout.scaled(402));
+    layout.anchor(grdUnicode, Grow::Both);
+    connect(grdUnicode, &UnicodeGrid::currentChanged, this, &UnicodePage::grdUnicodeClick);
+    connect(grdUnicode, &UnicodeGrid::copyRequested, this, &UnicodePage::CopyUnicodeCharacter);
+}
 
-    const int right = grdUnicode->geometry().right() + scaled(12);
-    const int rightWidth = scaled(763) - right;
+void UnicodePage::createDetails(DesignLayout& layout)
+{
+    QWidget* page = tab();
+    const int right = grdUnicode->geometry().right() + layout.scaled(12);
+    const int rightWidth = layout.scaled(763) - right;
     pnlUnicodeChar = plainLabel("pnlUnicodeChar", page);
     pnlUnicodeChar->setAccessibleName(tr("Current character"));
     pnlUnicodeChar->setWordWrap(false);
@@ -82,35 +101,44 @@ void TfrmMain::CreateUnicodePage()
     pnlUnicodeChar->setBackgroundRole(QPalette::Base);
     pnlUnicodeChar->setForegroundRole(QPalette::Text);
     pnlUnicodeChar->setAutoFillBackground(true);
-    pnlUnicodeChar->setGeometry(right, scaled(78), rightWidth, scaled(150));
+    pnlUnicodeChar->setGeometry(right, layout.scaled(78), rightWidth, layout.scaled(150));
+    layout.anchor(pnlUnicodeChar, Grow::Right);
     struct Line {
         QLabel** label;
         const char* name;
         int top;
         int height;
+        // The character's details stay beside the top of the grid; the page's counts
+        // and messages beside its foot.
+        Growth growth;
     };
     const Line lines[] = {
-        {&lblUnicodeCode, "lblUnicodeCode", 236, 24},   {&lblUnicodeDecimal, "lblUnicodeDecimal", 262, 20},
-        {&lblUnicodeName, "lblUnicodeName", 284, 36},   {&lblUnicodeBlockName, "lblUnicodeBlockName", 322, 36},
-        {&lblUnicodeCount, "lblUnicodeCount", 360, 20}, {&lblUnicodeFound, "lblUnicodeFound", 382, 50},
-        {&lblUnicodeHint, "lblUnicodeHint", 434, 46},
+        {&lblUnicodeCode, "lblUnicodeCode", 236, 24, Grow::Right},
+        {&lblUnicodeDecimal, "lblUnicodeDecimal", 262, 20, Grow::Right},
+        {&lblUnicodeName, "lblUnicodeName", 284, 36, Grow::Right},
+        {&lblUnicodeBlockName, "lblUnicodeBlockName", 322, 36, Grow::Right},
+        {&lblUnicodeCount, "lblUnicodeCount", 360, 20, Grow::RightDown},
+        {&lblUnicodeFound, "lblUnicodeFound", 382, 50, Grow::RightDown},
+        {&lblUnicodeHint, "lblUnicodeHint", 434, 46, Grow::RightDown},
     };
     for (const Line& line : lines) {
         *line.label = plainLabel(line.name, page);
-        (*line.label)->setGeometry(right, scaled(line.top), rightWidth, scaled(line.height));
+        (*line.label)->setGeometry(right, layout.scaled(line.top), rightWidth, layout.scaled(line.height));
+        layout.anchor(*line.label, line.growth);
     }
-    setBoldPixelFont(lblUnicodeCode, scaled(18));
+    setBoldPixelFont(lblUnicodeCode, layout.scaled(18));
     setFontBold(lblUnicodeName, true);
     lblUnicodeHint->setText(tr("Ctrl+C or a double click copies the character."));
 }
 
-void TfrmMain::ShowUnicodePage()
+void UnicodePage::entered()
 {
-    lblUnicodeHeading->setText(session.selection.CurrentFontName);
+    const QString& family = session.selection.CurrentFontName;
+    lblUnicodeHeading->setText(family);
     const bool bold = session.style.bold;
     const bool italic = session.style.italic;
-    UnicodeCoverage coverage(platform.fonts->characterCoverage(session.selection.CurrentFontName, bold, italic),
-                             isSymbolFace(*platform.fonts, session.selection.CurrentFontName));
+    FontServices& fonts = *session.platform.fonts;
+    UnicodeCoverage coverage(fonts.characterCoverage(family, bold, italic), isSymbolFace(fonts, family));
     const int count = coverage.size();
     const int blocks = int(coverage.blocks().size());
     {
@@ -121,10 +149,9 @@ void TfrmMain::ShowUnicodePage()
     }
     {
         const QSignalBlocker quiet(grdUnicode);
-        grdUnicode->setCoverage(std::move(coverage),
-                                faceFont(session.selection.CurrentFontName, kGridPointSize, bold, italic));
+        grdUnicode->setCoverage(std::move(coverage), faceFont(family, kGridPointSize, bold, italic));
     }
-    pnlUnicodeChar->setFont(faceFont(session.selection.CurrentFontName, kEnlargedPointSize, bold, italic));
+    pnlUnicodeChar->setFont(faceFont(family, kEnlargedPointSize, bold, italic));
     lblUnicodeCount->setText((blocks == 1 ? tr("Characters: %1 in %2 block") : tr("Characters: %1 in %2 blocks"))
                                  .arg(QLocale().toString(count), QString::number(blocks)));
     lblUnicodeFound->clear();
@@ -137,7 +164,7 @@ void TfrmMain::ShowUnicodePage()
     grdUnicodeClick();
 }
 
-void TfrmMain::grdUnicodeClick()
+void UnicodePage::grdUnicodeClick()
 {
     const int index = grdUnicode->currentIndex();
     if (index < 0) {
@@ -157,12 +184,12 @@ void TfrmMain::grdUnicodeClick()
     cboUnicodeBlock->setCurrentIndex(run);
 }
 
-void TfrmMain::cboUnicodeBlockChange()
+void UnicodePage::cboUnicodeBlockChange()
 {
     grdUnicode->showRun(cboUnicodeBlock->currentIndex());
 }
 
-void TfrmMain::txtUnicodeSearchEnter()
+void UnicodePage::txtUnicodeSearchEnter()
 {
     const UnicodeFind found =
         findUnicodeCharacter(grdUnicode->coverage(), txtUnicodeSearch->text(), grdUnicode->currentIndex());
@@ -171,7 +198,7 @@ void TfrmMain::txtUnicodeSearchEnter()
         grdUnicode->setCurrentIndex(found.index);
 }
 
-void TfrmMain::CopyUnicodeCharacter()
+void UnicodePage::CopyUnicodeCharacter()
 {
     if (grdUnicode->currentIndex() < 0)
         return;

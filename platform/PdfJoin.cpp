@@ -10,6 +10,16 @@
 #include <qpdf/QPDFWriter.hh>
 #include <vector>
 
+namespace {
+// The joined file says what made it, as its parts do: their document information goes with it.
+void keepDocumentInfo(QPDF& joined, QPDF& source)
+{
+    QPDFObjectHandle info = source.getTrailer().getKey("/Info");
+    if (info.isDictionary() && info.isIndirect())
+        joined.getTrailer().replaceKey("/Info", joined.copyForeignObject(info));
+}
+}
+
 void joinPdfs(const QStringList& inputs, const QString& output)
 {
     const QByteArray target = QFile::encodeName(output);
@@ -23,6 +33,8 @@ void joinPdfs(const QStringList& inputs, const QString& output)
         for (const QString& input : inputs) {
             auto source = std::make_unique<QPDF>();
             source->processFile(QFile::encodeName(input).constData());
+            if (sources.empty())
+                keepDocumentInfo(joined, *source);
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) {
                 joinedPages.addPage(page, false);
                 ++pages;

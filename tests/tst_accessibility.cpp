@@ -1,6 +1,7 @@
 // The accessibility tree of every page and dialog: each focusable control has a role
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
+#include "catalogue/LargeSamplePage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -131,7 +132,7 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
     } cases[] = {
         {m().tabMain, m().spnPointSize, "Size", 12, 4, 20},
         {m().tabMain, m().spnSampleSize, "Size", 11, 4, 60},
-        {m().tabLargeSample, m().spnLargeSample, "Point Size", 24, 4, 60},
+        {m().tabLargeSample, m().largeSamplePage->spnLargeSample, "Point Size", 24, 4, 60},
         {m().tabShowAll, m().spnSelected, "Point Size", 12, 4, 60},
         {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},
         {m().tabInstall, m().spnPreviewPrintSize, "Print Size", 11, 4, 20},

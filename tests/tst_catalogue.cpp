@@ -1,5 +1,6 @@
 // The Main page: sorting, screen and printer-resident fonts, styles, font type, selection and sample options.
 #include "TestPlatform.h"
+#include "catalogue/FontMapPage.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
@@ -133,7 +134,7 @@ TEST(Catalogue, TypeFollowsTheLastFaceAndSymbolSizesThePanel)
         TestWindow w(p);
         clickRow(w->lstFonts, 1);
         EXPECT_EQ(w->lblFontType->text(), "Font Type: " + c.type) << c.type.toStdString();
-        EXPECT_EQ(w->pnlCurrChar->font().pointSize(), c.panelPoints);
+        EXPECT_EQ(w->fontMapPage->pnlCurrChar->font().pointSize(), c.panelPoints);
     }
 }
 

@@ -316,14 +316,14 @@ TEST_F(RealDetails, FollowTheChosenFaceIncludingTypeOneAndCollectionFaces)
     EXPECT_TRUE(d->txtDetailsVersion->text().isEmpty());
     EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(type1, 0));
 
-    const QString cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    if (!QFile::exists(cjk))
-        GTEST_SKIP() << "no CJK collection installed";
-    d = detailsOf("Noto Sans CJK KR");
-    EXPECT_EQ(d->txtDetailsFile->text(), cjk);
+    // The test set-up installs this collection; its second face is the Mono family.
+    const QString collection = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    ASSERT_TRUE(QFile::exists(collection));
+    d = detailsOf("WenQuanYi Micro Hei Mono");
+    EXPECT_EQ(d->txtDetailsFile->text(), collection);
     const int current = d->grdFaces->currentRow();
     EXPECT_TRUE(d->txtDetailsVersion->text().startsWith("Version"));
-    EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(cjk, 1));
+    EXPECT_EQ(d->txtDetailsCharacters->text().toInt(), charsetSize(collection, 1));
     EXPECT_EQ(d->grdFaces->item(current, 2)->text(), d->txtDetailsCharacters->text());
 }
 

@@ -1,5 +1,7 @@
 // Every function by keyboard: Tab order out of the samples, accelerators, number boxes.
 #include "app/SharedAccelerators.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "preview/DirectoryList.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
@@ -62,7 +64,7 @@ TEST_F(KeyboardWindow, TabLeavesEverySampleBoxWithoutTypingIntoIt)
         QWidget* next;
     } cases[] = {
         {m().tabMain, m().memDispFont, m().spnPointSize},
-        {m().tabLargeSample, m().memLargeSample, nullptr},
+        {m().tabLargeSample, m().largeSamplePage->memLargeSample, nullptr},
         {m().tabInstall, m().memDispPreview, nullptr},
     };
     for (const Case& c : cases) {
@@ -148,8 +150,9 @@ TEST_F(KeyboardWindow, APageControlWinsOverTheTabThatSharesItsAccelerator)
     } cases[] = {
         {m().tabMain, 'l', [this] { return m().session.selection.SelectedCount == m().session.selection.FontCount; },
          "Select All"},
-        {m().tabLargeSample, 'i', [this] { return m().chkLargeItalic->isChecked(); }, "Large Sample Italic"},
-        {m().tabFontMap, 'i', [this] { return m().chkGridItalic->isChecked(); }, "Font Map Italic"},
+        {m().tabLargeSample, 'i', [this] { return m().largeSamplePage->chkLargeItalic->isChecked(); },
+         "Large Sample Italic"},
+        {m().tabFontMap, 'i', [this] { return m().fontMapPage->chkGridItalic->isChecked(); }, "Font Map Italic"},
         {m().tabMain, 'u', [this] { return m().chkFullPage->isChecked(); }, "Full Page Sample"},
     };
     for (const Case& c : cases) {
@@ -276,32 +279,32 @@ TEST_F(KeyboardWindow, LargeSamplePageByKeyboard)
 {
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabLargeSample);
-    tabTo(m().spnLargeSample);
+    tabTo(m().largeSamplePage->spnLargeSample);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().memLargeSample->font().pointSize(), 25);
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->font().pointSize(), 25);
     alt('b');
     alt('i');
-    EXPECT_TRUE(m().memLargeSample->font().bold());
-    EXPECT_TRUE(m().memLargeSample->font().italic());
-    tabTo(m().memLargeSample);
+    EXPECT_TRUE(m().largeSamplePage->memLargeSample->font().bold());
+    EXPECT_TRUE(m().largeSamplePage->memLargeSample->font().italic());
+    tabTo(m().largeSamplePage->memLargeSample);
     press(Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(focused(), "xyz");
-    EXPECT_TRUE(m().memLargeSample->toPlainText().endsWith("xyz"));
+    EXPECT_TRUE(m().largeSamplePage->memLargeSample->toPlainText().endsWith("xyz"));
 }
 
 TEST_F(KeyboardWindow, FontMapPageByKeyboard)
 {
     alt('o');
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabFontMap);
-    tabTo(m().grdFontMap);
+    tabTo(m().fontMapPage->grdFontMap);
     press(Qt::Key_Right);
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  66  B");
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  66  B");
     press(Qt::Key_Down);
-    EXPECT_EQ(m().pnlCurrChar->text(), "b");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), "b");
     alt('b');
     alt('i');
-    EXPECT_TRUE(m().grdFontMap->font().bold());
-    EXPECT_TRUE(m().pnlCurrChar->font().italic());
+    EXPECT_TRUE(m().fontMapPage->grdFontMap->font().bold());
+    EXPECT_TRUE(m().fontMapPage->pnlCurrChar->font().italic());
 }
 
 TEST_F(KeyboardWindow, ShowAllSelectedPageByKeyboard)

@@ -2,6 +2,8 @@
 #include "TestPlatform.h"
 #include "TrueTypeBuilder.h"
 #include "app/About.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
@@ -46,10 +48,10 @@ namespace {
 QStringList drawnFaces(TfrmMain& w, TfrmAbout& about)
 {
     QStringList faces;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{&w, w.PageControl1, w.lblFonts, w.lstFonts, w.memDispFont, w.chkSampleItalic,
-                                         w.txt8Pt, w.findChild<QLabel*>("Label23"), w.memLargeSample, w.pnlCurrChar,
-                                         static_cast<QWidget*>(w.frmPrinting), about.Label1})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             &w, w.PageControl1, w.lblFonts, w.lstFonts, w.memDispFont, w.chkSampleItalic, w.txt8Pt,
+             w.findChild<QLabel*>("Label23"), w.largeSamplePage->memLargeSample, w.fontMapPage->pnlCurrChar,
+             static_cast<QWidget*>(w.frmPrinting), about.Label1})
         faces << widget->objectName() + ": " + QFontInfo(widget->font()).family();
     faces << "application: " + QFontInfo(QApplication::font()).family();
     return faces;
@@ -100,8 +102,8 @@ TEST(InterfaceFont, CaptionsDesignedBoldAreBold)
              w->findChild<QLabel*>("Label23"), w->findChild<QLabel*>("Label25"), w->cmdSaveText, w->lstFonts,
              w->lblFonts, w->lblStyles, w->cmdPrint, w->Label1, w->findChild<QLabel*>("Label5")})
         EXPECT_TRUE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{w->txt8Pt, w->txtPara, w->PageControl1, w->memLargeSample, w->pnlCurrChar})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             w->txt8Pt, w->txtPara, w->PageControl1, w->largeSamplePage->memLargeSample, w->fontMapPage->pnlCurrChar})
         EXPECT_FALSE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
 }
 
@@ -240,7 +242,7 @@ TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
         }
         EXPECT_GT(checked, 100);
         // The Show All Selected surface and the enlarged character are drawn white.
-        for (QWidget* surface : {w->pbxSelected, static_cast<QWidget*>(w->pnlCurrChar)})
+        for (QWidget* surface : {w->pbxSelected, static_cast<QWidget*>(w->fontMapPage->pnlCurrChar)})
             EXPECT_GE(contrast(surface->palette().color(QPalette::WindowText), Qt::white), 4.5)
                 << surface->objectName().toStdString();
     }

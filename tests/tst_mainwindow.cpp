@@ -1,6 +1,7 @@
 // The main window's frame and start state, page keys, closing, and the help window.
 #include "FileTools.h"
 #include "TestPlatform.h"
+#include "catalogue/LargeSamplePage.h"
 #include "platform/HelpWindow.h"
 #include "preview/PreviewItem.h"
 #include <QAction>
@@ -127,7 +128,7 @@ TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
     TestWindow w(p);
     EXPECT_EQ(w->session.texts.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(w->session.texts.SampleLines[1].size(), 60);
-    EXPECT_EQ(w->memLargeSample->toPlainText(),
+    EXPECT_EQ(w->largeSamplePage->memLargeSample->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
     const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};

@@ -2,6 +2,8 @@
 #include "MessageChecks.h"
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
+#include "catalogue/FontMapPage.h"
+#include "catalogue/LargeSamplePage.h"
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,15 +88,15 @@ TEST(Navigation, PrinterResidentFontIsRefusedLargeSampleAndFontMap)
     TestPlatform& p = chosen.p;
     TestWindow& w = *chosen.window;
     ASSERT_TRUE(w->session.selection.NoScreenFont);
-    const QString mapHeading = w->lblGridHeading->text();
+    const QString mapHeading = w->fontMapPage->lblGridHeading->text();
     for (QWidget* page : {w->tabLargeSample, w->tabFontMap}) {
         p.dialogs.shown.clear();
         switchTo(w.window.get(), page);
         EXPECT_EQ(w->PageControl1->currentWidget(), w->tabMain);
         EXPECT_TRUE(showedMessages(p.dialogs, {{kRefusal, MsgType::Information, MsgButtons::Ok}}));
     }
-    EXPECT_EQ(w->lblGridHeading->text(), mapHeading);
-    EXPECT_EQ(w->lblLargeSample->text(), "Font Name");
+    EXPECT_EQ(w->fontMapPage->lblGridHeading->text(), mapHeading);
+    EXPECT_EQ(w->largeSamplePage->lblLargeSample->text(), "Font Name");
 }
 
 TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
@@ -117,7 +119,7 @@ TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
     EXPECT_FALSE(w->session.selection.NoScreenFont);
     switchTo(w.window.get(), w->tabFontMap);
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabFontMap);
-    EXPECT_EQ(w->lblGridHeading->text(), "Helvetica");
+    EXPECT_EQ(w->fontMapPage->lblGridHeading->text(), "Helvetica");
 }
 
 TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
@@ -142,11 +144,11 @@ TEST(Navigation, EnteringPagesPreparesThem)
     TestWindow w(p);
     w->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
-    w->spnLargeSample->setValue(30);
+    w->largeSamplePage->spnLargeSample->setValue(30);
     switchTo(w.window.get(), w->tabLargeSample);
-    EXPECT_EQ(w->lblLargeSample->text(), "Courier New");
-    EXPECT_EQ(w->memLargeSample->font().family(), "Courier New");
-    EXPECT_EQ(w->memLargeSample->font().pointSize(), 30);
+    EXPECT_EQ(w->largeSamplePage->lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(w->largeSamplePage->memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(w->largeSamplePage->memLargeSample->font().pointSize(), 30);
 
     switchTo(w.window.get(), w->tabShowAll);
     QScrollBar* bar = w->ScrollBox1->verticalScrollBar();

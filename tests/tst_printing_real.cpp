@@ -240,6 +240,9 @@ TEST_F(PdfPrinter, AJobsPagesGoIntoOneFileNamedAfterItAndAnAbortedPageIsLeftOut)
     EXPECT_TRUE(name.match(pdfs().first()).hasMatch()) << pdfs().first().toStdString();
     EXPECT_EQ(result.file, QDir(printer->pdfFolder()).filePath(pdfs().first()));
     EXPECT_EQ(result.pages, 2);
+    // The engine the run asks for draws the file: Qt's when told so, cairo's otherwise.
+    const QString producer = toolOutput("pdfinfo", {result.file}).section("Producer:", 1).section('\n', 0, 0);
+    EXPECT_TRUE(producer.contains(qgetenv("GLYPHARA_PRINT_CANVAS") == "qt" ? "Qt" : "cairo")) << producer.toStdString();
     EXPECT_EQ(wordsPerPage(result.file), (QList<QStringList>{{"First"}, {"Second"}}));
     EXPECT_EQ(files(), pdfs()) << "no temporary file stays";
 

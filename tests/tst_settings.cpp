@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "FileTools.h"
 #include "TestPlatform.h"
+#include "catalogue/LargeSamplePage.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
 #include "settings/SettingsKeys.h"
@@ -60,7 +61,7 @@ TEST(Settings, FirstStartWritesTheFifteenDefaultsInOrder)
     EXPECT_EQ(w->txtTitle->text(), "");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->session.texts.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w->memLargeSample->toPlainText().split('\n').size(), 4);
+    EXPECT_EQ(w->largeSamplePage->memLargeSample->toPlainText().split('\n').size(), 4);
 }
 
 TEST(Settings, ExistingFileIsReadNotCompleted)

@@ -1,7 +1,9 @@
 // The Unicode page: search, details, block chooser, keys, copying, styles, symbol
 // faces, refusal of printer-resident fonts, and the coverage of real fonts.
+#include "PageFixture.h"
 #include "TestPlatform.h"
 #include "catalogue/UnicodeGrid.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/FontconfigFontServices.h"
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +47,7 @@ QString ucs4(char32_t code)
     return QString::fromUcs4(&code, 1);
 }
 
-class UnicodePage : public ::testing::Test {
+class UnicodeWindow : public ::testing::Test {
 protected:
     TestPlatform p;
     std::unique_ptr<TestWindow> w;
@@ -56,21 +58,22 @@ protected:
         p.usePrinterFontsOfFaces();
     }
     TfrmMain& m() { return *w->window; }
+    UnicodePage& page() const { return *w->window->unicodePage; }
     void open() { w = std::make_unique<TestWindow>(p); }
-    void enter(QWidget* page)
+    void enter(QWidget* tab)
     {
-        m().PageControl1->setCurrentWidget(page);
+        m().PageControl1->setCurrentWidget(tab);
         QCoreApplication::processEvents();
     }
     void search(const QString& text)
     {
-        m().txtUnicodeSearch->setText(text);
-        QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+        page().txtUnicodeSearch->setText(text);
+        QTest::keyClick(page().txtUnicodeSearch, Qt::Key_Return);
     }
-    char32_t current() const { return w->window->grdUnicode->currentCode(); }
+    char32_t current() const { return page().grdUnicode->currentCode(); }
     QPoint cellCentre(char32_t code)
     {
-        UnicodeGrid* grid = m().grdUnicode;
+        UnicodeGrid* grid = page().grdUnicode;
         const int index = grid->coverage().indexOf(code);
         return grid->layout().cellRect(index).center() - QPoint(0, grid->verticalScrollBar()->value());
     }
@@ -83,7 +86,7 @@ struct SearchCase {
     QString problem; // the feedback shown, empty when a cell was found
 };
 
-class UnicodeSearchTable : public UnicodePage, public ::testing::WithParamInterface<SearchCase> {};
+class UnicodeSearchTable : public UnicodeWindow, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(UnicodeSearchTable, ChoosesTheCellOrSaysWhyNot)
 {
@@ -93,7 +96,7 @@ TEST_P(UnicodeSearchTable, ChoosesTheCellOrSaysWhyNot)
     ASSERT_EQ(current(), U'A');
     search(c.typed);
     EXPECT_EQ(uint(current()), uint(c.chosen));
-    EXPECT_EQ(m().lblUnicodeFound->text(), c.problem);
+    EXPECT_EQ(page().lblUnicodeFound->text(), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,47 +119,47 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"Nothing", "", U'A', ""}),
     [](const ::testing::TestParamInfo<SearchCase>& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(UnicodePage, RepeatedSearchFindsTheNextNameThatHoldsTheText)
+TEST_F(UnicodeWindow, RepeatedSearchFindsTheNextNameThatHoldsTheText)
 {
     open();
     enter(m().tabUnicode);
     search("euro");
     EXPECT_EQ(uint(current()), 0x20A0u);
-    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+    QTest::keyClick(page().txtUnicodeSearch, Qt::Key_Return);
     EXPECT_EQ(uint(current()), 0x20ACu);
-    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_Return);
+    QTest::keyClick(page().txtUnicodeSearch, Qt::Key_Return);
     EXPECT_EQ(uint(current()), 0x20A0u);
 }
 
-TEST_F(UnicodePage, ChosenCellShowsItsCharacterCodesNameAndBlock)
+TEST_F(UnicodeWindow, ChosenCellShowsItsCharacterCodesNameAndBlock)
 {
     open();
     enter(m().tabUnicode);
-    EXPECT_EQ(m().lblUnicodeHeading->text(), "Arial");
-    EXPECT_EQ(m().pnlUnicodeChar->text(), "A");
-    EXPECT_EQ(m().lblUnicodeCode->text(), "U+0041");
+    EXPECT_EQ(page().lblUnicodeHeading->text(), "Arial");
+    EXPECT_EQ(page().pnlUnicodeChar->text(), "A");
+    EXPECT_EQ(page().lblUnicodeCode->text(), "U+0041");
     search("euro sign");
-    EXPECT_EQ(m().pnlUnicodeChar->text(), QString(QChar(0x20AC)));
-    EXPECT_EQ(m().lblUnicodeCode->text(), "U+20AC");
-    EXPECT_EQ(m().lblUnicodeDecimal->text(), "Decimal: 8364");
-    EXPECT_EQ(m().lblUnicodeName->text(), "EURO SIGN");
-    EXPECT_EQ(m().lblUnicodeBlockName->text(), "Block: Currency Symbols");
-    EXPECT_EQ(m().cboUnicodeBlock->currentText(), "Currency Symbols");
-    EXPECT_EQ(m().lblUnicodeCount->text(), "Characters: 194 in 4 blocks");
+    EXPECT_EQ(page().pnlUnicodeChar->text(), QString(QChar(0x20AC)));
+    EXPECT_EQ(page().lblUnicodeCode->text(), "U+20AC");
+    EXPECT_EQ(page().lblUnicodeDecimal->text(), "Decimal: 8364");
+    EXPECT_EQ(page().lblUnicodeName->text(), "EURO SIGN");
+    EXPECT_EQ(page().lblUnicodeBlockName->text(), "Block: Currency Symbols");
+    EXPECT_EQ(page().cboUnicodeBlock->currentText(), "Currency Symbols");
+    EXPECT_EQ(page().lblUnicodeCount->text(), "Characters: 194 in 4 blocks");
 }
 
-TEST_F(UnicodePage, BlockChooserListsTheFontsBlocksAndGoesToTheChosenOne)
+TEST_F(UnicodeWindow, BlockChooserListsTheFontsBlocksAndGoesToTheChosenOne)
 {
     open();
     enter(m().tabUnicode);
     QStringList blocks;
-    for (int i = 0; i < m().cboUnicodeBlock->count(); ++i)
-        blocks << m().cboUnicodeBlock->itemText(i);
+    for (int i = 0; i < page().cboUnicodeBlock->count(); ++i)
+        blocks << page().cboUnicodeBlock->itemText(i);
     EXPECT_EQ(blocks, QStringList({"Basic Latin", "Latin 1 Supplement", "Currency Symbols", "Emoticons"}));
-    m().cboUnicodeBlock->setCurrentIndex(2);
+    page().cboUnicodeBlock->setCurrentIndex(2);
     EXPECT_EQ(uint(current()), 0x20A0u);
-    EXPECT_EQ(m().lblUnicodeName->text(), "EURO-CURRENCY SIGN");
-    UnicodeGrid* grid = m().grdUnicode;
+    EXPECT_EQ(page().lblUnicodeName->text(), "EURO-CURRENCY SIGN");
+    UnicodeGrid* grid = page().grdUnicode;
     const QRect cell = grid->layout().cellRect(grid->currentIndex());
     const int top = grid->verticalScrollBar()->value();
     EXPECT_TRUE(cell.top() >= top && cell.bottom() < top + grid->viewport()->height());
@@ -170,7 +173,7 @@ struct KeyCase {
     char32_t to;
 };
 
-class UnicodeGridKeys : public UnicodePage, public ::testing::WithParamInterface<KeyCase> {};
+class UnicodeGridKeys : public UnicodeWindow, public ::testing::WithParamInterface<KeyCase> {};
 
 // Sixteen columns: Basic Latin's rows start at U+0020, U+0030, ... and its last row
 // holds U+0070 to U+007E; Latin-1 Supplement's start at U+00A0.
@@ -179,12 +182,12 @@ TEST_P(UnicodeGridKeys, MoveTheCurrentCell)
     const KeyCase c = GetParam();
     open();
     enter(m().tabUnicode);
-    UnicodeGrid* grid = m().grdUnicode;
+    UnicodeGrid* grid = page().grdUnicode;
     grid->setCurrentIndex(grid->coverage().indexOf(c.from));
     grid->setFocus();
     QTest::keyClick(grid, c.key, c.modifiers);
     EXPECT_EQ(uint(current()), uint(c.to));
-    EXPECT_EQ(m().lblUnicodeCode->text(), QString("U+%1").arg(uint(c.to), 4, 16, QChar('0')).toUpper());
+    EXPECT_EQ(page().lblUnicodeCode->text(), QString("U+%1").arg(uint(c.to), 4, 16, QChar('0')).toUpper());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,42 +202,42 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"RightStaysOnTheLast", 0x1F600, Qt::Key_Right, {}, 0x1F600}),
     [](const ::testing::TestParamInfo<KeyCase>& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(UnicodePage, ControlCAndDoubleClickCopyTheCharacterToTheClipboard)
+TEST_F(UnicodeWindow, ControlCAndDoubleClickCopyTheCharacterToTheClipboard)
 {
     open();
     enter(m().tabUnicode);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");
     search("euro sign");
-    m().grdUnicode->setFocus();
-    QTest::keyClick(m().grdUnicode, Qt::Key_C, Qt::ControlModifier);
+    page().grdUnicode->setFocus();
+    QTest::keyClick(page().grdUnicode, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QString(QChar(0x20AC)));
-    EXPECT_EQ(m().lblUnicodeFound->text(), "Copied U+20AC to the clipboard.");
+    EXPECT_EQ(page().lblUnicodeFound->text(), "Copied U+20AC to the clipboard.");
 
-    QTest::mouseDClick(m().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(0x1F600));
+    QTest::mouseDClick(page().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(0x1F600));
     EXPECT_EQ(uint(current()), 0x1F600u);
     EXPECT_EQ(clipboard->text(), ucs4(0x1F600));
 
     // Ctrl+C in the search box copies the box's own text.
-    m().txtUnicodeSearch->setText("typed");
-    m().txtUnicodeSearch->selectAll();
-    m().txtUnicodeSearch->setFocus();
-    QTest::keyClick(m().txtUnicodeSearch, Qt::Key_C, Qt::ControlModifier);
+    page().txtUnicodeSearch->setText("typed");
+    page().txtUnicodeSearch->selectAll();
+    page().txtUnicodeSearch->setFocus();
+    QTest::keyClick(page().txtUnicodeSearch, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), "typed");
 }
 
-TEST_F(UnicodePage, ClickChoosesACellWithoutCopying)
+TEST_F(UnicodeWindow, ClickChoosesACellWithoutCopying)
 {
     open();
     enter(m().tabUnicode);
     QGuiApplication::clipboard()->setText("before");
-    QTest::mouseClick(m().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(U'Z'));
+    QTest::mouseClick(page().grdUnicode->viewport(), Qt::LeftButton, {}, cellCentre(U'Z'));
     EXPECT_EQ(uint(current()), uint(U'Z'));
-    EXPECT_EQ(m().lblUnicodeName->text(), "LATIN CAPITAL LETTER Z");
+    EXPECT_EQ(page().lblUnicodeName->text(), "LATIN CAPITAL LETTER Z");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
-TEST_F(UnicodePage, BoldAndItalicFollowTheMainPageBoxes)
+TEST_F(UnicodeWindow, BoldAndItalicFollowTheMainPageBoxes)
 {
     open();
     m().chkSampleBold->click();
@@ -242,9 +245,9 @@ TEST_F(UnicodePage, BoldAndItalicFollowTheMainPageBoxes)
     ASSERT_FALSE(p.fonts.coverageAsks.isEmpty());
     EXPECT_TRUE(p.fonts.coverageAsks.last().bold);
     EXPECT_FALSE(p.fonts.coverageAsks.last().italic);
-    EXPECT_TRUE(m().grdUnicode->viewport()->font().bold());
-    EXPECT_TRUE(m().pnlUnicodeChar->font().bold());
-    EXPECT_FALSE(m().pnlUnicodeChar->font().italic());
+    EXPECT_TRUE(page().grdUnicode->viewport()->font().bold());
+    EXPECT_TRUE(page().pnlUnicodeChar->font().bold());
+    EXPECT_FALSE(page().pnlUnicodeChar->font().italic());
 
     enter(m().tabMain);
     m().chkSampleBold->click();
@@ -252,12 +255,12 @@ TEST_F(UnicodePage, BoldAndItalicFollowTheMainPageBoxes)
     enter(m().tabUnicode);
     EXPECT_FALSE(p.fonts.coverageAsks.last().bold);
     EXPECT_TRUE(p.fonts.coverageAsks.last().italic);
-    EXPECT_FALSE(m().grdUnicode->viewport()->font().bold());
-    EXPECT_TRUE(m().grdUnicode->viewport()->font().italic());
-    EXPECT_TRUE(m().pnlUnicodeChar->font().italic());
+    EXPECT_FALSE(page().grdUnicode->viewport()->font().bold());
+    EXPECT_TRUE(page().grdUnicode->viewport()->font().italic());
+    EXPECT_TRUE(page().pnlUnicodeChar->font().italic());
 }
 
-TEST_F(UnicodePage, SymbolFaceShowsItsCodesAtF000)
+TEST_F(UnicodeWindow, SymbolFaceShowsItsCodesAtF000)
 {
     p.fonts.faces.clear();
     p.fonts.addFace("Symbol", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
@@ -265,34 +268,34 @@ TEST_F(UnicodePage, SymbolFaceShowsItsCodesAtF000)
     p.usePrinterFontsOfFaces();
     open();
     enter(m().tabUnicode);
-    const UnicodeCoverage& shown = m().grdUnicode->coverage();
+    const UnicodeCoverage& shown = page().grdUnicode->coverage();
     ASSERT_EQ(shown.size(), 0xE0);
     EXPECT_EQ(uint(shown.codes().front()), 0xF020u);
     EXPECT_EQ(uint(shown.codes().back()), 0xF0FFu);
     EXPECT_EQ(uint(current()), 0xF041u);
-    EXPECT_EQ(m().pnlUnicodeChar->text(), QString(QChar(0xF041)));
-    EXPECT_EQ(m().lblUnicodeBlockName->text(), "Block: Private Use Area");
+    EXPECT_EQ(page().pnlUnicodeChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(page().lblUnicodeBlockName->text(), "Block: Private Use Area");
     search("B");
     EXPECT_EQ(uint(current()), 0xF042u);
 }
 
-TEST_F(UnicodePage, FontWithoutCharactersShowsAnEmptyGrid)
+TEST_F(UnicodeWindow, FontWithoutCharactersShowsAnEmptyGrid)
 {
     p.fonts.coverage.clear();
     open();
     enter(m().tabUnicode);
-    EXPECT_EQ(m().grdUnicode->currentIndex(), -1);
-    EXPECT_EQ(m().cboUnicodeBlock->count(), 0);
-    EXPECT_EQ(m().lblUnicodeName->text(), "This font maps no characters.");
+    EXPECT_EQ(page().grdUnicode->currentIndex(), -1);
+    EXPECT_EQ(page().cboUnicodeBlock->count(), 0);
+    EXPECT_EQ(page().lblUnicodeName->text(), "This font maps no characters.");
     search("A");
-    EXPECT_EQ(m().lblUnicodeFound->text(), "This font has no U+0041 LATIN CAPITAL LETTER A.");
-    m().grdUnicode->setFocus();
-    QTest::keyClick(m().grdUnicode, Qt::Key_Down);
-    QTest::keyClick(m().grdUnicode, Qt::Key_C, Qt::ControlModifier);
-    m().grdUnicode->viewport()->repaint();
+    EXPECT_EQ(page().lblUnicodeFound->text(), "This font has no U+0041 LATIN CAPITAL LETTER A.");
+    page().grdUnicode->setFocus();
+    QTest::keyClick(page().grdUnicode, Qt::Key_Down);
+    QTest::keyClick(page().grdUnicode, Qt::Key_C, Qt::ControlModifier);
+    page().grdUnicode->viewport()->repaint();
 }
 
-TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPages)
+TEST_F(UnicodeWindow, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPages)
 {
     p.printer.fontLists = {{"Arial", "Helvetica"}};
     open();
@@ -305,7 +308,7 @@ TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPage
     EXPECT_EQ(p.dialogs.shown[0].text, kRefusal);
     EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Information);
     EXPECT_EQ(p.dialogs.shown[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(m().lblUnicodeHeading->text(), "Font Name");
+    EXPECT_EQ(page().lblUnicodeHeading->text(), "Font Name");
     EXPECT_TRUE(p.fonts.coverageAsks.isEmpty());
 
     // Straight from Preview/Install: its clean-up runs first, then the page opens for
@@ -319,23 +322,24 @@ TEST_F(UnicodePage, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPage
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }
 
-TEST_F(UnicodePage, ScreenReadersSeeATableThatNamesTheCurrentCharacter)
+TEST_F(UnicodeWindow, ScreenReadersSeeATableThatNamesTheCurrentCharacter)
 {
     open();
     enter(m().tabUnicode);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(m().grdUnicode);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(page().grdUnicode);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "Characters");
     EXPECT_EQ(grid->text(QAccessible::Description), "U+0041 LATIN CAPITAL LETTER A");
     search("euro sign");
     EXPECT_EQ(grid->text(QAccessible::Description), "U+20AC EURO SIGN");
-    for (QWidget* box : {static_cast<QWidget*>(m().cboUnicodeBlock), static_cast<QWidget*>(m().txtUnicodeSearch)})
+    for (QWidget* box : {static_cast<QWidget*>(page().cboUnicodeBlock), static_cast<QWidget*>(page().txtUnicodeSearch)})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(m().pnlUnicodeChar)->text(QAccessible::Name), "Current character");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page().pnlUnicodeChar)->text(QAccessible::Name),
+              "Current character");
 }
 
-TEST_F(UnicodePage, IsTheSeventhPageAfterPreviewInstall)
+TEST_F(UnicodeWindow, IsTheSeventhPageAfterPreviewInstall)
 {
     open();
     QTabWidget* tabs = m().PageControl1;
@@ -343,13 +347,104 @@ TEST_F(UnicodePage, IsTheSeventhPageAfterPreviewInstall)
     EXPECT_EQ(tabs->widget(5), m().tabInstall);
     EXPECT_EQ(tabs->widget(6), m().tabUnicode);
     EXPECT_EQ(tabs->tabText(6), "&Unicode");
-    EXPECT_EQ(m().lblUnicodeBlock->buddy(), m().cboUnicodeBlock);
-    EXPECT_EQ(m().lblUnicodeSearch->buddy(), m().txtUnicodeSearch);
+    EXPECT_EQ(page().lblUnicodeBlock->buddy(), page().cboUnicodeBlock);
+    EXPECT_EQ(page().lblUnicodeSearch->buddy(), page().txtUnicodeSearch);
     // Every tab shows its whole caption inside the window.
     QTabBar* bar = tabs->tabBar();
     EXPECT_LE(bar->tabRect(6).right(), tabs->width());
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(QString(tabs->tabText(i)).remove('&')));
+}
+
+// The page made alone over the session: it shows the session's current font in its
+// style, finds, and copies, with no window around it.
+TEST(UnicodePageAlone, ShowsFindsAndCopiesTheSessionsCurrentFont)
+{
+    PageFixture fixture;
+    fixture.p.fonts.coverage.insert("arial", arialCoverage());
+    fixture.session.selection.CurrentFontName = "Arial";
+    fixture.session.style.italic = true;
+    UnicodePage page(fixture.tab.get(), fixture.session, fixture.layout);
+    page.entered();
+    EXPECT_EQ(page.lblUnicodeHeading->text(), "Arial");
+    ASSERT_EQ(fixture.p.fonts.coverageAsks.size(), 1);
+    EXPECT_FALSE(fixture.p.fonts.coverageAsks[0].bold);
+    EXPECT_TRUE(fixture.p.fonts.coverageAsks[0].italic);
+    EXPECT_TRUE(page.pnlUnicodeChar->font().italic());
+    EXPECT_EQ(page.lblUnicodeCode->text(), "U+0041");
+    EXPECT_EQ(page.lblUnicodeCount->text(), "Characters: 194 in 4 blocks");
+
+    page.txtUnicodeSearch->setText("U+20AC");
+    QTest::keyClick(page.txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(page.lblUnicodeName->text(), "EURO SIGN");
+    EXPECT_EQ(page.cboUnicodeBlock->currentText(), "Currency Symbols");
+    QGuiApplication::clipboard()->setText("before");
+    page.CopyUnicodeCharacter();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(QChar(0x20AC)));
+
+    page.cboUnicodeBlock->setCurrentIndex(0);
+    EXPECT_EQ(page.lblUnicodeCode->text(), "U+0020");
+}
+
+// The grid takes the room the page gains both ways and fills its width with columns;
+// the character's details follow the right edge, the counts and messages the bottom
+// right corner; the block chooser stays.
+TEST(UnicodePageAlone, GridGrowsWithMoreColumnsAndTheDetailsFollowTheEdges)
+{
+    PageFixture fixture;
+    fixture.p.fonts.coverage.insert("arial", arialCoverage());
+    fixture.session.selection.CurrentFontName = "Arial";
+    UnicodePage page(fixture.tab.get(), fixture.session, fixture.layout);
+    fixture.tab->show();
+    page.entered();
+    UnicodeGrid* grid = page.grdUnicode;
+    ASSERT_EQ(grid->layout().columns(), 16);
+    struct Control {
+        QWidget* widget;
+        QRect design;
+        QRect grown;
+    };
+    std::vector<Control> controls;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             grid, page.lblUnicodeHeading, page.cboUnicodeBlock, page.txtUnicodeSearch, page.pnlUnicodeChar,
+             page.lblUnicodeCode, page.lblUnicodeBlockName, page.lblUnicodeCount, page.lblUnicodeHint})
+        controls.push_back({widget, widget->geometry(), {}});
+
+    fixture.grow(305, 200);
+    QCoreApplication::processEvents();
+    for (Control& control : controls)
+        control.grown = control.widget->geometry();
+    const auto moved = [&](int i) { return controls[i].grown.topLeft() - controls[i].design.topLeft(); };
+    const auto grown = [&](int i) { return controls[i].grown.size() - controls[i].design.size(); };
+    EXPECT_EQ(moved(0), QPoint(0, 0));
+    EXPECT_EQ(grown(0), QSize(305, 200));
+    EXPECT_EQ(grown(1), QSize(305, 0)) << "the heading";
+    EXPECT_EQ(controls[2].grown, controls[2].design) << "the block chooser";
+    EXPECT_EQ(moved(3), QPoint(0, 0)) << "the search box";
+    EXPECT_EQ(grown(3), QSize(305, 0)) << "the search box";
+    for (int i : {4, 5, 6}) {
+        EXPECT_EQ(moved(i), QPoint(305, 0)) << controls[i].widget->objectName().toStdString();
+        EXPECT_EQ(grown(i), QSize(0, 0)) << controls[i].widget->objectName().toStdString();
+    }
+    for (int i : {7, 8}) {
+        EXPECT_EQ(moved(i), QPoint(305, 200)) << controls[i].widget->objectName().toStdString();
+        EXPECT_EQ(grown(i), QSize(0, 0)) << controls[i].widget->objectName().toStdString();
+    }
+
+    // 305 more pixels hold ten more whole cells of 30: rows are 26 characters long.
+    EXPECT_EQ(grid->layout().columns(), 26);
+    EXPECT_EQ(grid->verticalScrollBar()->pageStep(), grid->viewport()->height());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(page.lblUnicodeCode->text(), "U+005B");
+    const QRect current = grid->layout().cellRect(grid->currentIndex());
+    EXPECT_EQ(grid->layout().indexAt(current.center()), grid->currentIndex());
+
+    fixture.grow(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->layout().columns(), 16);
+    EXPECT_EQ(grid->geometry(), controls[0].design);
+    EXPECT_EQ(page.lblUnicodeHint->geometry(), controls[8].design);
 }
 
 // The grid draws a band by these cells: exactly those whose rectangles reach into it.
@@ -458,12 +553,12 @@ TEST(UnicodePageRealFonts, ShowsTheWholeCoverageOfDejaVuSans)
     QCoreApplication::processEvents();
     const std::vector<char32_t> expected = fcQueryCharset(DEJAVU "DejaVuSans.ttf");
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(m.grdUnicode->coverage().codes() == expected);
-    EXPECT_EQ(m.cboUnicodeBlock->itemText(0), "Basic Latin");
-    EXPECT_GT(m.cboUnicodeBlock->count(), 50);
-    m.txtUnicodeSearch->setText("greek small letter alpha");
-    QTest::keyClick(m.txtUnicodeSearch, Qt::Key_Return);
-    EXPECT_EQ(m.lblUnicodeCode->text(), "U+03B1");
-    EXPECT_EQ(m.lblUnicodeBlockName->text(), "Block: Greek And Coptic");
+    EXPECT_TRUE(m.unicodePage->grdUnicode->coverage().codes() == expected);
+    EXPECT_EQ(m.unicodePage->cboUnicodeBlock->itemText(0), "Basic Latin");
+    EXPECT_GT(m.unicodePage->cboUnicodeBlock->count(), 50);
+    m.unicodePage->txtUnicodeSearch->setText("greek small letter alpha");
+    QTest::keyClick(m.unicodePage->txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(m.unicodePage->lblUnicodeCode->text(), "U+03B1");
+    EXPECT_EQ(m.unicodePage->lblUnicodeBlockName->text(), "Block: Greek And Coptic");
 }
 }

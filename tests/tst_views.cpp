@@ -1,12 +1,17 @@
 // The Large Sample, Font Map and Show All Selected pages, and the list's layout arithmetic.
 #include "catalogue/FontListLayout.h"
+#include "catalogue/FontMapPage.h"
 #include "catalogue/FontPrefetch.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/SampleSurface.h"
 #include "platform/DesignFonts.h"
+#include "support/PageFixture.h"
 #include "support/TestPlatform.h"
+#include "widgets/SpinEdit.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,7 +112,7 @@ protected:
     }
     void clickCell(int row, int column)
     {
-        QTableWidget* grid = m().grdFontMap;
+        QTableWidget* grid = m().fontMapPage->grdFontMap;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
     }
 };
@@ -180,10 +185,10 @@ TEST_F(ViewsTest, EnteringLargeSampleAppliesCurrentFontAndSize)
     open();
     pickFont(1);
     enter(m().tabLargeSample);
-    EXPECT_EQ(m().lblLargeSample->text(), "Courier New");
-    EXPECT_EQ(m().memLargeSample->font().family(), "Courier New");
-    EXPECT_EQ(m().memLargeSample->font().pointSize(), 24);
-    EXPECT_EQ(m().memLargeSample->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+    EXPECT_EQ(m().largeSamplePage->lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->font().pointSize(), 24);
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
 }
 
 TEST_F(ViewsTest, TypedSizesOutsideTheRangeLeaveTheSampleSize)
@@ -195,8 +200,8 @@ TEST_F(ViewsTest, TypedSizesOutsideTheRangeLeaveTheSampleSize)
         int size;
     } cases[] = {{"36", 36}, {"61", 36}, {"3", 36}, {"", 4}, {"60", 60}, {"abc", 4}};
     for (const auto& c : cases) {
-        m().spnLargeSample->setText(c.typed);
-        EXPECT_EQ(m().memLargeSample->font().pointSize(), c.size) << c.typed.toStdString();
+        m().largeSamplePage->spnLargeSample->setText(c.typed);
+        EXPECT_EQ(m().largeSamplePage->memLargeSample->font().pointSize(), c.size) << c.typed.toStdString();
     }
 }
 
@@ -204,27 +209,78 @@ TEST_F(ViewsTest, LargeBoldSurvivesOtherPagesAndAnotherFont)
 {
     open();
     enter(m().tabLargeSample);
-    m().chkLargeBold->click();
-    m().chkLargeItalic->click();
-    m().chkLargeItalic->click();
-    EXPECT_TRUE(m().memLargeSample->font().bold());
-    EXPECT_FALSE(m().memLargeSample->font().italic());
+    m().largeSamplePage->chkLargeBold->click();
+    m().largeSamplePage->chkLargeItalic->click();
+    m().largeSamplePage->chkLargeItalic->click();
+    EXPECT_TRUE(m().largeSamplePage->memLargeSample->font().bold());
+    EXPECT_FALSE(m().largeSamplePage->memLargeSample->font().italic());
     enter(m().tabMain);
     pickFont(2);
     enter(m().tabLargeSample);
-    EXPECT_TRUE(m().chkLargeBold->isChecked());
-    EXPECT_TRUE(m().memLargeSample->font().bold());
-    EXPECT_EQ(m().memLargeSample->font().family(), "Times New Roman");
+    EXPECT_TRUE(m().largeSamplePage->chkLargeBold->isChecked());
+    EXPECT_TRUE(m().largeSamplePage->memLargeSample->font().bold());
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->font().family(), "Times New Roman");
 }
 
 TEST_F(ViewsTest, LargeSampleEditsAreKeptAcrossVisits)
 {
     open();
     enter(m().tabLargeSample);
-    m().memLargeSample->setPlainText("edited");
+    m().largeSamplePage->memLargeSample->setPlainText("edited");
     enter(m().tabMain);
     enter(m().tabLargeSample);
-    EXPECT_EQ(m().memLargeSample->toPlainText(), "edited");
+    EXPECT_EQ(m().largeSamplePage->memLargeSample->toPlainText(), "edited");
+}
+
+TEST(LargeSamplePageAlone, ShowsTheCurrentFontAtItsOwnSizeAndStyle)
+{
+    PageFixture f;
+    f.session.texts.sample = "Pack my box";
+    LargeSamplePage page(f.tab.get(), f.session, f.layout);
+    page.settingsLoaded();
+    EXPECT_TRUE(page.memLargeSample->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
+    EXPECT_TRUE(page.memLargeSample->toPlainText().endsWith("?\nPack my box"));
+    f.session.selection.CurrentFontName = "Courier New";
+    page.entered();
+    EXPECT_EQ(page.lblLargeSample->text(), "Courier New");
+    EXPECT_EQ(page.memLargeSample->font().family(), "Courier New");
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 24);
+    page.spnLargeSample->setText("40");
+    page.chkLargeItalic->click();
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 40);
+    EXPECT_TRUE(page.memLargeSample->font().italic());
+    EXPECT_FALSE(page.memLargeSample->font().bold());
+    // Another font keeps the page's size and style.
+    f.session.selection.CurrentFontName = "Arial";
+    page.entered();
+    EXPECT_EQ(page.memLargeSample->font().family(), "Arial");
+    EXPECT_EQ(page.memLargeSample->font().pointSize(), 40);
+    EXPECT_TRUE(page.memLargeSample->font().italic());
+}
+
+// A page made in a window already grown takes the room once, as one grown after it is made.
+TEST(LargeSamplePageAlone, TheSampleStretchesAndTheBoxesAtTheRightMoveWithTheEdge)
+{
+    for (const bool grownFirst : {false, true}) {
+        SCOPED_TRACE(grownFirst ? "grown before the page is made" : "grown after");
+        PageFixture f;
+        if (grownFirst)
+            f.grow(507, 399);
+        LargeSamplePage page(f.tab.get(), f.session, f.layout);
+        if (!grownFirst)
+            f.grow(507, 399);
+        EXPECT_EQ(page.samplePanel->geometry(), QRect(0, 44, 771 + 507, 444 + 399));
+        EXPECT_EQ(page.memLargeSample->geometry(), page.samplePanel->contentsRect());
+        EXPECT_EQ(page.lblLargeSample->pos(), QPoint(8, 10));
+        EXPECT_EQ(page.sizeCaption->geometry(), QRect(470 + 507, 10, 88, 26));
+        EXPECT_EQ(page.spnLargeSample->geometry(), QRect(564 + 507, 10, 49, 26));
+        EXPECT_EQ(page.chkLargeBold->geometry(), QRect(630 + 507, 12, 64, 22));
+        EXPECT_EQ(page.chkLargeItalic->geometry(), QRect(698 + 507, 12, 70, 22));
+        f.grow(0, 0);
+        EXPECT_EQ(page.samplePanel->geometry(), QRect(0, 44, 771, 444));
+        EXPECT_EQ(page.memLargeSample->geometry(), page.samplePanel->contentsRect());
+        EXPECT_EQ(page.chkLargeItalic->geometry(), QRect(698, 12, 70, 22));
+    }
 }
 
 // --- Font Map page ---
@@ -232,19 +288,19 @@ TEST_F(ViewsTest, LargeSampleEditsAreKeptAcrossVisits)
 TEST_F(ViewsTest, FontMapShowsDesignCaptionsUntilFirstVisit)
 {
     open();
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character");
-    EXPECT_EQ(m().pnlCurrChar->text(), "A");
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), "A");
     enter(m().tabFontMap);
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
-    EXPECT_EQ(m().lblGridHeading->text(), "Arial");
-    EXPECT_EQ(m().grdFontMap->currentRow(), 1);
-    EXPECT_EQ(m().grdFontMap->currentColumn(), 1);
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_EQ(m().fontMapPage->lblGridHeading->text(), "Arial");
+    EXPECT_EQ(m().fontMapPage->grdFontMap->currentRow(), 1);
+    EXPECT_EQ(m().fontMapPage->grdFontMap->currentColumn(), 1);
 }
 
 TEST_F(ViewsTest, GridCellsHoldCodes32To255)
 {
     open();
-    QTableWidget* grid = m().grdFontMap;
+    QTableWidget* grid = m().fontMapPage->grdFontMap;
     ASSERT_EQ(grid->rowCount(), 7);
     ASSERT_EQ(grid->columnCount(), 32);
     EXPECT_EQ(grid->item(0, 0)->text(), " ");
@@ -273,53 +329,55 @@ TEST_F(ViewsTest, ClickingACellShowsItsCodeAndCharacter)
     };
     for (const CellCase& c : cases) {
         clickCell(c.row, c.column);
-        EXPECT_EQ(m().lblCurrChar->text(), c.label);
-        EXPECT_EQ(m().pnlCurrChar->text(), c.panel);
+        EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), c.label);
+        EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), c.panel);
     }
     // Shown as written: one ampersand on screen, no accelerator.
-    EXPECT_EQ(m().lblCurrChar->textFormat(), Qt::PlainText);
-    EXPECT_EQ(m().pnlCurrChar->textFormat(), Qt::PlainText);
-    EXPECT_EQ(m().pnlCurrChar->buddy(), nullptr);
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->textFormat(), Qt::PlainText);
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->textFormat(), Qt::PlainText);
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->buddy(), nullptr);
 }
 
 TEST_F(ViewsTest, ArrowKeysMoveTheCurrentCharacter)
 {
     open();
     enter(m().tabFontMap);
-    m().grdFontMap->setFocus();
-    QTest::keyClick(m().grdFontMap, Qt::Key_Right);
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  66  B");
-    QTest::keyClick(m().grdFontMap, Qt::Key_Down);
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  98  b");
-    EXPECT_EQ(m().pnlCurrChar->text(), "b");
-    QTest::keyClick(m().grdFontMap, Qt::Key_Left);
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  97  a");
+    m().fontMapPage->grdFontMap->setFocus();
+    QTest::keyClick(m().fontMapPage->grdFontMap, Qt::Key_Right);
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  66  B");
+    QTest::keyClick(m().fontMapPage->grdFontMap, Qt::Key_Down);
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  98  b");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), "b");
+    QTest::keyClick(m().fontMapPage->grdFontMap, Qt::Key_Left);
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  97  a");
 }
 
 TEST_F(ViewsTest, DraggingEndsOnTheCellUnderTheRelease)
 {
     open();
     enter(m().tabFontMap);
-    QTableWidget* grid = m().grdFontMap;
+    QTableWidget* grid = m().fontMapPage->grdFontMap;
     QWidget* view = grid->viewport();
     QTest::mousePress(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
     QTest::mouseMove(view, grid->visualItemRect(grid->item(2, 4)).center());
     QTest::mouseRelease(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 4)).center());
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  100  d");
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  100  d");
 }
 
 TEST_F(ViewsTest, GridBoldActsOnGridAndPanelAndKeepsItalic)
 {
     open();
     enter(m().tabFontMap);
-    m().chkGridItalic->click();
-    m().chkGridBold->click();
-    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+    m().fontMapPage->chkGridItalic->click();
+    m().fontMapPage->chkGridBold->click();
+    for (QWidget* shown :
+         {static_cast<QWidget*>(m().fontMapPage->grdFontMap), static_cast<QWidget*>(m().fontMapPage->pnlCurrChar)}) {
         EXPECT_TRUE(shown->font().bold()) << shown->objectName().toStdString();
         EXPECT_TRUE(shown->font().italic()) << shown->objectName().toStdString();
     }
-    m().chkGridBold->click();
-    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+    m().fontMapPage->chkGridBold->click();
+    for (QWidget* shown :
+         {static_cast<QWidget*>(m().fontMapPage->grdFontMap), static_cast<QWidget*>(m().fontMapPage->pnlCurrChar)}) {
         EXPECT_FALSE(shown->font().bold()) << shown->objectName().toStdString();
         EXPECT_TRUE(shown->font().italic()) << shown->objectName().toStdString();
     }
@@ -330,24 +388,25 @@ TEST_F(ViewsTest, EveryVisitResetsTheMap)
     open();
     enter(m().tabFontMap);
     clickCell(4, 7);
-    m().chkGridBold->click();
-    m().chkGridItalic->click();
+    m().fontMapPage->chkGridBold->click();
+    m().fontMapPage->chkGridItalic->click();
     enter(m().tabMain);
     pickFont(1);
     enter(m().tabFontMap);
-    EXPECT_EQ(m().lblGridHeading->text(), "Courier New");
-    EXPECT_EQ(m().pnlCurrChar->text(), "A");
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
-    EXPECT_FALSE(m().chkGridBold->isChecked());
-    EXPECT_FALSE(m().chkGridItalic->isChecked());
-    for (QWidget* shown : {static_cast<QWidget*>(m().grdFontMap), static_cast<QWidget*>(m().pnlCurrChar)}) {
+    EXPECT_EQ(m().fontMapPage->lblGridHeading->text(), "Courier New");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), "A");
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_FALSE(m().fontMapPage->chkGridBold->isChecked());
+    EXPECT_FALSE(m().fontMapPage->chkGridItalic->isChecked());
+    for (QWidget* shown :
+         {static_cast<QWidget*>(m().fontMapPage->grdFontMap), static_cast<QWidget*>(m().fontMapPage->pnlCurrChar)}) {
         EXPECT_FALSE(shown->font().bold());
         EXPECT_FALSE(shown->font().italic());
         EXPECT_EQ(shown->font().family(), "Courier New");
         EXPECT_EQ(shown->font().styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
     }
-    EXPECT_EQ(m().grdFontMap->currentRow(), 1);
-    EXPECT_EQ(m().grdFontMap->currentColumn(), 1);
+    EXPECT_EQ(m().fontMapPage->grdFontMap->currentRow(), 1);
+    EXPECT_EQ(m().fontMapPage->grdFontMap->currentColumn(), 1);
 }
 
 TEST_F(ViewsTest, SymbolFaceShowsItsOwnGlyphs)
@@ -355,21 +414,98 @@ TEST_F(ViewsTest, SymbolFaceShowsItsOwnGlyphs)
     p.fonts.addFace("Symbolic", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
     open();
     auto shownAs = [this](int row, int column) {
-        auto* delegate = static_cast<QStyledItemDelegate*>(m().grdFontMap->itemDelegate());
-        return delegate->displayText(m().grdFontMap->item(row, column)->text(), QLocale());
+        auto* delegate = static_cast<QStyledItemDelegate*>(m().fontMapPage->grdFontMap->itemDelegate());
+        return delegate->displayText(m().fontMapPage->grdFontMap->item(row, column)->text(), QLocale());
     };
     enter(m().tabFontMap);
     EXPECT_EQ(shownAs(3, 0), QString(QChar(0x20AC)));
     enter(m().tabMain);
     pickFont(m().lstFonts->row(m().lstFonts->findItems("Symbolic", Qt::MatchExactly).first()));
     enter(m().tabFontMap);
-    EXPECT_EQ(m().pnlCurrChar->text(), QString(QChar(0xF041)));
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  65  A");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  65  A");
     EXPECT_EQ(shownAs(1, 1), QString(QChar(0xF041)));
     EXPECT_EQ(shownAs(3, 0), QString(QChar(0xF080)));
     clickCell(0, 6);
-    EXPECT_EQ(m().pnlCurrChar->text(), QString(QChar(0xF026)));
-    EXPECT_EQ(m().lblCurrChar->text(), "Current Character:  38  &");
+    EXPECT_EQ(m().fontMapPage->pnlCurrChar->text(), QString(QChar(0xF026)));
+    EXPECT_EQ(m().fontMapPage->lblCurrChar->text(), "Current Character:  38  &");
+}
+
+TEST(FontMapPageAlone, ShowsTheCurrentFontOnAAndSizesTheCharacterByItsCharacterSet)
+{
+    PageFixture f;
+    f.p.fonts.addFace("Symbolic", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
+    FontMapPage page(f.tab.get(), f.session, f.layout);
+    const int designSize = page.pnlCurrChar->font().pointSize();
+    f.session.selection.CurrentFontName = "Symbolic";
+    page.entered();
+    EXPECT_EQ(page.lblGridHeading->text(), "Symbolic");
+    EXPECT_EQ(page.pnlCurrChar->text(), QString(QChar(0xF041)));
+    EXPECT_EQ(page.lblCurrChar->text(), "Current Character:  65  A");
+    page.chkGridBold->click();
+    EXPECT_TRUE(page.grdFontMap->font().bold());
+    EXPECT_TRUE(page.pnlCurrChar->font().bold());
+
+    // The size follows each pick; with none made yet the design's size stays.
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), designSize);
+    f.session.selection.currentFaceIsSymbol = true;
+    emit f.session.selection.currentFontChanged();
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), 20);
+    f.session.selection.currentFaceIsSymbol = false;
+    emit f.session.selection.currentFontChanged();
+    EXPECT_EQ(page.pnlCurrChar->font().pointSize(), 30);
+}
+
+TEST(FontMapPageAlone, APageMadeAfterThePickTakesItsSize)
+{
+    for (const auto& [symbol, points] : {std::pair{true, 20}, std::pair{false, 30}}) {
+        PageFixture f;
+        f.session.selection.currentFaceIsSymbol = symbol;
+        FontMapPage page(f.tab.get(), f.session, f.layout);
+        EXPECT_EQ(page.pnlCurrChar->font().pointSize(), points) << symbol;
+    }
+}
+
+// The cells share the grid's room, the rows as the design divides its height and the
+// columns filling its width; what stands below keeps its distance to the bottom.
+TEST(FontMapPageAlone, TheGridStretchesWithItsCellsAndWhatStandsBelowMovesDown)
+{
+    struct Room {
+        int width;
+        int height;
+        int rowHeight;
+    };
+    for (const bool grownFirst : {false, true}) {
+        for (const Room room : {Room{507, 399, 87}, Room{31, 3, 30}, Room{0, 0, 30}}) {
+            SCOPED_TRACE(QString("%1 x %2, %3").arg(room.width).arg(room.height).arg(grownFirst).toStdString());
+            PageFixture f;
+            if (grownFirst)
+                f.grow(room.width, room.height);
+            FontMapPage page(f.tab.get(), f.session, f.layout);
+            if (!grownFirst)
+                f.grow(room.width, room.height);
+            QTableWidget* grid = page.grdFontMap;
+            const int frame = grid->frameWidth();
+            const int cellsWidth = 32 * 22 + room.width;
+            EXPECT_EQ(grid->geometry(), QRect(2, 2, cellsWidth + 2 * frame, 217 + room.height));
+            EXPECT_EQ(page.gridPanel->geometry(), QRect(30, 44, cellsWidth + 2 * frame + 4, 221 + room.height));
+            int columnsWidth = 0;
+            for (int c = 0; c < 32; ++c) {
+                const int width = grid->columnWidth(c);
+                EXPECT_TRUE(width == cellsWidth / 32 || width == cellsWidth / 32 + 1) << c << ": " << width;
+                columnsWidth += width;
+            }
+            EXPECT_EQ(columnsWidth, cellsWidth);
+            for (int r = 0; r < 7; ++r)
+                EXPECT_EQ(grid->rowHeight(r), room.rowHeight) << r;
+            EXPECT_EQ(page.lblGridHeading->geometry(), QRect(0, 10, 771 + room.width, 28));
+            EXPECT_EQ(page.lblCurrChar->pos(), QPoint(300, 284 + room.height));
+            EXPECT_EQ(page.pnlCurrChar->geometry(), QRect(300, 306 + room.height, 93, 83));
+            EXPECT_EQ(page.styleBevel->geometry(), QRect(430, 306 + room.height, 110, 83));
+            EXPECT_EQ(page.chkGridBold->geometry(), QRect(446, 320 + room.height, 84, 22));
+            EXPECT_EQ(page.chkGridItalic->geometry(), QRect(446, 352 + room.height, 84, 22));
+        }
+    }
 }
 
 // --- Show All Selected page ---
@@ -614,7 +750,7 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     m().lstFonts->selectAll();
 
     enter(m().tabLargeSample);
-    const QImage large = m().Panel4->grab().toImage();
+    const QImage large = m().largeSamplePage->samplePanel->grab().toImage();
     large.save(folder + "/large-sample.png");
     EXPECT_GT(inkedPixels(large), 2000);
 

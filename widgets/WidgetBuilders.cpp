@@ -3,6 +3,7 @@
 #include "widgets/FixedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WidgetFont.h"
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +22,13 @@ QLabel* boldLabel(const char* name, const QString& text, QWidget* parent)
     QLabel* l = label(name, text, parent);
     setFontBold(l, true);
     return l;
+}
+
+QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
 }
 
 QFrame* loweredPanel(const char* name, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "widgets/DesignLayout.h"
 #include <QString>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -14,6 +15,7 @@ class SpinEdit;
 // A caption shown as plain text, whatever characters it holds.
 QLabel* label(const char* name, const QString& text, QWidget* parent);
 QLabel* boldLabel(const char* name, const QString& text, QWidget* parent);
+QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent);
 // A panel sunk into the page, as around a list or a sample.
 QFrame* loweredPanel(const char* name, QWidget* parent);
 // A lowered panel with a white ground, for samples drawn on it.
