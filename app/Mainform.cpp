@@ -7,6 +7,7 @@
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/PaintBoxAccessible.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "preview/PreviewInstallPage.h"
@@ -23,22 +24,17 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
 const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
 const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
 }
 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
@@ -119,28 +115,10 @@ Page* TfrmMain::pageOn(QWidget* tab) const
 
 void TfrmMain::CreateInstallPage()
 {
-    previewInstallPage = new PreviewInstallPage(tabInstall, session, designLayout);
+    previewInstallPage = new PreviewInstallPage(tabInstall, session, designLayout, printHost());
     addPage(previewInstallPage);
     connect(previewInstallPage, &PreviewInstallPage::wantsToBeShown, this,
             [this] { setActivePageQuietly(tabInstall); });
-    connect(previewInstallPage->cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
-    lstSelected = previewInstallPage->lstSelected;
-    spnPreviewPrintSize = previewInstallPage->spnPreviewPrintSize;
-    PreviewFonts = previewInstallPage->PreviewFonts;
-    PreviewDir.bind(previewInstallPage->PreviewDir);
-    PreviewFontsDir.bind(previewInstallPage->PreviewFontsDir);
-    EnumBold.bind(previewInstallPage->EnumBold);
-    EnumItalic.bind(previewInstallPage->EnumItalic);
-}
-
-void TfrmMain::UnloadPreviewFonts()
-{
-    previewInstallPage->UnloadPreviewFonts();
-}
-
-int TfrmMain::StyleEnumProc(const FaceMetrics& face)
-{
-    return previewInstallPage->StyleEnumProc(face);
 }
 
 void TfrmMain::openFontPathsLater(const QStringList& paths)
@@ -217,6 +195,7 @@ void TfrmMain::CreatePages()
         if (design.neededAtFirstPaint || !laterPagesPending)
             (this->*design.create)();
     new SharedAccelerators(PageControl1, this);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::UpdatePrintPreviewCommand);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         // A page chosen by an assistive tool's action, not by input, before it is built.
         buildLaterPages();
@@ -252,6 +231,12 @@ void TfrmMain::CreateUnicodePage()
     addPage(unicodePage);
 }
 
+void TfrmMain::CreateShowAllPage()
+{
+    showAllSelectedPage = new ShowAllSelectedPage(tabShowAll, session, designLayout);
+    addPage(showAllSelectedPage);
+}
+
 void TfrmMain::buildLaterPages()
 {
     if (!laterPagesPending)
@@ -268,8 +253,6 @@ void TfrmMain::buildLaterPages()
     for (const PageDesign& design : pages)
         if (!design.neededAtFirstPaint)
             (this->*design.create)();
-    if (shown)
-        FormShowLaterPages();
     if (currentIsLater)
         current->show();
     emit laterPagesBuilt();
@@ -331,10 +314,6 @@ void TfrmMain::FormCreate()
     session.texts.HeadingFontName = "Arial";
     session.texts.SampleLines[0] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     session.texts.SampleLines[1] = "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?";
-    for (size_t i = 0; i < ParaSizes.size(); ++i)
-        ParaSizes[i].Size = kParaSizes[i];
-    for (QCheckBox* box : {chkPara9, chkPara10, chkPara11, chkPara12, chkPara13, chkPara14})
-        box->setChecked(true);
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
@@ -378,8 +357,6 @@ void TfrmMain::FormShow()
         LoadSettings();
     else
         ShowDefaultSettings();
-    if (!laterPagesPending)
-        FormShowLaterPages();
     settingsRead = true;
     for (Page* page : pageObjects)
         page->settingsLoaded();
@@ -390,12 +367,6 @@ void TfrmMain::FormShow()
     }
     lstFontsClick();
     lstFonts->setFocus();
-}
-
-// The later pages' part of the first show: it needs the settings.
-void TfrmMain::FormShowLaterPages()
-{
-    PageScrollStep = int(std::trunc(0.95 * ScrollBox1->height()));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -409,25 +380,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormKeyDown(int key)
 {
-    if (PageControl1->currentWidget() != tabShowAll)
-        return;
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    switch (key) {
-    case Qt::Key_PageUp:
-        bar->setValue(qMax(0, bar->value() - PageScrollStep));
-        break;
-    case Qt::Key_PageDown:
-        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
-        break;
-    case Qt::Key_Home:
-        bar->setValue(0);
-        break;
-    case Qt::Key_End:
-        bar->setValue(bar->maximum());
-        break;
-    default:
-        break;
-    }
+    if (PageControl1->currentWidget() == tabShowAll)
+        showAllSelectedPage->scrollByPageKey(key);
 }
 
 namespace {

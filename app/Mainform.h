@@ -1,6 +1,7 @@
 // TfrmMain, the main window: the state every page shares and each handler, grouped by the file that defines it.
 #pragma once
 #include "platform/Platform.h"
+#include "printing/PrintJobHost.h"
 #include "session/NameList.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
@@ -9,6 +10,7 @@
 #include "widgets/SpinEdit.h"
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,41 +30,14 @@ class QLineEdit;
 class QProgressBar;
 class FontMapPage;
 class LargeSamplePage;
-class PreviewInstallPage;
+class ShowAllSelectedPage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
+class PreviewInstallPage;
+class PrintOptionsPanel;
 class UnicodePage;
 struct TFontData;
-struct PrintJobBasics;
-
-// A field of a page that the frame's own code reads and writes under the page's name for it.
-template <typename T>
-class PageField {
-public:
-    void bind(T& field) { target = &field; }
-    PageField& operator=(const T& value)
-    {
-        *target = value;
-        return *this;
-    }
-    PageField& operator=(const PageField& other)
-    {
-        if (this != &other)
-            *target = *other.target;
-        return *this;
-    }
-    operator const T&() const { return *target; }
-
-private:
-    T* target = nullptr;
-};
-
-// One paragraph point size of the Text Paragraphs report.
-struct TParaSize {
-    bool Checked = false;
-    float Size = 0;
-};
 
 // The main window: the state the pages share and every handler, defined in the
 // subsystem file named above each group.
@@ -83,14 +58,6 @@ public:
     // The state the pages share.
     Session session;
     DesignLayout designLayout;
-    int PageScrollStep = 0;
-
-    // Print state
-    std::array<TParaSize, 13> ParaSizes;
-    int PrinterDpiX = 0;
-    int PrinterDpiY = 0;
-    bool PrintCancelled = false;
-    QString StyleSuffix;
 
     // Frame (app/Mainform.cpp)
     QTabWidget* PageControl1 = nullptr;
@@ -103,7 +70,7 @@ public:
     QWidget* tabUnicode = nullptr;
     QMenu* File2 = nullptr;
     QAction* Exit1 = nullptr;
-    // Print preview of the current page's print (printing/PrintPreview.cpp)
+    // Print preview of the current page's print (app/PrintPreviewCommand.cpp)
     QAction* PrintPreview1 = nullptr;
     void CreatePrintPreviewCommand();
     void PrintPreview1Click();
@@ -241,81 +208,20 @@ public:
     UnicodePage* unicodePage = nullptr;
     void CreateUnicodePage();
 
-    // Show All Selected page (catalogue/ShowAllSelected.cpp)
-    QLabel* Label4 = nullptr;
-    QLabel* Label3 = nullptr;
-    SpinEdit* spnSelected = nullptr;
-    QFrame* Panel5 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QWidget* pbxSelected = nullptr;
-    // The height of the content ScrollBox1 scrolls over; set only by this page.
-    int ScrollBox1Range = 0;
+    // Show All Selected page (catalogue/ShowAllSelectedPage.cpp)
+    ShowAllSelectedPage* showAllSelectedPage = nullptr;
     void CreateShowAllPage();
-    void setScrollBox1Range(int range);
-    int screenPixelsPerInch() const;
-    QStringList selectedScreenFonts() const;
-    // The last answer, kept while the list, its selection and the screen fonts stay as
-    // they were: every paint asks, and thousands of rows take milliseconds to look at.
-    struct SelectedScreenFontsMemo {
-        int fontCount = -1;
-        int screenFontCount = -1;
-        QStringList names;
-    };
-    mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
-    // Drops the memo whenever the list or its selection changes.
-    void forgetSelectedScreenFonts();
-    // Draws the rows of the list that meet the exposed rectangle and returns the
-    // height of the whole list.
-    int DrawSelectedFonts(int size, class SampleSurface& surface, const QRect& exposed);
-    int selectedFontsHeight(int size) const;
-    void pbxSelectedPaint(class SampleSurface& surface, const QRect& exposed);
-    // Loads, while idle, the fonts of the pages just above and below the visible one.
-    class FontPrefetch* selectedFontsPrefetch = nullptr;
-    void prefetchNeighbourRows(int size);
-    void spnSelectedChange();
-    // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
-    QString selectedFontsText() const;
 
-    // Print job, heading and options (printing/PrintJob.cpp)
-    QFrame* Panel3 = nullptr;
-    QCheckBox* chkBold = nullptr;
-    QCheckBox* chkItalic = nullptr;
-    QCheckBox* chkSample = nullptr;
-    SpinEdit* spnSampleSize = nullptr;
-    QCheckBox* chkCharChart = nullptr;
-    QCheckBox* chkFullPage = nullptr;
-    QCheckBox* chkPara = nullptr;
-    QGroupBox* grpParaSizes = nullptr;
-    std::array<QCheckBox*, 13> chkParaSizes{};
-    QCheckBox* chkPara7 = nullptr;
-    QCheckBox* chkPara75 = nullptr;
-    QCheckBox* chkPara8 = nullptr;
-    QCheckBox* chkPara85 = nullptr;
-    QCheckBox* chkPara9 = nullptr;
-    QCheckBox* chkPara95 = nullptr;
-    QCheckBox* chkPara10 = nullptr;
-    QCheckBox* chkPara105 = nullptr;
-    QCheckBox* chkPara11 = nullptr;
-    QCheckBox* chkPara115 = nullptr;
-    QCheckBox* chkPara12 = nullptr;
-    QCheckBox* chkPara13 = nullptr;
-    QCheckBox* chkPara14 = nullptr;
-    void CreatePrintOptionsPanel(QWidget* page);
+    // The Main page's print options (catalogue/PrintOptionsPanel.h) and print commands
+    // (catalogue/PrintCommands.cpp)
+    PrintOptionsPanel* printOptions = nullptr;
     void cmdPrintClick();
     // The reports' print job, printed at once or shown in the print preview first.
     void PrintReports(bool preview);
     void cmdPrintSetupClick();
     void cmdHeadingFontClick();
-    // Steps of the print command from the first document on; errors escape to it.
-    void RunPrintReports();
-    // The fixed parts of the job that is starting, for the printouts.
-    PrintJobBasics printJobBasics() const;
-
-    // Printouts (printing/<Name>Printout.cpp)
-    void PrintSampleText(Canvas& canvas);
-    void PrintCharacterChart(Canvas& canvas);
-    void PrintFullPageSample(Canvas& canvas);
-    void PrintTextParagraphs(Canvas& canvas);
+    // What print jobs need of the window (app/FramePrintHost.cpp).
+    PrintJobHost& printHost();
 
     // The Preview/Install page (preview/PreviewInstallPage.h)
     PreviewInstallPage* previewInstallPage = nullptr;
@@ -323,24 +229,6 @@ public:
     // Font files and folders from the command line or a drop open on that page once the
     // event that hands them over is over.
     void openFontPathsLater(const QStringList& paths);
-
-    // Preview printout (printing/PreviewPrintout.cpp), which reaches the Preview/Install
-    // page's list, size box and fonts through the names below until it moves to the page.
-    ListBox* lstSelected = nullptr;
-    SpinEdit* spnPreviewPrintSize = nullptr;
-    QListWidget* PreviewFonts = nullptr;
-    PageField<QString> PreviewDir;
-    PageField<QString> PreviewFontsDir;
-    PageField<bool> EnumBold;
-    PageField<bool> EnumItalic;
-    void UnloadPreviewFonts();
-    int StyleEnumProc(const FaceMetrics& face);
-    void cmdPreviewPrintClick();
-    void PrintPreviewPrintout(bool preview);
-    // Steps of the preview print command from the first document on; errors escape to it.
-    void RunPreviewPrintout();
-    // The style a preview entry's samples print in, from the faces its full name names.
-    FontStyle PreviewPrintStyle(const QString& fullName);
 
 signals:
     // The pages left for after the first picture are built and filled.
@@ -363,13 +251,13 @@ private:
     static const std::vector<PageDesign>& pageDesigns();
     void CreateMenu();
     void CreatePages();
-    void FormShowLaterPages();
     void watchForLaterPages(QObject* watched, QEvent* event);
     bool laterPagesPending = false;
     bool laterPagesPosted = false;
     bool shown = false;
     bool settingsRead = false;
     QList<Page*> pageObjects;
+    std::unique_ptr<PrintJobHost> framePrintHost;
     // Opens the window where and as large as the last run left it, fitted to this screen.
     void restoreWindowPlacement();
     void keepWindowPlacement();

@@ -2,8 +2,6 @@
 #include "app/Mainform.h"
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -39,7 +37,5 @@ void TfrmMain::PageControl1Change()
         entered->entered();
     if (page == tabMain) {
         lstFonts->setFocus();
-    } else if (page == tabShowAll) {
-        ScrollBox1->verticalScrollBar()->setValue(0);
     }
 }

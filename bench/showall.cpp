@@ -6,6 +6,7 @@
 #include "app/Mainform.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/ScreenSurface.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/HelpWindow.h"
 #include "platform/QtDialogs.h"
@@ -135,36 +136,36 @@ double milliseconds(const QElapsedTimer& timer)
 
 // The picture of the whole list at one scroll position, every selected font drawn and
 // clipped to the visible part: the paint without row selection.
-double fullListPaint(TfrmMain& m, FontServices& fonts, int position)
+double fullListPaint(ShowAllSelectedPage& page, FontServices& fonts, int position)
 {
-    QImage image(m.ScrollBox1->viewport()->size(), QImage::Format_RGB32);
+    QImage image(page.listScrollBox->viewport()->size(), QImage::Format_RGB32);
     QElapsedTimer timer;
     timer.start();
     QPainter painter(&image);
     painter.fillRect(image.rect(), Qt::white);
     painter.translate(0, -position);
     painter.setClipRect(QRect(QPoint(0, position), image.size()));
-    ScreenSurface surface(painter, m.screenPixelsPerInch(), fonts);
-    m.DrawSelectedFonts(m.spnSelected->value(), surface, QRect(0, 0, m.pbxSelected->width(), 1 << 28));
+    ScreenSurface surface(painter, page.screenPixelsPerInch(), fonts);
+    page.DrawSelectedFonts(page.spnSelected->value(), surface, QRect(0, 0, page.pbxSelected->width(), 1 << 28));
     painter.end();
     return milliseconds(timer);
 }
 
 // A user reading the page: the program is idle until the neighbouring fonts are loaded.
-void pause(TfrmMain& m)
+void pause(ShowAllSelectedPage& page)
 {
     QElapsedTimer timer;
     timer.start();
     do
         QCoreApplication::processEvents();
-    while (!m.selectedFontsPrefetch->pendingFaces().isEmpty() && timer.elapsed() < 2000);
+    while (!page.selectedFontsPrefetch->pendingFaces().isEmpty() && timer.elapsed() < 2000);
 }
 
-double scrollTo(TfrmMain& m, int position)
+double scrollTo(ShowAllSelectedPage& page, int position)
 {
     QElapsedTimer timer;
     timer.start();
-    m.ScrollBox1->verticalScrollBar()->setValue(position);
+    page.listScrollBox->verticalScrollBar()->setValue(position);
     QCoreApplication::processEvents();
     return milliseconds(timer);
 }
@@ -188,11 +189,12 @@ int main(int argc, char** argv)
                       &folders, &shell,   &help,    &screen, &volumes};
 
     TfrmMain m(platform);
+    ShowAllSelectedPage& page = *m.showAllSelectedPage;
     m.show();
     QCoreApplication::processEvents();
     m.cmdSelectAllClick();
     std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n",
-                m.session.selection.SelectedCount, screen.pixelsPerInch(), m.spnSelected->value(),
+                m.session.selection.SelectedCount, screen.pixelsPerInch(), page.spnSelected->value(),
                 qPrintable(m.txtSample->text()));
 
     QElapsedTimer timer;
@@ -200,21 +202,21 @@ int main(int argc, char** argv)
     m.PageControl1->setCurrentWidget(m.tabShowAll);
     QCoreApplication::processEvents();
     const double firstPaint = milliseconds(timer);
-    const int step = m.PageScrollStep;
-    std::printf("list height %d, page step %d\n", m.pbxSelected->height(), step);
+    const int step = page.PageScrollStep;
+    std::printf("list height %d, page step %d\n", page.pbxSelected->height(), step);
 
     const int steps = 20;
     std::vector<double> scrolls;
     std::vector<double> pausedScrolls;
-    const int last = qMax(0, m.ScrollBox1->verticalScrollBar()->maximum() - step);
+    const int last = qMax(0, page.listScrollBox->verticalScrollBar()->maximum() - step);
     const int stride = last / steps;
     for (int i = 0; i < steps; ++i) {
         const int position = stride * i;
-        scrollTo(m, position);
-        scrolls.push_back(scrollTo(m, position + step));
-        scrollTo(m, position + stride / 2);
-        pause(m);
-        pausedScrolls.push_back(scrollTo(m, position + stride / 2 + step));
+        scrollTo(page, position);
+        scrolls.push_back(scrollTo(page, position + step));
+        scrollTo(page, position + stride / 2);
+        pause(page);
+        pausedScrolls.push_back(scrollTo(page, position + stride / 2 + step));
     }
     std::printf("rows drawn only where exposed:\n");
     std::printf("  first paint (entering the page)  %8.1f ms\n", firstPaint);
@@ -230,11 +232,11 @@ int main(int argc, char** argv)
                                    *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
                  median(scrolls), " ms", 16);
     std::printf("every selected font drawn, clipped to the view:\n");
-    std::printf("  first paint                      %8.1f ms\n", fullListPaint(m, fonts, 0));
+    std::printf("  first paint                      %8.1f ms\n", fullListPaint(page, fonts, 0));
     const int fullSteps = 5;
     std::vector<double> fullScrolls;
     for (int i = 0; i < fullSteps; ++i)
-        fullScrolls.push_back(fullListPaint(m, fonts, last * (2 * i + 1) / (2 * fullSteps) + step));
+        fullScrolls.push_back(fullListPaint(page, fonts, last * (2 * i + 1) / (2 * fullSteps) + step));
     std::printf("  one page repainted, median of %d  %8.1f ms\n", fullSteps, median(fullScrolls));
 
     m.PageControl1->setCurrentWidget(m.tabMain);

@@ -54,7 +54,7 @@ int runGlyphara(int argc, char** argv)
     LinuxPlatform platform;
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     // As the program starts: the About box is built after the first picture.
-    new TfrmPrinting(main); // owned by the main window
+    main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
     main.show();
     main.repaint();
     reportReady();

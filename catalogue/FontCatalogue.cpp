@@ -1,5 +1,6 @@
 // The Main page: the font list, its sample, and the styles and font type shown for the current font.
 #include "app/Mainform.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FaceFont.h"
 #include "widgets/MemoText.h"
@@ -117,8 +118,15 @@ void TfrmMain::CreateMainPage()
     cmdPrintSetup = button("cmdPrintSetup", tr("P&rint Setup"), 96);
     cmdPrint = button("cmdPrint", tr("&Print"), 136);
     connect(cmdSelectAll, &QPushButton::clicked, this, &TfrmMain::cmdSelectAllClick);
+    connect(cmdPrint, &QPushButton::clicked, this, &TfrmMain::cmdPrintClick);
+    connect(cmdPrintSetup, &QPushButton::clicked, this, &TfrmMain::cmdPrintSetupClick);
+    connect(cmdHeadingFont, &QPushButton::clicked, this, &TfrmMain::cmdHeadingFontClick);
+    connect(&session.printJob, &PrintJobState::runningChanged, this, [this](bool running) {
+        cmdPrint->setEnabled(!running);
+        cmdPrintSetup->setEnabled(!running);
+    });
 
-    CreatePrintOptionsPanel(page);
+    printOptions = new PrintOptionsPanel(page, session, designLayout);
 }
 
 void TfrmMain::reloadFontList()

@@ -1,8 +1,9 @@
 // The Show All Selected page's drawing as text: each font's name, then its sample.
-#include "app/Mainform.h"
+#include "catalogue/ShowAllSelectedPage.h"
+#include "session/Session.h"
 #include "widgets/SpinEdit.h"
 
-QString TfrmMain::selectedFontsText() const
+QString ShowAllSelectedPage::selectedFontsText() const
 {
     // A size out of range draws nothing, so there is nothing to read either.
     if (!spnSelected->valueInRange())

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-PreviewInstallPage::PreviewInstallPage(QWidget* tab, Session& session_, DesignLayout& layout_)
-    : Page(tab), session(session_), platform(session_.platform), layout(layout_)
+PreviewInstallPage::PreviewInstallPage(QWidget* tab, Session& session_, DesignLayout& layout_, PrintJobHost& host)
+    : Page(tab), session(session_), platform(session_.platform), layout(layout_), printHost(host)
 {
     createFolderControls();
     createLoadingPanel();
@@ -45,6 +45,7 @@ void PreviewInstallPage::createCommandButtons()
     cmdPreviewPrint->setObjectName("cmdPreviewPrint");
     cmdPreviewPrint->setEnabled(false);
     layout.place(cmdPreviewPrint, 664, 416, 97, 33, Grow::RightDown);
+    connect(cmdPreviewPrint, &QPushButton::clicked, this, &PreviewInstallPage::cmdPreviewPrintClick);
     // Off while a job runs; after it, on with the selected list, which may have changed.
     connect(&session.printJob, &PrintJobState::runningChanged, this,
             [this](bool running) { cmdPreviewPrint->setEnabled(!running && lstSelected->count() > 0); });

@@ -1,6 +1,7 @@
 // PreviewInstallPage, the Preview/Install page: browsing folders, loading their fonts, the two lists, installing.
 #pragma once
 #include "fontfiles/FontData.h"
+#include "platform/Canvas.h"
 #include "platform/CopyCheck.h"
 #include "platform/FontServices.h"
 #include "widgets/Page.h"
@@ -10,6 +11,7 @@
 class DesignLayout;
 class DirectoryList;
 class ListBox;
+class PrintJobHost;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -26,7 +28,8 @@ struct TrueTypeRecordSizes;
 class PreviewInstallPage : public Page {
     Q_OBJECT
 public:
-    PreviewInstallPage(QWidget* tab, Session& session, DesignLayout& layout);
+    // Its Print runs a print job, which shows the window's progress and errors: the host.
+    PreviewInstallPage(QWidget* tab, Session& session, DesignLayout& layout, PrintJobHost& printHost);
 
     // Leaving the page empties the lists and withdraws every font it added.
     void leaving() override;
@@ -121,7 +124,13 @@ public:
     // What the copy of an entry's file must meet before it replaces anything.
     CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
 
+    // The preview printout (preview/PreviewPrint.cpp)
     QPushButton* cmdPreviewPrint = nullptr;
+    void cmdPreviewPrintClick();
+    // Prints the Selected list's samples, or shows them on screen first.
+    void PrintPreviewPrintout(bool preview);
+    // The style a preview entry's samples print in, from the faces its full name names.
+    FontStyle PreviewPrintStyle(const QString& fullName);
 
     // Font files and folders from outside (preview/OpenFontPaths.cpp): opens the folder
     // of the first path that exists, loads its fonts and, for a file, chooses that
@@ -142,4 +151,5 @@ private:
     Session& session;
     Platform& platform;
     DesignLayout& layout;
+    PrintJobHost& printHost;
 };

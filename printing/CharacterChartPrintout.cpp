@@ -1,13 +1,15 @@
 // The Character Chart printout: a page per selected font of codes 33 to 255 under their labels.
 #include "printing/CharacterChartPrintout.h"
-#include "app/Mainform.h"
 #include "platform/Charset.h"
+#include "platform/Platform.h"
 #include "platform/SymbolFaces.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/PrintJobHost.h"
 #include "printing/ReportHeading.h"
+#include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
-#include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 constexpr int kFirstCode = 33;
@@ -47,14 +49,14 @@ void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
     }
 }
 
-void TfrmMain::PrintCharacterChart(Canvas& canvas)
+void printCharacterChart(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics job = printJobBasics();
-    printPagePerSelectedFont(*this, tr("Character Charts Printed: %1"), [&](const QString& face) {
-        printReportHeading(canvas, job, face + job.styleSuffix);
-        drawCharacterChart(canvas,
-                           {job.dpiX, job.dpiY, job.headingFace, face, isSymbolFace(*platform.fonts, face), [this] {
-                                return FontStyle{chkBold->isChecked(), chkItalic->isChecked()};
-                            }});
-    });
+    const PrintJobBasics basics = job.basics(canvas);
+    FontServices& fonts = *host.services().fonts;
+    printPagePerSelectedFont(
+        job, host, QCoreApplication::translate("Printout", "Character Charts Printed: %1"), [&](const QString& face) {
+            printReportHeading(canvas, basics, face + basics.styleSuffix);
+            drawCharacterChart(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
+                                        [&job] { return job.styleNow(); }});
+        });
 }

@@ -3,6 +3,9 @@
 #include "platform/Canvas.h"
 #include <functional>
 
+class PrintJobHost;
+struct ReportsJob;
+
 // The chart below the report heading: codes 33 to 255 in 16 rows of 14, each cell a
 // label in the heading face over the character in the charted face.
 struct CharacterChartPage {
@@ -17,3 +20,6 @@ struct CharacterChartPage {
 
 QString characterChartLabel(int code);
 void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page);
+
+// A page per selected font: the report heading and the chart in the job's style.
+void printCharacterChart(const ReportsJob& job, Canvas& canvas, PrintJobHost& host);

@@ -1,45 +1,55 @@
 // The font loop every printout shares: progress count, events, a list refilled meanwhile, and Cancel.
 #include "printing/FontWalk.h"
-#include "app/Mainform.h"
+#include "platform/Platform.h"
+#include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "printing/ReportsJob.h"
 #include <QLabel>
+#include <QListWidget>
 
-void walkFonts(TfrmMain& main, const FontWalkList& fonts, const QString& progressCaption,
-               const std::function<void(const QListWidgetItem& entry)>& print)
+void walkFonts(PrintJobHost& host, const FontWalkList& fonts, const QString& progressCaption,
+               const std::function<void(int row)>& print)
 {
-    Printer& printer = *main.platform.printer;
-    main.frmPrinting->lblPrinted->setText(progressCaption.arg(0));
+    Platform& platform = host.services();
+    TfrmPrinting& progress = host.progress();
+    progress.lblPrinted->setText(progressCaption.arg(0));
     int printed = 0;
     for (int i = 0; i < fonts.entries; ++i) {
-        main.platform.pump->processMessages();
+        platform.pump->processMessages();
         if (i >= fonts.list.count())
             break;
-        const QListWidgetItem& entry = *fonts.list.item(i);
-        if (!fonts.selectedOnly || entry.isSelected()) {
+        if (!fonts.selectedOnly || fonts.list.item(i)->isSelected()) {
             ++printed;
-            main.frmPrinting->lblPrinted->setText(progressCaption.arg(printed));
+            progress.lblPrinted->setText(progressCaption.arg(printed));
 
-            print(entry);
+            print(i);
         }
         if (printed == fonts.wanted)
             break;
-        if (main.PrintCancelled) {
-            if (printer.printing())
-                printer.abort();
+        if (progress.PrintCancelled) {
+            if (platform.printer->printing())
+                platform.printer->abort();
             break;
         }
     }
 }
 
-void printPagePerSelectedFont(TfrmMain& main, const QString& progressCaption,
+void walkSelectedFonts(const ReportsJob& job, PrintJobHost& host, const QString& progressCaption,
+                       const std::function<void(const QString& face)>& print)
+{
+    const QListWidget& list = *job.fonts;
+    walkFonts(host, {list, job.FontCount, job.SelectedCount, true}, progressCaption,
+              [&](int row) { print(list.item(row)->text()); });
+}
+
+void printPagePerSelectedFont(const ReportsJob& job, PrintJobHost& host, const QString& progressCaption,
                               const std::function<void(const QString& face)>& printPage)
 {
-    Printer& printer = *main.platform.printer;
-    walkFonts(main, {*main.lstFonts, main.session.selection.FontCount, main.session.selection.SelectedCount, true},
-              progressCaption, [&](const QListWidgetItem& entry) {
-                  if (!printer.printing())
-                      printer.beginDoc();
-                  printPage(entry.text());
-                  printer.endDoc();
-              });
+    Printer& printer = *host.services().printer;
+    walkSelectedFonts(job, host, progressCaption, [&](const QString& face) {
+        if (!printer.printing())
+            printer.beginDoc();
+        printPage(face);
+        printer.endDoc();
+    });
 }

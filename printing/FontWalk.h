@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
+class PrintJobHost;
 class QListWidget;
-class QListWidgetItem;
-class TfrmMain;
+struct ReportsJob;
 
 // The fonts a printout walks: the first `entries` entries of a list, all of them or
 // only the selected ones, until `wanted` have printed.
@@ -16,15 +16,18 @@ struct FontWalkList {
     bool selectedOnly = true;
 };
 
-// Prints the fonts of a list in list order, counting them in the progress dialog
-// at progressCaption's %1. Events run before every entry; the list may be refilled
+// Prints the fonts of a list in list order, given by their rows, counting them in the
+// progress dialog at progressCaption's %1. Events run before every entry; the list may
+// be refilled meanwhile, and the walk ends with it. A Cancel seen after an entry
+// discards only an open document.
+void walkFonts(PrintJobHost& host, const FontWalkList& fonts, const QString& progressCaption,
+               const std::function<void(int row)>& print);
 
-// meanwhile, and the walk ends with it. A Cancel seen after an entry discards only an
-// open document.
-void walkFonts(TfrmMain& main, const FontWalkList& fonts, const QString& progressCaption,
-               const std::function<void(const QListWidgetItem& entry)>& print);
+// The selected entries of the job's installed-font list, in list order.
+void walkSelectedFonts(const ReportsJob& job, PrintJobHost& host, const QString& progressCaption,
+                       const std::function<void(const QString& face)>& print);
 
-// One page for every selected entry of the installed-font list, each page a document
-// of its own.
-void printPagePerSelectedFont(TfrmMain& main, const QString& progressCaption,
+// One page for every selected entry of the job's installed-font list, each page a
+// document of its own.
+void printPagePerSelectedFont(const ReportsJob& job, PrintJobHost& host, const QString& progressCaption,
                               const std::function<void(const QString& face)>& printPage);

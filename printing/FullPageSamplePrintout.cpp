@@ -1,14 +1,15 @@
 // The Full Page Sample printout: twelve sizes at fixed heights, four styles, and the codes 127 to 255.
 #include "printing/FullPageSamplePrintout.h"
-#include "app/Mainform.h"
 #include "platform/Charset.h"
+#include "platform/Platform.h"
 #include "platform/SymbolFaces.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/PrintJobHost.h"
 #include "printing/ReportHeading.h"
+#include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include <QCoreApplication>
-#include <QLineEdit>
 
 namespace {
 
@@ -89,16 +90,14 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
     }
 }
 
-void TfrmMain::PrintFullPageSample(Canvas& canvas)
+void printFullPageSample(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    session.texts.SampleLines[2] = session.texts.sample;
-    const PrintJobBasics job = printJobBasics();
-    printPagePerSelectedFont(*this, tr("Full Pages Printed: %1"), [&](const QString& face) {
-        printReportHeading(canvas, job, face + job.styleSuffix);
-        FullPageSamplePage page{job.dpiX, job.dpiY,       job.headingFace, face, isSymbolFace(*platform.fonts, face),
-                                {},       job.sampleLines};
-        for (size_t row = 0; row < page.sizeLines.size(); ++row)
-            page.sizeLines[row] = session.texts.fullPageLines[row];
-        drawFullPageSample(canvas, page);
-    });
+    const PrintJobBasics basics = job.basics(canvas);
+    FontServices& fonts = *host.services().fonts;
+    printPagePerSelectedFont(
+        job, host, QCoreApplication::translate("Printout", "Full Pages Printed: %1"), [&](const QString& face) {
+            printReportHeading(canvas, basics, face + basics.styleSuffix);
+            drawFullPageSample(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
+                                        job.texts.fullPageLines, basics.sampleLines});
+        });
 }

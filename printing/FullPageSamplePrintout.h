@@ -3,6 +3,9 @@
 #include "platform/Canvas.h"
 #include <array>
 
+class PrintJobHost;
+struct ReportsJob;
+
 // A font's page below the report heading: twelve sizes, the sample lines in four
 // styles and the codes 127 to 255.
 struct FullPageSamplePage {
@@ -18,3 +21,6 @@ struct FullPageSamplePage {
 // Codes first to last, each followed by a blank, as the face's own characters.
 QString extendedCharacterLine(int first, int last, bool symbolFace);
 void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page);
+
+// A page per selected font: the report heading and the font's full page sample.
+void printFullPageSample(const ReportsJob& job, Canvas& canvas, PrintJobHost& host);

@@ -1,5 +1,7 @@
 // PrintJobBasics, the fixed parts of a print job that every printout reads.
 #pragma once
+#include "platform/Canvas.h"
+#include "printing/PrintTexts.h"
 #include <QString>
 #include <array>
 
@@ -14,3 +16,9 @@ struct PrintJobBasics {
     // " - Bold Italic" and the like after a report heading's font name; empty for normal.
     QString styleSuffix;
 };
+
+// The basics of a job printing these texts on this canvas, at the canvas's resolution.
+inline PrintJobBasics jobBasics(const Canvas& canvas, const PrintTexts& texts, const QString& styleSuffix = QString())
+{
+    return {canvas.deviceDpiX(), canvas.deviceDpiY(), texts.headingFace, texts.title, texts.sampleLines, styleSuffix};
+}

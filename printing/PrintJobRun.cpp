@@ -1,11 +1,11 @@
 // Runs one print job at a time with its commands off, and on an error keeps the finished pages.
 #include "printing/PrintJobRun.h"
-#include "app/Mainform.h"
+#include "platform/Platform.h"
+#include "printing/PrintJobHost.h"
 #include "printing/PrintedFileMessage.h"
 #include "printing/Printmsg.h"
-#include <QAction>
+#include "session/PrintJobState.h"
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 // The loops of a job let events through: no second job may start inside it, nor its
@@ -20,18 +20,19 @@ private:
 };
 }
 
-void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool preview,
+void runPrintJob(PrintJobHost& host, int fontsSelected, const QString& title, bool preview,
                  const std::function<void()>& steps)
 {
-    if (form.session.printJob.running())
+    if (host.jobState().running())
         return;
-    const PrintCommandsOff off(form.session.printJob);
-    Printer& printer = *form.platform.printer;
-    form.frmPrinting->lblSelected->setText(TfrmPrinting::tr("Fonts Selected: %1").arg(fontsSelected));
+    const PrintCommandsOff off(host.jobState());
+    Printer& printer = *host.services().printer;
+    TfrmPrinting& progress = host.progress();
+    progress.lblSelected->setText(TfrmPrinting::tr("Fonts Selected: %1").arg(fontsSelected));
 
-    if (form.frmPrinting->isHidden())
-        form.frmPrinting->show();
-    form.PrintCancelled = false;
+    if (progress.isHidden())
+        progress.show();
+    progress.PrintCancelled = false;
     try {
         printer.beginJob(title, preview);
         steps();
@@ -39,10 +40,10 @@ void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool p
         // No page of a failed job stays open, so the next job starts clean; a preview
         // shows nothing of it.
         printer.abort();
-        form.frmPrinting->hide();
+        progress.hide();
         if (preview) {
             printer.abortJob();
-            form.showError(error.text);
+            host.showError(error.text);
             return;
         }
         QString text = error.text;
@@ -51,11 +52,11 @@ void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool p
         } catch (const PlatformError& deliveryError) {
             text += "\r" + deliveryError.text;
         }
-        form.showError(text);
+        host.showError(text);
         return;
     }
-    form.frmPrinting->hide();
-    if (preview && (form.PrintCancelled || !printer.previewJob(&form, title))) {
+    progress.hide();
+    if (preview && (progress.PrintCancelled || !printer.previewJob(host.dialogParent(), title))) {
         printer.abortJob();
         return;
     }
@@ -63,8 +64,8 @@ void runPrintJob(TfrmMain& form, int fontsSelected, const QString& title, bool p
     try {
         result = printer.endJob();
     } catch (const PlatformError& error) {
-        form.showError(error.text);
+        host.showError(error.text);
         return;
     }
-    tellWherePagesWent(form, result, form.PrintCancelled);
+    tellWherePagesWent(host, result, progress.PrintCancelled);
 }

@@ -1,6 +1,7 @@
 // The "Printed ... to" and cancelled-job messages, the "Don't show again" setting, and opening the file.
 #include "printing/PrintedFileMessage.h"
-#include "app/Mainform.h"
+#include "platform/Platform.h"
+#include "printing/PrintJobHost.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -29,31 +30,32 @@ QString keptPagesNote(const PrintJobResult& result)
         .arg(pagesText(result.pages), result.file);
 }
 
-void tellWherePagesWent(TfrmMain& form, const PrintJobResult& result, bool cancelled)
+void tellWherePagesWent(PrintJobHost& host, const PrintJobResult& result, bool cancelled)
 {
     if (result.file.isEmpty())
         return;
-    const QString path = form.settingsPath();
+    const QString path = host.settingsPath();
+    Platform& platform = host.services();
     bool dontShowAgain = false;
     FileMsgResult answer;
     if (cancelled) {
-        answer = form.platform.dialogs->fileMessageDlg(
+        answer = platform.dialogs->fileMessageDlg(
             PrintedFileMessage::tr("Printing was cancelled. The %1 finished before it went to\r%2")
                 .arg(pagesText(result.pages), result.file),
             nullptr);
     } else {
-        if (form.platform.profile->readString(path, kSection, kDontShowKey, "0") == "1")
+        if (platform.profile->readString(path, kSection, kDontShowKey, "0") == "1")
             return;
-        answer = form.platform.dialogs->fileMessageDlg(
+        answer = platform.dialogs->fileMessageDlg(
             PrintedFileMessage::tr("Printed %1 to\r%2").arg(pagesText(result.pages), result.file), &dontShowAgain);
-        if (dontShowAgain && !form.platform.profile->writeString(path, kSection, kDontShowKey, "1"))
-            form.showError(PrintedFileMessage::tr("Unable to write to %1").arg(path));
+        if (dontShowAgain && !platform.profile->writeString(path, kSection, kDontShowKey, "1"))
+            host.showError(PrintedFileMessage::tr("Unable to write to %1").arg(path));
     }
     QString target;
     if (answer == FileMsgResult::OpenFile)
         target = result.file;
     else if (answer == FileMsgResult::OpenFolder)
         target = QFileInfo(result.file).path();
-    if (!target.isEmpty() && !form.platform.desktop->openLocalFile(target))
-        form.showError(PrintedFileMessage::tr("Unable to open %1.").arg(target));
+    if (!target.isEmpty() && !platform.desktop->openLocalFile(target))
+        host.showError(PrintedFileMessage::tr("Unable to open %1.").arg(target));
 }

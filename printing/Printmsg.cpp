@@ -1,22 +1,22 @@
 // Builds the print progress dialog, centred on the screen; Cancel asks the running job to stop.
 #include "printing/Printmsg.h"
-#include "app/Mainform.h"
+#include "widgets/DesignLayout.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
-TfrmPrinting::TfrmPrinting(TfrmMain& m)
-    : QDialog(&m, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint), main(m)
+TfrmPrinting::TfrmPrinting(QWidget* parent, const DesignLayout& layout)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmPrinting");
     setWindowTitle(tr("Printing"));
     setModal(false);
-    setFixedSize(main.scaled(284), main.scaled(136));
-    auto label = [this](const char* name, const QString& caption, int top) {
+    setFixedSize(layout.scaled(284), layout.scaled(136));
+    auto label = [this, &layout](const char* name, const QString& caption, int top) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(name);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(0, main.scaled(top), width(), main.scaled(20));
+        l->setGeometry(0, layout.scaled(top), width(), layout.scaled(20));
         return l;
     };
     lblSelected = label("lblSelected", tr("Fonts Selected:"), 16);
@@ -24,14 +24,13 @@ TfrmPrinting::TfrmPrinting(TfrmMain& m)
     cmdCancel = new QPushButton(tr("&Cancel"), this);
 
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(main.scaled(104), main.scaled(88), main.scaled(75), main.scaled(29));
+    cmdCancel->setGeometry(layout.scaled(104, 88, 75, 29));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmPrinting::cmdCancelClick);
-    main.frmPrinting = this;
 }
 
 void TfrmPrinting::cmdCancelClick()
 {
-    main.PrintCancelled = true;
+    PrintCancelled = true;
 }
 
 void TfrmPrinting::showEvent(QShowEvent* event)

@@ -2,24 +2,23 @@
 #pragma once
 #include <QDialog>
 
+class DesignLayout;
 class QLabel;
 class QPushButton;
-class TfrmMain;
 
-// The print progress dialog, shown modeless while a job runs. Creating it makes it
-// the main window's progress dialog; the window owns it and deletes it with itself.
+// The print progress dialog, shown modeless while a job runs; the window given as
+// parent owns it and deletes it with itself.
 class TfrmPrinting : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPrinting(TfrmMain& main);
+    TfrmPrinting(QWidget* parent, const DesignLayout& layout);
     QLabel* lblSelected = nullptr;
     QLabel* lblPrinted = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // Set by Cancel; the running job stops after the font it is printing.
+    bool PrintCancelled = false;
     void cmdCancelClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    TfrmMain& main;
 };

@@ -1,25 +1,22 @@
-// The Sample Text printout: one block per selected installed font, and the job's fixed parts.
-#include "app/Mainform.h"
+// The Sample Text printout: one block per selected installed font.
+#include "printing/SampleTextPrintout.h"
+#include "platform/Platform.h"
 #include "printing/FontWalk.h"
+#include "printing/PrintJobHost.h"
+#include "printing/ReportsJob.h"
 #include "printing/SampleBlockPages.h"
-#include <QCheckBox>
-#include <QLineEdit>
+#include <QCoreApplication>
 
-PrintJobBasics TfrmMain::printJobBasics() const
+void printSampleText(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    return {PrinterDpiX, PrinterDpiY, session.texts.HeadingFontName, session.texts.title, session.texts.SampleLines,
-            StyleSuffix};
-}
-
-void TfrmMain::PrintSampleText(Canvas& canvas)
-{
-    const float size = float(spnSampleSize->clampedValue());
-    session.texts.SampleLines[2] = session.texts.sample;
-    SampleBlockPages pages(*platform.printer, canvas, printJobBasics(), size, StyleSuffix.mid(3, 12));
-    walkFonts(*this, {*lstFonts, session.selection.FontCount, session.selection.SelectedCount, true},
-              tr("Samples Printed: %1"), [&](const QListWidgetItem& entry) {
-                  // Bold and Italic ticked during the job apply to the fonts not yet printed.
-                  pages.printBlock(entry.text(), entry.text(), FontStyle{chkBold->isChecked(), chkItalic->isChecked()});
-              });
+    const PrintJobBasics basics = job.basics(canvas);
+    // The heading takes the style words without their leading " - ".
+    SampleBlockPages pages(*host.services().printer, canvas, basics, float(job.sampleSize),
+                           basics.styleSuffix.mid(3, 12));
+    walkSelectedFonts(job, host, QCoreApplication::translate("Printout", "Samples Printed: %1"),
+                      [&](const QString& face) {
+                          // Bold and Italic ticked during the job apply to the fonts not yet printed.
+                          pages.printBlock(face, face, job.styleNow());
+                      });
     pages.finish();
 }

@@ -1,13 +1,12 @@
 // The Text Paragraphs printout: the paragraph at each ticked size, wrapped, a page per selected font.
 #include "printing/TextParagraphsPrintout.h"
-#include "app/Mainform.h"
 #include "platform/Locale.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
 #include "printing/ReportHeading.h"
+#include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -42,16 +41,18 @@ void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextPar
     }
 }
 
-void TfrmMain::PrintTextParagraphs(Canvas& canvas)
+void printTextParagraphs(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics job = printJobBasics();
+    const PrintJobBasics basics = job.basics(canvas);
     QList<float> sizes;
-    for (const TParaSize& entry : ParaSizes)
+    for (const TParaSize& entry : job.ParaSizes)
         if (entry.Checked)
             sizes << entry.Size;
+    const QString paragraph = withCrLf(job.texts.paragraphs);
     const QString decimalSeparator = Locale::decimalSeparator();
-    printPagePerSelectedFont(*this, tr("Text Paragraphs Printed: %1"), [&](const QString& face) {
-        printReportHeading(canvas, job, face + job.styleSuffix);
-        drawTextParagraphs(canvas, job, {face, sizes, withCrLf(session.texts.paragraphs), decimalSeparator});
-    });
+    printPagePerSelectedFont(job, host, QCoreApplication::translate("Printout", "Text Paragraphs Printed: %1"),
+                             [&](const QString& face) {
+                                 printReportHeading(canvas, basics, face + basics.styleSuffix);
+                                 drawTextParagraphs(canvas, basics, {face, sizes, paragraph, decimalSeparator});
+                             });
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+class PrintJobHost;
+struct ReportsJob;
+
 // "7.5 point": one decimal, with the given decimal separator.
 QString paragraphSizeLabel(float size, const QString& decimalSeparator);
 
@@ -17,3 +20,6 @@ struct TextParagraphsPage {
     QString decimalSeparator;
 };
 void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextParagraphsPage& page);
+
+// A page per selected font: the report heading and the paragraph at each ticked size.
+void printTextParagraphs(const ReportsJob& job, Canvas& canvas, PrintJobHost& host);

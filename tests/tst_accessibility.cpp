@@ -2,6 +2,8 @@
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/PrintOptionsPanel.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -131,9 +133,9 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
         int value, minimum, maximum;
     } cases[] = {
         {m().tabMain, m().spnPointSize, "Size", 12, 4, 20},
-        {m().tabMain, m().spnSampleSize, "Size", 11, 4, 60},
+        {m().tabMain, m().printOptions->spnSampleSize, "Size", 11, 4, 60},
         {m().tabLargeSample, m().largeSamplePage->spnLargeSample, "Point Size", 24, 4, 60},
-        {m().tabShowAll, m().spnSelected, "Point Size", 12, 4, 60},
+        {m().tabShowAll, m().showAllSelectedPage->spnSelected, "Point Size", 12, 4, 60},
         {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},
         {m().tabInstall, m().spnPreviewPrintSize, "Print Size", 11, 4, 20},
     };
@@ -188,7 +190,7 @@ TEST_F(AccessibleWindow, ShowAllSelectedReadsEachDrawnFontInOrder)
     m().lstFonts->item(0)->setSelected(true);
     m().lstFonts->item(2)->setSelected(true);
     show(m().tabShowAll);
-    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(m().pbxSelected);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(m().showAllSelectedPage->pbxSelected);
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->text(QAccessible::Name), "Selected Fonts");
     QAccessibleTextInterface* text = surface->textInterface();
@@ -197,7 +199,7 @@ TEST_F(AccessibleWindow, ShowAllSelectedReadsEachDrawnFontInOrder)
         m().lstFonts->item(0)->text() + "\nThe quick fox\n" + m().lstFonts->item(2)->text() + "\nThe quick fox";
     EXPECT_EQ(text->text(0, text->characterCount()), expected);
     // A size out of range draws nothing, and nothing is read.
-    m().spnSelected->setText("61");
+    m().showAllSelectedPage->spnSelected->setText("61");
     EXPECT_EQ(text->characterCount(), 0);
 }
 

@@ -2,6 +2,8 @@
 #include "app/SharedAccelerators.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/PrintOptionsPanel.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
@@ -153,7 +155,7 @@ TEST_F(KeyboardWindow, APageControlWinsOverTheTabThatSharesItsAccelerator)
         {m().tabLargeSample, 'i', [this] { return m().largeSamplePage->chkLargeItalic->isChecked(); },
          "Large Sample Italic"},
         {m().tabFontMap, 'i', [this] { return m().fontMapPage->chkGridItalic->isChecked(); }, "Font Map Italic"},
-        {m().tabMain, 'u', [this] { return m().chkFullPage->isChecked(); }, "Full Page Sample"},
+        {m().tabMain, 'u', [this] { return m().printOptions->chkFullPage->isChecked(); }, "Full Page Sample"},
     };
     for (const Case& c : cases) {
         show(c.page);
@@ -223,10 +225,10 @@ TEST(SharedAccelerators, ListOnlyShowingEnabledControlsOfThePage)
 TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFirst)
 {
     show(m().tabShowAll);
-    m().spnSelected->setFocus();
-    m().spnSelected->setText("61");
+    m().showAllSelectedPage->spnSelected->setFocus();
+    m().showAllSelectedPage->spnSelected->setText("61");
     QString corrected;
-    SpinEdit* box = m().spnSelected;
+    SpinEdit* box = m().showAllSelectedPage->spnSelected;
     QObject::connect(box, &SpinEdit::changed, [&] { corrected = box->text(); });
     w.reset();
     EXPECT_EQ(corrected, "60");
@@ -258,21 +260,23 @@ TEST_F(KeyboardWindow, MainPageByKeyboard)
     EXPECT_EQ(m().session.texts.HeadingFontName, m().session.selection.CurrentFontName);
     alt('p');
     EXPECT_EQ(p.dialogs.texts().last(), "You have not selected any print options.");
-    tabTo(m().spnSampleSize);
+    tabTo(m().printOptions->spnSampleSize);
     press(Qt::Key_Down);
-    EXPECT_EQ(m().spnSampleSize->text(), "10");
+    EXPECT_EQ(m().printOptions->spnSampleSize->text(), "10");
     for (char letter : {'s', 'c', 'u', 't'})
         alt(letter);
-    for (QCheckBox* box : {m().chkSample, m().chkCharChart, m().chkFullPage, m().chkPara})
+    for (QCheckBox* box : {m().printOptions->chkSample, m().printOptions->chkCharChart, m().printOptions->chkFullPage,
+                           m().printOptions->chkPara})
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
-    tabTo(m().chkPara7);
+    tabTo(m().printOptions->chkPara7);
     press(Qt::Key_Space);
-    EXPECT_TRUE(m().chkPara7->isChecked());
-    tabTo(m().chkBold);
+    EXPECT_TRUE(m().printOptions->chkPara7->isChecked());
+    tabTo(m().printOptions->chkBold);
     press(Qt::Key_Space);
     alt('p');
     ASSERT_FALSE(p.printer.documents.isEmpty());
-    EXPECT_EQ(m().StyleSuffix, " - Bold");
+    ASSERT_GE(p.printer.documents.first().texts().size(), 2);
+    EXPECT_EQ(p.printer.documents.first().texts()[1].text, "Bold   Size: 10 points");
 }
 
 TEST_F(KeyboardWindow, LargeSamplePageByKeyboard)
@@ -312,13 +316,13 @@ TEST_F(KeyboardWindow, ShowAllSelectedPageByKeyboard)
     press(Qt::Key_Down, Qt::ShiftModifier);
     alt('a');
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabShowAll);
-    tabTo(m().spnSelected);
+    tabTo(m().showAllSelectedPage->spnSelected);
     press(Qt::Key_Up);
-    EXPECT_EQ(m().spnSelected->text(), "13");
-    const int before = m().ScrollBox1Range;
+    EXPECT_EQ(m().showAllSelectedPage->spnSelected->text(), "13");
+    const int before = m().showAllSelectedPage->listScrollRange;
     press(Qt::Key_Up);
-    m().pbxSelected->repaint();
-    EXPECT_GT(m().ScrollBox1Range, before);
+    m().showAllSelectedPage->pbxSelected->repaint();
+    EXPECT_GT(m().showAllSelectedPage->listScrollRange, before);
 }
 
 TEST_F(KeyboardWindow, EditSampleTextPageByKeyboard)

@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
@@ -242,7 +243,8 @@ TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
         }
         EXPECT_GT(checked, 100);
         // The Show All Selected surface and the enlarged character are drawn white.
-        for (QWidget* surface : {w->pbxSelected, static_cast<QWidget*>(w->fontMapPage->pnlCurrChar)})
+        for (QWidget* surface : {static_cast<QWidget*>(w->showAllSelectedPage->pbxSelected),
+                                 static_cast<QWidget*>(w->fontMapPage->pnlCurrChar)})
             EXPECT_GE(contrast(surface->palette().color(QPalette::WindowText), Qt::white), 4.5)
                 << surface->objectName().toStdString();
     }

@@ -2,6 +2,8 @@
 #include "FileTools.h"
 #include "TestPlatform.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/PrintOptionsPanel.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/HelpWindow.h"
 #include "preview/PreviewItem.h"
 #include <QAction>
@@ -132,21 +134,22 @@ TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
     const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
+    const ReportsJob job = w->printOptions->reportsJob();
     for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(w->ParaSizes[i].Size, sizes[i]);
-        EXPECT_FALSE(w->ParaSizes[i].Checked);
-        EXPECT_EQ(w->chkParaSizes[i]->isChecked(), i == 4 || i == 6 || i == 8 || i >= 10) << i;
+        EXPECT_EQ(job.ParaSizes[i].Size, sizes[i]);
+        EXPECT_EQ(job.ParaSizes[i].Checked, i == 4 || i == 6 || i == 8 || i >= 10) << i;
+        EXPECT_EQ(w->printOptions->chkParaSizes[i]->isChecked(), i == 4 || i == 6 || i == 8 || i >= 10) << i;
     }
     EXPECT_EQ(w->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(w->PageScrollStep, int(0.95 * w->ScrollBox1->height()));
+    EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, int(0.95 * w->showAllSelectedPage->listScrollBox->height()));
 }
 
 TEST(MainWindow, PageKeysScrollOnlyOnTheShowAllPage)
 {
     TestPlatform p;
     TestWindow w(p);
-    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
-    w->PageScrollStep = 414;
+    QScrollBar* bar = w->showAllSelectedPage->listScrollBox->verticalScrollBar();
+    w->showAllSelectedPage->PageScrollStep = 414;
     bar->setRange(0, 1000);
     QTest::keyClick(w->lstFonts, Qt::Key_End);
     EXPECT_EQ(bar->value(), 0);

@@ -4,6 +4,7 @@
 #include "TestPlatform.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -151,8 +152,8 @@ TEST(Navigation, EnteringPagesPreparesThem)
     EXPECT_EQ(w->largeSamplePage->memLargeSample->font().pointSize(), 30);
 
     switchTo(w.window.get(), w->tabShowAll);
-    QScrollBar* bar = w->ScrollBox1->verticalScrollBar();
-    w->setScrollBox1Range(5000);
+    QScrollBar* bar = w->showAllSelectedPage->listScrollBox->verticalScrollBar();
+    w->showAllSelectedPage->setListScrollRange(5000);
     bar->setValue(300);
     switchTo(w.window.get(), w->tabEdit);
     switchTo(w.window.get(), w->tabShowAll);

@@ -1,4 +1,5 @@
 // The Preview/Install printout: blocks, styles, Cancel, errors, and the fonts printed in their own faces.
+#include "catalogue/PrintOptionsPanel.h"
 #include "platform/FontconfigFontServices.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
@@ -73,7 +74,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     selectFonts(3);
     w->txtTitle->setText("Preview specimens");
     w->txtSample->setText("Unsaved words");
-    w->StyleSuffix = " - Bold"; // left by an earlier Main-page job
+    w->printOptions->chkBold->setChecked(true); // the Main page's options are not the printout's
     ASSERT_TRUE(w->cmdPreviewPrint->isEnabled());
     print();
 
@@ -251,7 +252,7 @@ TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
     w->LoadFontList();
     w->lstFonts->item(0)->setSelected(true);
     w->lstFontsClick();
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
 
     // A preview printout asked for inside the Main page's job, and the other way round.
     bool buttonsOff = false;

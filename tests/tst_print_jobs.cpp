@@ -1,9 +1,13 @@
-// Print jobs as a whole: one job per command, where its pages went, and the print preview.
+// Print jobs as a whole: one job per command, where its pages went, the print preview, and a job run with no window.
+#include "catalogue/PrintOptionsPanel.h"
+#include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "printing/ReportsJob.h"
 #include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,18 +47,18 @@ struct JobWindow {
 TEST(PrintJobs, OnePrintCommandIsOneJobNamedAfterItsReports)
 {
     const struct {
-        QList<QCheckBox * TfrmMain::*> boxes;
+        QList<QCheckBox * PrintOptionsPanel::*> boxes;
         QString title;
     } cases[] = {
-        {{&TfrmMain::chkSample}, "Sample Text"},
-        {{&TfrmMain::chkCharChart, &TfrmMain::chkFullPage}, "Character Chart, Full Page Sample"},
-        {{&TfrmMain::chkSample, &TfrmMain::chkCharChart, &TfrmMain::chkFullPage},
+        {{&PrintOptionsPanel::chkSample}, "Sample Text"},
+        {{&PrintOptionsPanel::chkCharChart, &PrintOptionsPanel::chkFullPage}, "Character Chart, Full Page Sample"},
+        {{&PrintOptionsPanel::chkSample, &PrintOptionsPanel::chkCharChart, &PrintOptionsPanel::chkFullPage},
          "Sample Text, Character Chart, Full Page Sample"},
     };
     for (const auto& c : cases) {
         JobWindow w(3);
-        for (QCheckBox* TfrmMain::*box : c.boxes)
-            (w.operator->()->*box)->setChecked(true);
+        for (QCheckBox* PrintOptionsPanel::*box : c.boxes)
+            (w->printOptions->*box)->setChecked(true);
         w->cmdPrint->click();
         ASSERT_EQ(w.p.printer.jobs.size(), 1) << c.title.toStdString();
         EXPECT_EQ(w.p.printer.jobs[0].title, c.title);
@@ -76,7 +80,7 @@ TEST(PrintJobs, TheEndOfAJobNamesTheFileAndOpensItOrItsFolder)
     for (const auto& c : cases) {
         JobWindow w(3);
         w.p.dialogs.fileAnswers = {{c.answer, false}};
-        w->chkCharChart->setChecked(true);
+        w->printOptions->chkCharChart->setChecked(true);
         w->cmdPrint->click();
         ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1);
         EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
@@ -92,7 +96,7 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow w(3);
     w.p.dialogs.fileAnswers = {{FileMsgResult::OpenFile, true}};
     w.p.desktop.succeed = false;
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w->cmdPrint->click();
     EXPECT_EQ(w.dontShowValue(), "1");
     EXPECT_TRUE(showedMessages(w.p.dialogs, {{"Unable to open /home/user/Documents/Glyphara/Sample Text.pdf.",
@@ -106,7 +110,7 @@ TEST(PrintJobs, DontShowAgainIsKeptInTheSettingsFileAndAFailedOpenIsReported)
     JobWindow refused(3);
     refused.p.profile.failWritesAfter(0);
     refused.p.dialogs.fileAnswers = {{FileMsgResult::Ok, true}};
-    refused->chkSample->setChecked(true);
+    refused->printOptions->chkSample->setChecked(true);
     refused->cmdPrint->click();
     ASSERT_EQ(refused.p.dialogs.shown.size(), 1);
     EXPECT_TRUE(refused.p.dialogs.shown[0].text.startsWith("Unable to write to "));
@@ -118,7 +122,7 @@ TEST(PrintJobs, CancelKeepsThePagesFinishedBeforeItAndSaysSoEvenWhenTheMessageIs
     w.p.profile.writeString(w->settingsPath(), "Printed Files", "DontShowAgain", "1");
     // Pressed as the thirteenth font is reached, on the second Sample Text page.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w->cmdPrint->click();
     ASSERT_EQ(w.p.printer.jobs.size(), 1);
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Ended);
@@ -134,7 +138,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow w(3);
     // The third Character Chart page cannot be written.
     w.p.pump.actions[3] = [&] { w.p.printer.endError = "Unable to write the print file in /x: No space left"; };
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     w->cmdPrint->click();
     EXPECT_TRUE(showedMessages(
         w.p.dialogs, {{"Unable to write the print file in /x: No space left\rThe page that failed is left out; the 2 "
@@ -147,7 +151,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
     JobWindow both(3);
     both.p.pump.actions[3] = [&] { both.p.printer.endError = "Unable to write the print file in /x: No space left"; };
     both.p.printer.endJobError = "Unable to save the pages in /x: No space left";
-    both->chkCharChart->setChecked(true);
+    both->printOptions->chkCharChart->setChecked(true);
     both->cmdPrint->click();
     EXPECT_TRUE(showedMessages(both.p.dialogs, {{"Unable to write the print file in /x: No space left\r"
                                                  "Unable to save the pages in /x: No space left",
@@ -158,7 +162,7 @@ TEST(PrintJobs, AFailedPageIsLeftOutAndTheErrorSaysWhereTheOthersWent)
 TEST(PrintPreview, ActsOnTheCurrentPagesPrintAndPrintsOnlyWhenAskedTo)
 {
     JobWindow w(3);
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     EXPECT_EQ(w->PrintPreview1->text(), "Print Pre&view...");
     EXPECT_EQ(w->PrintPreview1->shortcut(), QKeySequence("Ctrl+Shift+P"));
     EXPECT_TRUE(w->PrintPreview1->isEnabled());
@@ -196,13 +200,120 @@ TEST(PrintPreview, NoReportTickedOrACancelledJobShowsNoPreview)
     EXPECT_EQ(w.p.dialogs.texts(), QStringList{"You have not selected any print options."});
     EXPECT_TRUE(w.p.printer.jobs.isEmpty());
 
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w->PrintPreview1->trigger();
     EXPECT_EQ(w.p.printer.previews, 0);
     ASSERT_EQ(w.p.printer.jobs.size(), 1);
     EXPECT_EQ(w.p.printer.jobs[0].state, RecordedJob::Aborted);
     EXPECT_TRUE(w.p.dialogs.fileMessages.isEmpty());
+}
+
+// A print job's host with no window at all: the fakes, a progress dialog of its own and
+// the errors it was told.
+struct BareHost : PrintJobHost {
+    TestPlatform p;
+    Platform platform = p.bundle();
+    PrintJobState state;
+    DesignLayout layout{120};
+    TfrmPrinting dialog{nullptr, layout};
+    QStringList errors;
+
+    Platform& services() override { return platform; }
+    PrintJobState& jobState() override { return state; }
+    TfrmPrinting& progress() override { return dialog; }
+    QWidget* dialogParent() override { return nullptr; }
+    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
+    void showError(const QString& message) override { errors << message; }
+};
+
+// Sample Text and Character Chart in bold over the first and last of three fonts.
+struct BareReports {
+    BareHost host;
+    QListWidget fonts;
+    ReportsJob job;
+
+    BareReports()
+    {
+        fonts.setSelectionMode(QAbstractItemView::MultiSelection);
+        fonts.addItems({"Arial", "Courier New", "Times New Roman"});
+        fonts.item(0)->setSelected(true);
+        fonts.item(2)->setSelected(true);
+        job.sampleText = true;
+        job.characterChart = true;
+        job.bold = true;
+        job.sampleSize = 12;
+        job.fonts = &fonts;
+        job.FontCount = 3;
+        job.SelectedCount = 2;
+        job.texts.headingFace = "Heading Face";
+        job.texts.title = "Specimens";
+        job.texts.sampleLines = {"ABC", "abc", "Sample words"};
+    }
+    QStringList headings() const
+    {
+        QStringList texts;
+        for (const RecordedDocument& page : host.p.printer.ended())
+            texts << page.texts().value(0).text;
+        return texts;
+    }
+};
+
+TEST(PrintJobHost, AReportsJobPrintsThroughTheHostAlone)
+{
+    BareReports r;
+    bool runningMeanwhile = false;
+    r.host.p.pump.actions[1] = [&] { runningMeanwhile = r.host.state.running() && r.host.dialog.isVisible(); };
+    printReports(r.job, false, r.host);
+
+    ASSERT_EQ(r.host.p.printer.jobs.size(), 1);
+    EXPECT_EQ(r.host.p.printer.jobs[0].title, "Sample Text, Character Chart");
+    EXPECT_EQ(r.host.p.printer.jobs[0].state, RecordedJob::Ended);
+    EXPECT_EQ(r.headings(), (QStringList{"Specimens", "Arial - Bold", "Times New Roman - Bold"}));
+    const QList<CanvasOp> sample = r.host.p.printer.ended()[0].texts();
+    ASSERT_EQ(sample.size(), 2 + 2 * 4);
+    EXPECT_EQ(sample[1].text, "Bold   Size: 12 points");
+    EXPECT_EQ(sample[2].text, "Arial");
+    EXPECT_EQ(sample[2].fontName, "Heading Face");
+    EXPECT_EQ(sample[5].text, "Sample words");
+    EXPECT_EQ(sample[5].style, (FontStyle{true, false}));
+    EXPECT_EQ(sample[6].text, "Times New Roman");
+
+    EXPECT_TRUE(runningMeanwhile);
+    EXPECT_FALSE(r.host.state.running());
+    EXPECT_TRUE(r.host.dialog.isHidden());
+    EXPECT_EQ(r.host.dialog.lblSelected->text(), "Fonts Selected: 2");
+    EXPECT_EQ(r.host.dialog.lblPrinted->text(), "Character Charts Printed: 2");
+    ASSERT_EQ(r.host.p.dialogs.fileMessages.size(), 1);
+    EXPECT_EQ(r.host.p.dialogs.fileMessages[0].text,
+              "Printed 3 pages to\r/home/user/Documents/Glyphara/Sample Text, Character Chart.pdf");
+    EXPECT_TRUE(r.host.errors.isEmpty());
+}
+
+TEST(PrintJobHost, TheWalkEndsWhenTheFontListIsRefilledMeanwhile)
+{
+    BareReports r;
+    // While the Sample Text report reaches the second entry, the list is emptied.
+    r.host.p.pump.actions[2] = [&] { r.fonts.clear(); };
+    printReports(r.job, false, r.host);
+    EXPECT_EQ(r.headings(), QStringList{"Specimens"});
+    const QList<CanvasOp> sample = r.host.p.printer.ended()[0].texts();
+    ASSERT_EQ(sample.size(), 2 + 4);
+    EXPECT_EQ(sample[2].text, "Arial");
+    EXPECT_EQ(r.host.dialog.lblPrinted->text(), "Character Charts Printed: 0");
+    EXPECT_FALSE(r.host.p.printer.printing());
+}
+
+TEST(PrintJobHost, NoReportTickedIsToldAndStartsNoJob)
+{
+    BareReports r;
+    r.job.sampleText = false;
+    r.job.characterChart = false;
+    printReports(r.job, false, r.host);
+    EXPECT_TRUE(showedMessages(r.host.p.dialogs,
+                               {{"You have not selected any print options.", MsgType::Error, MsgButtons::Ok}}));
+    EXPECT_TRUE(r.host.p.printer.jobs.isEmpty());
+    EXPECT_TRUE(r.host.dialog.isHidden());
 }
 
 }

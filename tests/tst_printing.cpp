@@ -1,12 +1,17 @@
 // The print command, progress, errors, heading font, Print Setup and the Sample Text layout.
+#include "catalogue/PrintOptionsPanel.h"
 #include "printing/PrintFontSize.h"
 #include "printing/Printmsg.h"
 #include "printing/ReportHeading.h"
+#include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include "support/MessageChecks.h"
+#include "support/PageFixture.h"
 #include "support/ResolutionName.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,8 +60,8 @@ struct PrintWindow {
     }
     void printSampleText(int size = 11)
     {
-        (*this)->chkSample->setChecked(true);
-        (*this)->spnSampleSize->setValue(size);
+        (*this)->printOptions->chkSample->setChecked(true);
+        (*this)->printOptions->spnSampleSize->setValue(size);
         (*this)->cmdPrintClick();
     }
     // The blocks of a page: name lines are the texts set in the heading font at 10 points
@@ -281,8 +286,8 @@ TEST(SampleText, StyleAndSizeTextAndSampleStyle)
     w.selectFirst(1);
     for (const auto& c : cases) {
         w.p.printer.documents.clear();
-        w->chkBold->setChecked(c.bold);
-        w->chkItalic->setChecked(c.italic);
+        w->printOptions->chkBold->setChecked(c.bold);
+        w->printOptions->chkItalic->setChecked(c.italic);
         w.printSampleText(11);
         ASSERT_EQ(w.p.printer.ended().size(), 1);
         const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
@@ -296,7 +301,7 @@ TEST(SampleText, BoldTickedDuringTheJobAppliesToTheFontsNotYetPrinted)
 {
     PrintWindow w;
     w.selectFirst(2);
-    w.p.pump.actions[2] = [&] { w->chkBold->setChecked(true); };
+    w.p.pump.actions[2] = [&] { w->printOptions->chkBold->setChecked(true); };
     w.printSampleText();
     const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
     EXPECT_EQ(texts[3].style, FontStyle{});
@@ -328,7 +333,7 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
 {
     PrintWindow w(300, 300, 14);
     w.selectFirst(14);
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     // Pressed while the thirteenth font is being reached, the second on page two.
     w.p.pump.actions[13] = [&] { w->frmPrinting->cmdCancel->click(); };
     w.printSampleText();
@@ -342,7 +347,7 @@ TEST(SampleText, CancelOnTheSecondPageDiscardsOnlyThatPage)
     ASSERT_EQ(discarded.size(), 2);
     EXPECT_EQ(discarded[1].text, "Font 13");
     EXPECT_EQ(w.p.pump.pumps, 13);
-    EXPECT_TRUE(w->PrintCancelled);
+    EXPECT_TRUE(w->frmPrinting->PrintCancelled);
     EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 13");
     EXPECT_FALSE(w.p.printer.printing());
     EXPECT_TRUE(w->frmPrinting->isHidden());
@@ -396,9 +401,9 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->chkParaSizes)
+    for (QCheckBox* box : w->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->chkPara->setChecked(true);
+    w->printOptions->chkPara->setChecked(true);
     bool dialogVisible = true;
     w.p.dialogs.onShow = [&](const FakeDialogs::Shown&) { dialogVisible = w->frmPrinting->isVisible(); };
     w.printSampleText();
@@ -408,7 +413,7 @@ TEST(PrintCommand, ParagraphsWithoutSizesAfterSampleText)
                                               MsgType::Error, MsgButtons::Ok}}));
     EXPECT_FALSE(dialogVisible);
     EXPECT_FALSE(w.p.printer.printing());
-    for (const TParaSize& size : w->ParaSizes)
+    for (const TParaSize& size : w->printOptions->reportsJob().ParaSizes)
         EXPECT_FALSE(size.Checked);
 }
 
@@ -416,27 +421,31 @@ TEST(PrintCommand, OnlyParagraphsWithoutSizesDiscardsTheEmptyDocument)
 {
     PrintWindow w;
     w.selectFirst(2);
-    for (QCheckBox* box : w->chkParaSizes)
+    for (QCheckBox* box : w->printOptions->chkParaSizes)
         box->setChecked(false);
-    w->chkPara->setChecked(true);
+    w->printOptions->chkPara->setChecked(true);
     w->cmdPrintClick();
     ASSERT_EQ(w.p.printer.documents.size(), 1);
     EXPECT_EQ(w.p.printer.documents[0].state, RecordedDocument::Aborted);
     EXPECT_TRUE(w->frmPrinting->isHidden());
 }
 
-TEST(PrintCommand, CopiesTheSizeBoxesAndSetsTheSuffix)
+TEST(PrintCommand, TheJobTakesTheSizeBoxesTheSuffixAndThePrintersResolution)
 {
     PrintWindow w;
     w.selectFirst(1);
-    w->chkPara->setChecked(true);
-    w->chkBold->setChecked(true);
-    w->cmdPrintClick();
-    EXPECT_EQ(w->StyleSuffix, " - Bold");
+    w->printOptions->chkPara->setChecked(true);
+    w->printOptions->chkBold->setChecked(true);
+    const ReportsJob job = w->printOptions->reportsJob();
+    EXPECT_EQ(job.styleSuffix(), " - Bold");
     const bool expected[13] = {false, false, false, false, true, false, true, false, true, false, true, true, true};
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(w->ParaSizes[i].Checked, expected[i]) << i;
-    EXPECT_EQ(w->PrinterDpiX, 300);
+        EXPECT_EQ(job.ParaSizes[i].Checked, expected[i]) << i;
+    w->cmdPrintClick();
+    ASSERT_EQ(w.p.printer.ended().size(), 1);
+    const RecordedDocument page = w.p.printer.ended()[0];
+    EXPECT_EQ(page.texts()[0].text, "Font 01 - Bold");
+    EXPECT_EQ(page.ops[1].x2, 2250) << "the rule ends 7.5 inches in at the printer's 300 dpi";
     EXPECT_EQ(w->frmPrinting->lblSelected->text(), "Fonts Selected: 1");
 }
 
@@ -577,10 +586,74 @@ TEST(ProgressDialog, BelongsToTheMainWindowAndCancelOnlySetsTheFlag)
     ASSERT_NE(w->frmPrinting, nullptr);
     EXPECT_EQ(w->frmPrinting->windowTitle(), "Printing");
     EXPECT_FALSE(w->frmPrinting->isModal());
-    w->PrintCancelled = false;
+    w->frmPrinting->PrintCancelled = false;
     w->frmPrinting->cmdCancel->click();
-    EXPECT_TRUE(w->PrintCancelled);
+    EXPECT_TRUE(w->frmPrinting->PrintCancelled);
     EXPECT_TRUE(w->frmPrinting->isHidden());
+}
+
+TEST(PrintOptionsPanelAlone, TheTickedOptionsAndTheSessionMakeTheJob)
+{
+    PageFixture f;
+    QListWidget fonts;
+    f.session.selection.fontList = &fonts;
+    f.session.selection.FontCount = 7;
+    f.session.selection.SelectedCount = 3;
+    f.session.texts.HeadingFontName = "Heading Face";
+    f.session.texts.title = "Our fonts";
+    f.session.texts.SampleLines = {"A", "a", "Unsaved words"};
+    f.session.texts.paragraphs = "First\nSecond";
+    f.session.texts.fullPageLines[11] = "Sixty points";
+    auto* panel = new PrintOptionsPanel(f.tab.get(), f.session, f.layout);
+    panel->chkCharChart->setChecked(true);
+    panel->chkPara->setChecked(true);
+    panel->chkItalic->setChecked(true);
+    panel->spnSampleSize->setValue(24);
+    panel->chkPara7->setChecked(true);
+    panel->chkPara14->setChecked(false);
+
+    const ReportsJob job = panel->reportsJob();
+    EXPECT_EQ(reportsJobTitle(job), "Character Chart, Text Paragraphs");
+    EXPECT_EQ(job.styleSuffix(), " - Italic");
+    EXPECT_EQ(job.sampleSize, 24);
+    QList<float> ticked;
+    for (const TParaSize& size : job.ParaSizes)
+        if (size.Checked)
+            ticked << size.Size;
+    EXPECT_EQ(ticked, (QList<float>{7, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(job.fonts, &fonts);
+    EXPECT_EQ(job.FontCount, 7);
+    EXPECT_EQ(job.SelectedCount, 3);
+    EXPECT_EQ(job.texts.headingFace, "Heading Face");
+    EXPECT_EQ(job.texts.title, "Our fonts");
+    EXPECT_EQ(job.texts.sampleLines[2], "Unsaved words");
+    EXPECT_EQ(job.texts.paragraphs, "First\nSecond");
+    EXPECT_EQ(job.texts.fullPageLines[11], "Sixty points");
+
+    // Ticked once the job runs, Bold reaches the fonts not yet printed; the headings keep
+    // the words the job began with.
+    panel->chkBold->setChecked(true);
+    EXPECT_EQ(job.styleNow(), (FontStyle{true, true}));
+    EXPECT_EQ(job.styleSuffix(), " - Italic");
+}
+
+TEST(PrintOptionsPanelAlone, KeepsItsPlaceAsTheWindowGrows)
+{
+    PageFixture f;
+    auto* panel = new PrintOptionsPanel(f.tab.get(), f.session, f.layout);
+    EXPECT_EQ(panel->optionsFrame->objectName(), "Panel3");
+    f.grow(300, 200);
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {panel->optionsFrame, {288, 202, 237, 285}},
+        {panel->spnSampleSize, {172, 50, 49, 26}},
+        {panel->grpParaSizes, {8, 152, 221, 125}},
+        {panel->chkPara14, {154, 82, panel->chkPara14->width(), panel->chkPara14->height()}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
 }
 
 }

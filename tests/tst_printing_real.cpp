@@ -1,4 +1,5 @@
 // Printing for real: a private CUPS queue and the PDF printer, read back from the PDFs.
+#include "catalogue/PrintOptionsPanel.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
@@ -341,7 +342,7 @@ struct RealPrintWindow {
     }
     void clickPrint()
     {
-        w->chkSample->setChecked(true);
+        w->printOptions->chkSample->setChecked(true);
         QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
     }
 };
@@ -484,13 +485,13 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
         {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, "792 x 612"},
     };
     const struct {
-        QCheckBox* TfrmMain::*report;
+        QCheckBox* PrintOptionsPanel::*report;
         int fonts;
         int pages;
         QString title;
     } jobs[] = {
-        {&TfrmMain::chkSample, 20, 2, "Sample Text"},
-        {&TfrmMain::chkCharChart, 5, 5, "Character Chart"},
+        {&PrintOptionsPanel::chkSample, 20, 2, "Sample Text"},
+        {&PrintOptionsPanel::chkCharChart, 5, 5, "Character Chart"},
     };
     for (const auto& paper : papers) {
         for (const auto& job : jobs) {
@@ -503,7 +504,7 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             const QStringList families = plainFamilies(fonts, job.fonts);
             ASSERT_EQ(families.size(), job.fonts);
             w.select(families);
-            (w.operator->()->*job.report)->setChecked(true);
+            (w->printOptions->*job.report)->setChecked(true);
             w->cmdPrint->click();
             ASSERT_TRUE(showedNoMessage(w.p.dialogs));
             ASSERT_EQ(pdfs().size(), 1) << what;
@@ -515,7 +516,7 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
                       "Printed " + QString::number(job.pages) + " pages to\r" + printed);
             const QList<QStringList> words = wordsPerPage(printed);
-            if (job.report == &TfrmMain::chkSample) {
+            if (job.report == &PrintOptionsPanel::chkSample) {
                 // Eleven blocks fill the first page, on any sheet.
                 EXPECT_EQ(countOf(words[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 11) << what;
                 EXPECT_EQ(countOf(words[1], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 9) << what;
@@ -579,7 +580,7 @@ TEST_F(PdfPrinter, PrintSetupChoosesPaperAndOrientationKeptWhileTheProgramRuns)
     EXPECT_TRUE(shownLandscape);
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
 
-    w->chkCharChart->setChecked(true);
+    w->printOptions->chkCharChart->setChecked(true);
     w.select({"DejaVu Sans"});
     w->cmdPrint->click();
     ASSERT_EQ(pdfs().size(), 1);

@@ -1,7 +1,9 @@
 // The Character Chart, Full Page Sample and Text Paragraphs printouts, recorded and read back from PDF.
+#include "catalogue/PrintOptionsPanel.h"
 #include "platform/Charset.h"
 #include "platform/Locale.h"
 #include "platform/RectText.h"
+#include "printing/CharacterChartPrintout.h"
 #include "printing/FullPageSamplePrintout.h"
 #include "printing/Printmsg.h"
 #include "printing/TextParagraphsPrintout.h"
@@ -99,7 +101,7 @@ TEST_P(CharacterChartPositions, LabelsAndCharactersStandInTheirCells)
     const ChartGeometry g = GetParam();
     PrintRun run(g.dpiX, g.dpiY);
     run.select({0});
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1); // after the heading
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
@@ -131,7 +133,7 @@ TEST(CharacterChart, LabelTextsAndTheLastCells)
 {
     PrintRun run;
     run.select({0});
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
     EXPECT_EQ(labels[38 - 33].text, "38 &");
@@ -149,9 +151,9 @@ TEST(CharacterChart, LabelTextsAndTheLastCells)
 TEST(CharacterChart, BoldOptionMakesEveryCharacterBoldAndNoLabel)
 {
     PrintRun run;
-    run.w()->chkBold->setChecked(true);
+    run.w()->printOptions->chkBold->setChecked(true);
     run.select({0});
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     const RecordedDocument page = run.ended()[0];
     EXPECT_EQ(page.texts()[0].text, "Arial - Bold");
     for (const CanvasOp& op : textsInFont(page, "Arial"))
@@ -198,10 +200,9 @@ TEST(CharacterChart, BoldAndItalicAreReadForEveryRow)
 {
     PrintRun run;
     run.select({0});
-    run.w()->PrinterDpiX = 300;
-    run.w()->PrinterDpiY = 300;
-    FontSetHook canvas(run.p.printer.canvasImpl, "Arial", 8, [&] { run.w()->chkItalic->setChecked(true); });
-    run.w()->PrintCharacterChart(canvas);
+    FontSetHook canvas(run.p.printer.canvasImpl, "Arial", 8,
+                       [&] { run.w()->printOptions->chkItalic->setChecked(true); });
+    printCharacterChart(run.w()->printOptions->reportsJob(), canvas, run.w()->printHost());
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
     ASSERT_EQ(characters.size(), 223);
@@ -214,7 +215,7 @@ TEST(CharacterChart, SymbolFaceChartsItsSymbolCodes)
     PrintRun run(300, 300, {"Arial", "Wingbats"});
     run.p.fonts.addFace("Wingbats", "Regular", TMPF_TRUETYPE, SYMBOL_CHARSET);
     run.select({1});
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Wingbats");
     ASSERT_EQ(characters.size(), 223);
     EXPECT_EQ(characters[65 - 33].text, QString(QChar(0xF041)));
@@ -226,7 +227,7 @@ TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
 {
     PrintRun run;
     run.select({0, 2});
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
@@ -235,7 +236,7 @@ TEST(CharacterChart, EachFontIsADocumentAndNoSelectionDrawsNothing)
 
     PrintRun none;
     none.select({});
-    none.print(none.w()->chkCharChart);
+    none.print(none.w()->printOptions->chkCharChart);
     ASSERT_EQ(none.p.printer.documents.size(), 1);
     EXPECT_TRUE(none.p.printer.documents[0].ops.isEmpty());
     EXPECT_EQ(none.p.printer.documents[0].state, RecordedDocument::Ended);
@@ -245,14 +246,14 @@ TEST(CharacterChart, CancelDuringTheSecondOfThreeLetsItPrintWholeAndStopsTheJob)
 {
     PrintRun run;
     run.select({0, 1, 2});
-    run.w()->chkFullPage->setChecked(true);
+    run.w()->printOptions->chkFullPage->setChecked(true);
     run.p.pump.actions[2] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
-    run.print(run.w()->chkCharChart);
+    run.print(run.w()->printOptions->chkCharChart);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[1].texts()[0].text, "Courier New");
     EXPECT_EQ(run.ended()[1].texts().size(), 1 + 2 * 223);
-    EXPECT_TRUE(run.w()->PrintCancelled);
+    EXPECT_TRUE(run.w()->frmPrinting->PrintCancelled);
 }
 
 // ---- Full Page Sample ----
@@ -294,10 +295,10 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QString("row %1 unsaved").arg(i));
     run.w()->txtSample->setText("current sample");
-    run.w()->chkBold->setChecked(true);
-    run.w()->chkItalic->setChecked(true);
+    run.w()->printOptions->chkBold->setChecked(true);
+    run.w()->printOptions->chkItalic->setChecked(true);
     run.select({1});
-    run.print(run.w()->chkFullPage);
+    run.print(run.w()->printOptions->chkFullPage);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> texts = run.ended()[0].texts();
     ASSERT_EQ(texts.size(), 1 + 12 + 4 * 4 + 1 + 4);
@@ -354,7 +355,7 @@ TEST(FullPageSample, ExtendedCharacterLinesHoldCodes127To255EachFollowedByABlank
 {
     PrintRun run;
     run.select({0});
-    run.print(run.w()->chkFullPage);
+    run.print(run.w()->printOptions->chkFullPage);
     const QList<CanvasOp> texts = run.ended()[0].texts();
     QString all;
     for (int l = 0; l < 4; ++l) {
@@ -375,7 +376,7 @@ TEST(FullPageSample, TwoFontsGiveTwoOnePageDocuments)
 {
     PrintRun run;
     run.select({0, 2});
-    run.print(run.w()->chkFullPage);
+    run.print(run.w()->printOptions->chkFullPage);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Arial");
@@ -388,7 +389,7 @@ TEST(FullPageSample, CancelBeforeTheFirstSelectedFontDiscardsTheEmptyDocument)
     PrintRun run;
     run.select({2});
     run.p.pump.actions[1] = [&] { run.w()->frmPrinting->cmdCancel->click(); };
-    run.print(run.w()->chkFullPage);
+    run.print(run.w()->printOptions->chkFullPage);
     ASSERT_EQ(run.p.printer.documents.size(), 1);
     EXPECT_EQ(run.p.printer.documents[0].state, RecordedDocument::Aborted);
     EXPECT_TRUE(run.p.printer.documents[0].ops.isEmpty());
@@ -406,10 +407,10 @@ void fixedHeights(PrintRun& run, int labelHeight = 40, int paragraphHeight = 300
 
 void tickOnly(PrintRun& run, const QList<int>& entries)
 {
-    for (QCheckBox* box : run.w()->chkParaSizes)
+    for (QCheckBox* box : run.w()->printOptions->chkParaSizes)
         box->setChecked(false);
     for (int e : entries)
-        run.w()->chkParaSizes[e]->setChecked(true);
+        run.w()->printOptions->chkParaSizes[e]->setChecked(true);
 }
 
 struct ParagraphGeometry {
@@ -426,7 +427,7 @@ TEST_P(ParagraphRectangles, LabelAndParagraphFollowEachOtherWithTheGap)
     fixedHeights(run);
     tickOnly(run, {0, 12});
     run.select({0});
-    run.print(run.w()->chkPara);
+    run.print(run.w()->printOptions->chkPara);
     ASSERT_EQ(run.ended().size(), 1);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     ASSERT_EQ(rects.size(), 4);
@@ -452,9 +453,9 @@ TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
     fixedHeights(run);
     tickOnly(run, {12, 7, 3, 0, 1});
     run.w()->txtPara->setPlainText("First line\nsecond line");
-    run.w()->chkBold->setChecked(true);
+    run.w()->printOptions->chkBold->setChecked(true);
     run.select({0});
-    run.print(run.w()->chkPara);
+    run.print(run.w()->printOptions->chkPara);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     const QString dot = Locale::decimalSeparator();
     struct Expected {
@@ -495,7 +496,7 @@ TEST(TextParagraphs, AmpersandsReachTheRectangleTextUntouched)
     tickOnly(run, {4});
     run.w()->txtPara->setPlainText("Fish && Chips &now");
     run.select({0});
-    run.print(run.w()->chkPara);
+    run.print(run.w()->printOptions->chkPara);
     EXPECT_EQ(rectsOf(run.ended()[0])[1].text, "Fish && Chips &now");
 }
 
@@ -505,7 +506,7 @@ TEST(TextParagraphs, OverflowKeepsGrowingTheTopOnOnePage)
     fixedHeights(run, 46, 2000);
     tickOnly(run, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     run.select({0});
-    run.print(run.w()->chkPara);
+    run.print(run.w()->printOptions->chkPara);
     ASSERT_EQ(run.p.printer.documents.size(), 1);
     const QList<CanvasOp> rects = rectsOf(run.ended()[0]);
     ASSERT_EQ(rects.size(), 26);
@@ -522,7 +523,7 @@ TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
     PrintRun run;
     tickOnly(run, {6});
     run.select({1, 2});
-    run.print(run.w()->chkPara);
+    run.print(run.w()->printOptions->chkPara);
     ASSERT_EQ(run.p.printer.documents.size(), 2);
     ASSERT_EQ(run.ended().size(), 2);
     EXPECT_EQ(run.ended()[0].texts()[0].text, "Courier New");
@@ -574,7 +575,7 @@ struct PdfRun {
 // What the recording printer draws for the same request, heights as the PDF canvas
 // answers them.
 QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMain&)>& prepare,
-                            QCheckBox* TfrmMain::*report)
+                            QCheckBox* PrintOptionsPanel::*report)
 {
     PrintRun run(600, 600, {face});
     QBuffer nowhere;
@@ -591,7 +592,7 @@ QList<CanvasOp> recordedOps(const QString& face, const std::function<void(TfrmMa
     run.w()->session.texts.HeadingFontName = "DejaVu Sans";
     prepare(*run.w());
     run.select({0});
-    run.print(run.w()->*report);
+    run.print(run.w()->printOptions->*report);
     return run.ended().value(0).ops;
 }
 
@@ -602,13 +603,13 @@ TEST(PrintedPdfReal, ChartTextLiesWhereTheRecordingPrinterPutsIt)
     pdf::PdfRun run({"Liberation Serif"});
     run.w->lstFonts->item(0)->setSelected(true);
     run.w->lstFontsClick();
-    run.w->chkCharChart->setChecked(true);
+    run.w->printOptions->chkCharChart->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     const QList<CanvasOp> ops = pdf::recordedOps(
-        "Liberation Serif", [](TfrmMain&) {}, &TfrmMain::chkCharChart);
+        "Liberation Serif", [](TfrmMain&) {}, &PrintOptionsPanel::chkCharChart);
     QList<CanvasOp> labels, characters;
     for (const CanvasOp& op : ops.mid(2))
         (op.fontName == "DejaVu Sans" ? labels : characters) << op;
@@ -629,11 +630,11 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
 {
     pdf::PdfRun run({"Liberation Serif"});
     auto prepare = [](TfrmMain& w) {
-        for (QCheckBox* box : w.chkParaSizes)
+        for (QCheckBox* box : w.printOptions->chkParaSizes)
             box->setChecked(false);
-        w.chkPara9->setChecked(true);
-        w.chkPara12->setChecked(true);
-        w.chkPara14->setChecked(true);
+        w.printOptions->chkPara9->setChecked(true);
+        w.printOptions->chkPara12->setChecked(true);
+        w.printOptions->chkPara14->setChecked(true);
         QString text = "Fish && Chips &now\nsecond line\n";
         while (text.size() < 590)
             text += "filler row\n";
@@ -642,13 +643,13 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
     prepare(*run.w);
     run.w->lstFonts->item(0)->setSelected(true);
     run.w->lstFontsClick();
-    run.w->chkPara->setChecked(true);
+    run.w->printOptions->chkPara->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     QList<CanvasOp> rects;
-    for (const CanvasOp& op : pdf::recordedOps("Liberation Serif", prepare, &TfrmMain::chkPara))
+    for (const CanvasOp& op : pdf::recordedOps("Liberation Serif", prepare, &PrintOptionsPanel::chkPara))
         if (op.kind == CanvasOp::Rect)
             rects << op;
     ASSERT_EQ(rects.size(), 6);
@@ -682,13 +683,13 @@ TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
     prepare(*run.w);
     run.w->lstFonts->item(0)->setSelected(true);
     run.w->lstFontsClick();
-    run.w->chkFullPage->setChecked(true);
+    run.w->printOptions->chkFullPage->setChecked(true);
     run.w->cmdPrintClick();
     ASSERT_EQ(run.files().size(), 1);
     const QList<PdfWord> words = pdfWords(run.files()[0]);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing";
     QList<CanvasOp> texts;
-    for (const CanvasOp& op : pdf::recordedOps("DejaVu Serif", prepare, &TfrmMain::chkFullPage))
+    for (const CanvasOp& op : pdf::recordedOps("DejaVu Serif", prepare, &PrintOptionsPanel::chkFullPage))
         if (op.kind == CanvasOp::Text)
             texts << op;
     ASSERT_EQ(texts.size(), 34);
@@ -705,10 +706,10 @@ TEST(PrintJobReports, AllFourReportsFollowEachOtherOnTheirOwnPages)
 {
     PrintRun run;
     run.select({0, 2});
-    run.w()->chkSample->setChecked(true);
-    run.w()->chkCharChart->setChecked(true);
-    run.w()->chkFullPage->setChecked(true);
-    run.print(run.w()->chkPara);
+    run.w()->printOptions->chkSample->setChecked(true);
+    run.w()->printOptions->chkCharChart->setChecked(true);
+    run.w()->printOptions->chkFullPage->setChecked(true);
+    run.print(run.w()->printOptions->chkPara);
     // One Sample Text page, then a page per font for each of the three other reports.
     const QList<RecordedDocument> pages = run.ended();
     ASSERT_EQ(pages.size(), 7);

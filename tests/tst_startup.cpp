@@ -3,6 +3,8 @@
 #include "PreviewFixtures.h"
 #include "TestPlatform.h"
 #include "app/Mainform.h"
+#include "catalogue/PrintOptionsPanel.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -31,7 +33,7 @@ struct StartingWindow {
     explicit StartingWindow(TestPlatform& platform) : services(platform.bundle())
     {
         window = std::make_unique<TfrmMain>(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
-        new TfrmPrinting(*window);
+        window->frmPrinting = new TfrmPrinting(window.get(), window->designLayout);
         new TfrmInstalling(*window);
     }
     Platform services;
@@ -149,7 +151,7 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
         reference->PageControl1->setCurrentIndex(i);
     }
     sameAsReference(Parts::Everything);
-    EXPECT_EQ(w->PageScrollStep, reference->PageScrollStep);
+    EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, reference->showAllSelectedPage->PageScrollStep);
     EXPECT_EQ(w->Dir1->directory(), reference->Dir1->directory());
 }
 
@@ -161,7 +163,7 @@ TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
     StartingWindow w(p);
     w->show();
     // Print turns the Preview/Install page's Print button off while it runs.
-    w->chkSample->setChecked(true);
+    w->printOptions->chkSample->setChecked(true);
     QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
     EXPECT_FALSE(w->tabInstall->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(p.printer.jobs.size(), 1);
@@ -181,8 +183,8 @@ TEST(StartUp, APageChosenWithoutInputBeforeTheLaterPagesShowsWhole)
     StartingWindow w(p);
     w->show();
     w->PageControl1->setCurrentWidget(w->tabShowAll);
-    EXPECT_TRUE(w->ScrollBox1->isVisible());
-    EXPECT_TRUE(w->spnSelected->isVisible());
+    EXPECT_TRUE(w->showAllSelectedPage->listScrollBox->isVisible());
+    EXPECT_TRUE(w->showAllSelectedPage->spnSelected->isVisible());
 }
 
 TEST(StartUp, AFontGivenAtStartOpensBeforeTheLaterPagesAreBuilt)

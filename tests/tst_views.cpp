@@ -4,6 +4,7 @@
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/SampleSurface.h"
+#include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -22,6 +24,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,7 @@ protected:
         w = std::make_unique<TestWindow>(p);
     }
     TfrmMain& m() { return *w->window; }
+    ShowAllSelectedPage& showAll() { return *m().showAllSelectedPage; }
     void enter(QWidget* page) { m().PageControl1->setCurrentWidget(page); }
     void selectRows(std::initializer_list<int> rows)
     {
@@ -101,7 +105,7 @@ protected:
     RecordingSurface paintAll()
     {
         RecordingSurface surface;
-        m().pbxSelectedPaint(surface, QRect(0, 0, m().pbxSelected->width(), 100000));
+        showAll().pbxSelectedPaint(surface, QRect(0, 0, showAll().pbxSelected->width(), 100000));
         return surface;
     }
     // A key as the window's keyboard preview sees it.
@@ -519,8 +523,8 @@ TEST_F(ViewsTest, SelectedFontWithoutScreenFaceTakesNoRoom)
     const RecordingSurface drawn = paintAll();
     EXPECT_EQ(drawn.names(), (QStringList{"Alpha", "Delta", "Gamma"}));
     EXPECT_EQ(drawn.tops(), (QList<int>{5, 19, 40, 54, 75, 89}));
-    EXPECT_EQ(m().pbxSelected->height(), 5 + 3 * 35 + 14);
-    EXPECT_EQ(m().ScrollBox1Range, 5 + 3 * 35 + 14 + 1);
+    EXPECT_EQ(showAll().pbxSelected->height(), 5 + 3 * 35 + 14);
+    EXPECT_EQ(showAll().listScrollRange, 5 + 3 * 35 + 14 + 1);
 }
 
 TEST_F(ViewsTest, UnselectedFontsNeverAppear)
@@ -540,8 +544,8 @@ TEST_F(ViewsTest, NothingDrawableGivesOneNameStepBelowTheMargin)
     open(96);
     selectRows({0});
     EXPECT_TRUE(paintAll().lines.isEmpty());
-    EXPECT_EQ(m().pbxSelected->height(), 19);
-    EXPECT_EQ(m().ScrollBox1Range, 20);
+    EXPECT_EQ(showAll().pbxSelected->height(), 19);
+    EXPECT_EQ(showAll().listScrollRange, 20);
 }
 
 TEST_F(ViewsTest, AHeadingFontTheScreenLacksShowsInTheDesignFace)
@@ -603,24 +607,24 @@ protected:
 TEST_F(HundredFonts, SizeChangeGivesOnePercentMoreRangeAndAPaintOnePixel)
 {
     openAllSelected(96);
-    m().spnSelectedChange();
-    EXPECT_EQ(m().pbxSelected->height(), 3519);
-    EXPECT_EQ(m().ScrollBox1Range, 3554);
-    m().pbxSelected->repaint();
-    EXPECT_EQ(m().pbxSelected->height(), 3519);
-    EXPECT_EQ(m().ScrollBox1Range, 3520);
-    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
-    EXPECT_EQ(bar->maximum(), 3520 - m().ScrollBox1->height());
+    showAll().spnSelectedChange();
+    EXPECT_EQ(showAll().pbxSelected->height(), 3519);
+    EXPECT_EQ(showAll().listScrollRange, 3554);
+    showAll().pbxSelected->repaint();
+    EXPECT_EQ(showAll().pbxSelected->height(), 3519);
+    EXPECT_EQ(showAll().listScrollRange, 3520);
+    QScrollBar* bar = showAll().listScrollBox->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 3520 - showAll().listScrollBox->height());
 }
 
 TEST_F(HundredFonts, UpArrowFrom12To13RelaysTheList)
 {
     openAllSelected(96);
-    m().spnSelected->setFocus();
-    QTest::keyClick(m().spnSelected->editor(), Qt::Key_Up);
-    EXPECT_EQ(m().spnSelected->value(), 13);
-    EXPECT_EQ(m().pbxSelected->height(), 5 + 100 * (14 + 23) + 14);
-    EXPECT_EQ(m().ScrollBox1Range, (5 + 100 * 37 + 14) * 101 / 100);
+    showAll().spnSelected->setFocus();
+    QTest::keyClick(showAll().spnSelected->editor(), Qt::Key_Up);
+    EXPECT_EQ(showAll().spnSelected->value(), 13);
+    EXPECT_EQ(showAll().pbxSelected->height(), 5 + 100 * (14 + 23) + 14);
+    EXPECT_EQ(showAll().listScrollRange, (5 + 100 * 37 + 14) * 101 / 100);
     const RecordingSurface drawn = paintAll();
     EXPECT_EQ(drawn.lines[1].y, 19);
     EXPECT_EQ(drawn.lines[3].y, 19 + 23 + 14);
@@ -629,14 +633,14 @@ TEST_F(HundredFonts, UpArrowFrom12To13RelaysTheList)
 TEST_F(HundredFonts, OutOfRangeSizeDrawsNothingAndKeepsHeight)
 {
     openAllSelected(96);
-    m().pbxSelected->repaint();
-    const int height = m().pbxSelected->height();
-    const int range = m().ScrollBox1Range;
-    m().spnSelected->setText("61");
+    showAll().pbxSelected->repaint();
+    const int height = showAll().pbxSelected->height();
+    const int range = showAll().listScrollRange;
+    showAll().spnSelected->setText("61");
     EXPECT_TRUE(paintAll().lines.isEmpty());
-    EXPECT_EQ(m().pbxSelected->height(), height);
-    EXPECT_EQ(m().ScrollBox1Range, range);
-    m().spnSelected->setText("");
+    EXPECT_EQ(showAll().pbxSelected->height(), height);
+    EXPECT_EQ(showAll().listScrollRange, range);
+    showAll().spnSelected->setText("");
     EXPECT_EQ(paintAll().lines[1].size, 4);
 }
 
@@ -645,7 +649,7 @@ TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
     openAllSelected(96);
     RecordingSurface drawn;
     const QRect exposed(0, 1750, 741, 349);
-    EXPECT_EQ(m().DrawSelectedFonts(12, drawn, exposed), 3519);
+    EXPECT_EQ(showAll().DrawSelectedFonts(12, drawn, exposed), 3519);
     const QStringList names = drawn.names();
     ASSERT_FALSE(names.isEmpty());
     EXPECT_LE(names.size(), 349 / 35 + 6);
@@ -667,15 +671,15 @@ TEST_F(HundredFonts, OnlyRowsMeetingTheExposedPartAreDrawn)
 TEST_F(HundredFonts, PageKeysScrollWithinTheRange)
 {
     openAllSelected(120);
-    m().pbxSelected->repaint();
+    showAll().pbxSelected->repaint();
     const int range = 5 + 100 * (18 + 26) + 18 + 1;
-    ASSERT_EQ(m().ScrollBox1Range, range);
-    QScrollBar* bar = m().ScrollBox1->verticalScrollBar();
-    const int end = range - m().ScrollBox1->height();
-    ASSERT_EQ(m().PageScrollStep, 414);
+    ASSERT_EQ(showAll().listScrollRange, range);
+    QScrollBar* bar = showAll().listScrollBox->verticalScrollBar();
+    const int end = range - showAll().listScrollBox->height();
+    ASSERT_EQ(showAll().PageScrollStep, 414);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), 414);
-    EXPECT_EQ(m().pbxSelected->y(), -414);
+    EXPECT_EQ(showAll().pbxSelected->y(), -414);
     bar->setValue(end - 100);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), end);
@@ -696,21 +700,21 @@ TEST_F(HundredFonts, IdleTimeLoadsThePagesNextToTheVisibleOne)
 {
     openAllSelected(96);
     const FontListLayout layout(96, 12);
-    m().ScrollBox1->verticalScrollBar()->setValue(layout.nameTop(40));
-    m().pbxSelected->repaint();
+    showAll().listScrollBox->verticalScrollBar()->setValue(layout.nameTop(40));
+    showAll().pbxSelected->repaint();
     const int top = layout.nameTop(40);
-    const int bottom = top + m().ScrollBox1->height();
+    const int bottom = top + showAll().listScrollBox->height();
     const auto [visibleFirst, visibleLast] = layout.rowsMeeting(top, bottom, 100);
-    const QStringList pending = m().selectedFontsPrefetch->pendingFaces();
+    const QStringList pending = showAll().selectedFontsPrefetch->pendingFaces();
     ASSERT_FALSE(pending.isEmpty());
     // Nearest first: the rows after the visible ones, then those before them.
     EXPECT_EQ(pending.first(), numbered(visibleLast + 1));
     EXPECT_TRUE(pending.contains(numbered(visibleFirst)));
-    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + m().PageScrollStep, 100).second)));
+    EXPECT_TRUE(pending.contains(numbered(layout.rowsMeeting(bottom, bottom + showAll().PageScrollStep, 100).second)));
     for (int row = visibleFirst; row < visibleLast; ++row)
         EXPECT_FALSE(pending.contains(numbered(row + 1))) << row;
     EXPECT_LT(pending.indexOf(numbered(visibleLast + 1)), pending.indexOf(numbered(visibleFirst)));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return showAll().selectedFontsPrefetch->pendingFaces().isEmpty(); }));
 }
 
 TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
@@ -719,11 +723,143 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
     open(96);
     m().lstFonts->selectAll();
     enter(m().tabShowAll);
-    const QImage before = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    const QImage before = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     m().txtSample->setText("Sphinx of black quartz, judge my vow");
-    const QImage after = m().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
+    const QImage after = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
+}
+
+// --- Show All Selected page made alone ---
+
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The page over a font list of its own, handed to it through the session as the Main
+// page hands its list.
+class ShowAllAlone : public ::testing::Test {
+protected:
+    PageFixture f;
+    QListWidget fontList;
+    ShowAllSelectedPage* page = nullptr;
+
+    // "Font 001" up to the count, every one selected and on the screen.
+    void make(int fonts)
+    {
+        QStringList names;
+        for (int i = 1; i <= fonts; ++i)
+            names << numbered(i);
+        fontList.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        fontList.addItems(names);
+        fontList.selectAll();
+        FontSelection& selection = f.session.selection;
+        selection.fontList = &fontList;
+        selection.FontCount = selection.SelectedCount = int(fontList.count());
+        selection.ScreenFonts.addAll(names);
+        f.session.texts.sample = "Pack my box";
+        page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
+    }
+    RecordingSurface paintAll()
+    {
+        RecordingSurface surface;
+        page->pbxSelectedPaint(surface, QRect(0, 0, page->pbxSelected->width(), 100000));
+        return surface;
+    }
+};
+
+TEST_F(ShowAllAlone, DrawsTheSelectedFontsInTheSharedStyleAndHearsTheListChange)
+{
+    make(3);
+    f.session.texts.HeadingFontName = numbered(3);
+    f.session.style.set(12, false, true);
+    EXPECT_EQ(paintAll().names(), (QStringList{numbered(1), numbered(2), numbered(3)}));
+    // Only the list's selection changes: the counts stay, the page still sees it.
+    fontList.item(1)->setSelected(false);
+    const RecordingSurface drawn = paintAll();
+    EXPECT_EQ(drawn.names(), (QStringList{numbered(1), numbered(3)}));
+    ASSERT_EQ(drawn.lines.size(), 4);
+    EXPECT_EQ(drawn.lines[0].face, numbered(3));
+    EXPECT_EQ(drawn.lines[0].style, (FontStyle{true, false}));
+    EXPECT_EQ(drawn.lines[1].face, numbered(1));
+    EXPECT_EQ(drawn.lines[1].style, (FontStyle{false, true}));
+    EXPECT_EQ(drawn.lines[1].text, "Pack my box");
+    EXPECT_EQ(page->listScrollRange, FontListLayout(120, 12).height(2) + 1);
+    EXPECT_EQ(page->selectedFontsText(), numbered(1) + "\nPack my box\n" + numbered(3) + "\nPack my box");
+}
+
+TEST_F(ShowAllAlone, RepaintsWhenTheSelectionTextsOrStyleChange)
+{
+    make(3);
+    f.tab->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.tab.get()));
+    PaintCounter counter;
+    page->pbxSelected->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"selection", [this] { emit f.session.selection.selectionChanged(); }},
+        {"sample text", [this] { f.session.texts.notifyChanged(); }},
+        {"heading font", [this] { f.session.texts.chooseHeadingFont(numbered(2)); }},
+        {"style", [this] { f.session.style.set(14, true, false); }},
+    };
+    for (const auto& c : changes) {
+        counter.paints = 0;
+        c.make();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000)) << c.change;
+    }
+}
+
+TEST_F(ShowAllAlone, GrowingStretchesTheListAndItsStepsAndMovesThePointSizeRight)
+{
+    make(100);
+    // Every sample of the first font draws as a band 900 pixels wide.
+    QImage band(900, 8, QImage::Format_Alpha8);
+    band.fill(255);
+    f.p.fonts.fileTexts.insert(numbered(1).toLower(), TextRaster{band, QPoint(0, 0)});
+    const int range = FontListLayout(120, 12).height(100) + 1;
+    QScrollBar* bar = page->listScrollBox->verticalScrollBar();
+    const auto inkAt = [this](int x) {
+        const QImage row = page->pbxSelected->grab(QRect(0, 0, page->pbxSelected->width(), 60)).toImage();
+        return x < row.width() && qGray(row.pixel(x, FontListLayout(120, 12).sampleTop(0) + 4)) < 128;
+    };
+    const struct {
+        QSize room;
+        int step;
+    } cases[] = {{{200, 150}, 556}, {{0, 0}, 414}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room.width());
+        const int w = c.room.width();
+        const int h = c.room.height();
+        f.grow(w, h);
+        EXPECT_EQ(page->title->pos(), QPoint(8, 10));
+        EXPECT_EQ(page->sizeCaption->geometry(), QRect(600 + w, 10, 88, 26));
+        EXPECT_EQ(page->spnSelected->geometry(), QRect(694 + w, 10, 49, 26));
+        EXPECT_EQ(page->listPanel->geometry(), QRect(0, 44, 771 + w, 444 + h));
+        EXPECT_EQ(page->listScrollBox->geometry(), QRect(4, 4, 763 + w, 436 + h));
+        EXPECT_EQ(page->pbxSelected->width(), 741 + w);
+        EXPECT_EQ(page->PageScrollStep, c.step);
+        // The range already set takes the new height at once, before any paint.
+        EXPECT_EQ(bar->pageStep(), 436 + h);
+        EXPECT_EQ(bar->maximum(), page->listScrollRange - (436 + h));
+        paintAll();
+        ASSERT_EQ(page->listScrollRange, range);
+        EXPECT_EQ(bar->maximum(), range - (436 + h));
+        page->scrollByPageKey(Qt::Key_Home);
+        page->scrollByPageKey(Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), c.step);
+        // The rows are drawn as wide as the list now is.
+        EXPECT_TRUE(inkAt(700));
+        EXPECT_EQ(inkAt(850), w > 0);
+    }
 }
 
 // --- How the pages look ---
@@ -755,7 +891,7 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     EXPECT_GT(inkedPixels(large), 2000);
 
     enter(m().tabShowAll);
-    const QImage all = m().ScrollBox1->grab().toImage();
+    const QImage all = showAll().listScrollBox->grab().toImage();
     all.save(folder + "/show-all.png");
     EXPECT_GT(inkedPixels(all), 2000);
 

@@ -64,7 +64,7 @@ void TestWindow::create(bool show)
 {
     window = std::make_unique<TfrmMain>(services);
     // Owned by the window, as in the program.
-    new TfrmPrinting(*window);
+    window->frmPrinting = new TfrmPrinting(window.get(), window->designLayout);
     new TfrmInstalling(*window);
     if (show)
         this->show();

@@ -1,0 +1,25 @@
+// What the main window gives a print job: its services, progress dialog, settings file and error box.
+#include "app/Mainform.h"
+
+namespace {
+class FramePrintHost final : public PrintJobHost {
+public:
+    explicit FramePrintHost(TfrmMain& window) : frame(window) {}
+    Platform& services() override { return frame.platform; }
+    PrintJobState& jobState() override { return frame.session.printJob; }
+    TfrmPrinting& progress() override { return *frame.frmPrinting; }
+    QWidget* dialogParent() override { return &frame; }
+    QString settingsPath() const override { return frame.settingsPath(); }
+    void showError(const QString& message) override { frame.showError(message); }
+
+private:
+    TfrmMain& frame;
+};
+}
+
+PrintJobHost& TfrmMain::printHost()
+{
+    if (!framePrintHost)
+        framePrintHost = std::make_unique<FramePrintHost>(*this);
+    return *framePrintHost;
+}

@@ -1,0 +1,242 @@
+// The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
+#include "catalogue/ShowAllSelectedPage.h"
+#include "catalogue/FontListLayout.h"
+#include "catalogue/FontPrefetch.h"
+#include "catalogue/ScreenSurface.h"
+#include "platform/DesignFonts.h"
+#include "session/Session.h"
+#include "widgets/DesignLayout.h"
+#include "widgets/FixedColours.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/WidgetBuilders.h"
+#include "widgets/WidgetFont.h"
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+constexpr int kHeadingPoints = 9;
+constexpr int kLeftMargin = 5;
+// The paint box's design width: the scroll box's, less room for its scroll bar.
+constexpr int kPaintBoxWidth = 741;
+}
+
+ShowAllSelectedPage::ShowAllSelectedPage(QWidget* tab, Session& session_, DesignLayout& layout_)
+    : Page(tab), session(session_), layout(layout_)
+{
+    title = new QLabel(tr("Selected Fonts"), tab);
+    title->setObjectName("Label4");
+    setBoldPixelFont(title, layout.scaled(20));
+    title->move(layout.scaled(8), layout.scaled(10));
+    spnSelected = pointSizeBox(layout, tab, "spnSelected", 12, sizeCaption, "Label3", 600, Grow::Right);
+    connect(spnSelected, &SpinEdit::changed, this, &ShowAllSelectedPage::spnSelectedChange);
+    buildScrollBox(tab);
+    selectedFontsPrefetch = new FontPrefetch(this);
+    forgetSelectedScreenFonts();
+    repaintOnSharedChanges();
+    followScrollBoxSize();
+    connect(&layout, &DesignLayout::roomChanged, this, &ShowAllSelectedPage::followScrollBoxSize);
+}
+
+void ShowAllSelectedPage::buildScrollBox(QWidget* tab)
+{
+    listPanel = whitePanel("Panel5", tab);
+    layout.place(listPanel, 0, 44, 771, 444, Grow::Both);
+    listScrollBox = new QScrollArea(listPanel);
+    listScrollBox->setObjectName("ScrollBox1");
+    listScrollBox->setFrameShape(QFrame::NoFrame);
+    listScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Like the classic scroll box it takes no focus: the page keys scroll it through the window.
+    listScrollBox->setFocusPolicy(Qt::NoFocus);
+    layout.place(listScrollBox, 4, 4, 763, 436, Grow::Both);
+    fillFixedWindowColours(listScrollBox->viewport(), Qt::white);
+    // The paint box is not the scroll area's widget: its range is ours to set, never
+    // derived from the paint box's size.
+    pbxSelected = new PaintBox(
+        [this](QPainter& painter, const QRect& exposed) {
+            ScreenSurface surface(painter, screenPixelsPerInch(), *session.platform.fonts);
+            pbxSelectedPaint(surface, exposed);
+        },
+        listScrollBox->viewport());
+    pbxSelected->setObjectName("pbxSelected");
+    pbxSelected->setAccessibleName(tr("Selected Fonts"));
+
+    pbxSelected->setTextSource([this] { return selectedFontsText(); });
+    pbxSelected->setGeometry(0, 0, layout.scaled(kPaintBoxWidth), layout.scaled(6000));
+    connect(listScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,
+            [this](int position) { pbxSelected->move(0, -position); });
+    setListScrollRange(layout.scaled(6000));
+}
+
+void ShowAllSelectedPage::followScrollBoxSize()
+{
+    pbxSelected->resize(layout.scaled(kPaintBoxWidth) + layout.extraRoom().width(), pbxSelected->height());
+    setListScrollRange(listScrollRange);
+    PageScrollStep = int(std::trunc(0.95 * listScrollBox->height()));
+}
+
+void ShowAllSelectedPage::entered()
+{
+    listScrollBox->verticalScrollBar()->setValue(0);
+}
+
+void ShowAllSelectedPage::scrollByPageKey(int key)
+{
+    QScrollBar* bar = listScrollBox->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_PageUp:
+        bar->setValue(qMax(0, bar->value() - PageScrollStep));
+        break;
+    case Qt::Key_PageDown:
+        bar->setValue(qMin(bar->maximum(), bar->value() + PageScrollStep));
+        break;
+    case Qt::Key_Home:
+        bar->setValue(0);
+        break;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowAllSelectedPage::setListScrollRange(int range)
+{
+    listScrollRange = range;
+    // The scroll area has no frame and no horizontal bar: its height is its client height.
+    const int client = listScrollBox->height();
+    QScrollBar* bar = listScrollBox->verticalScrollBar();
+    bar->setPageStep(client);
+    bar->setRange(0, qMax(0, range - client));
+}
+
+int ShowAllSelectedPage::screenPixelsPerInch() const
+{
+    return int(std::lround(session.platform.screen->pixelsPerInch()));
+}
+
+QStringList ShowAllSelectedPage::selectedScreenFonts() const
+{
+    const FontSelection& selection = session.selection;
+    if (selectedScreenFontsMemo && selectedScreenFontsMemo->fontCount == selection.FontCount &&
+        selectedScreenFontsMemo->screenFontCount == selection.ScreenFonts.count())
+        return selectedScreenFontsMemo->names;
+    QStringList names;
+    const QListWidget* list = selection.fontList;
+    const int count = list ? qMin(selection.FontCount, list->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const QListWidgetItem* entry = list->item(i);
+        if (entry->isSelected() && selection.ScreenFonts.contains(entry->text()))
+            names << entry->text();
+    }
+    selectedScreenFontsMemo = SelectedScreenFontsMemo{selection.FontCount, selection.ScreenFonts.count(), names};
+    return names;
+}
+
+void ShowAllSelectedPage::forgetSelectedScreenFonts()
+{
+    const QListWidget* list = session.selection.fontList;
+    if (!list)
+        return;
+    const auto forget = [this] { selectedScreenFontsMemo.reset(); };
+    QAbstractItemModel* model = list->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, forget);
+}
+
+void ShowAllSelectedPage::repaintOnSharedChanges()
+{
+    const auto repaint = [this] { pbxSelected->update(); };
+    connect(&session.selection, &FontSelection::selectionChanged, this, repaint);
+    connect(&session.texts, &SampleTexts::changed, this, repaint);
+    connect(&session.texts, &SampleTexts::headingFontChosen, this, repaint);
+    connect(&session.style, &SampleStyle::changed, this, repaint);
+}
+
+int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontListLayout listLayout(screenPixelsPerInch(), size);
+    const FontStyle sampleStyle{session.style.bold, session.style.italic};
+    const QString sampleText = session.texts.sample;
+    // Only the rows that can reach the exposed part are drawn: the rest would be
+    // clipped away, and each font drawn costs milliseconds.
+    const auto [first, last] = listLayout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
+    // A heading font the screen lacks ("Arial" by default) shows in the design face, as
+    // fontconfig would stand it in, without Qt searching every installed font for it.
+    const QString headingFace = session.selection.ScreenFonts.contains(session.texts.HeadingFontName)
+                                    ? session.texts.HeadingFontName
+                                    : designFace(kDesignSansSerif);
+    for (int row = first; row < last; ++row) {
+        surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
+        surface.textOut(kLeftMargin, listLayout.nameTop(row), fonts[row]);
+        surface.setFont(fonts[row], size, sampleStyle);
+        surface.textOut(kLeftMargin, listLayout.sampleTop(row), sampleText);
+    }
+    return listLayout.height(int(fonts.size()));
+}
+
+int ShowAllSelectedPage::selectedFontsHeight(int size) const
+{
+    return FontListLayout(screenPixelsPerInch(), size).height(int(selectedScreenFonts().size()));
+}
+
+void ShowAllSelectedPage::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)
+{
+    if (!spnSelected->valueInRange())
+        return;
+    const int v = spnSelected->value();
+    const int h = DrawSelectedFonts(v, surface, exposed);
+    pbxSelected->resize(pbxSelected->width(), h);
+    setListScrollRange(h + 1);
+    prefetchNeighbourRows(v);
+}
+
+void ShowAllSelectedPage::prefetchNeighbourRows(int size)
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontListLayout listLayout(screenPixelsPerInch(), size);
+    const int rows = int(fonts.size());
+    const int top = -pbxSelected->y();
+    const int bottom = top + listScrollBox->height();
+    const auto [visibleFirst, visibleLast] = listLayout.rowsMeeting(top, bottom, rows);
+    const int pastBelow = listLayout.rowsMeeting(bottom, bottom + PageScrollStep, rows).second;
+    const int firstAbove = listLayout.rowsMeeting(top - PageScrollStep, top, rows).first;
+    const FontStyle style{session.style.bold, session.style.italic};
+    const int ppi = screenPixelsPerInch();
+    const QString text = session.texts.sample;
+    const auto load = [this, size, style, ppi, text](const QString& face) {
+        return FontPrefetch::Load{face, [this, face, size, style, ppi, text] {
+                                      loadScreenFace(*session.platform.fonts, face, size, style, ppi, text);
+                                  }};
+    };
+    // Nearest first, the page below before the page above.
+    QList<FontPrefetch::Load> neighbours;
+    for (int row = visibleLast; row < pastBelow; ++row)
+        neighbours << load(fonts[row]);
+    for (int row = visibleFirst - 1; row >= firstAbove; --row)
+        neighbours << load(fonts[row]);
+    selectedFontsPrefetch->schedule(neighbours);
+}
+
+void ShowAllSelectedPage::spnSelectedChange()
+{
+    pbxSelected->repaint();
+    if (!spnSelected->valueInRange())
+        return;
+    const int v = spnSelected->value();
+    // Measured, not drawn again: the refresh above has just drawn the same picture.
+    const int h = selectedFontsHeight(v);
+    pbxSelected->resize(pbxSelected->width(), h);
+    setListScrollRange(h * 101 / 100);
+}

@@ -1,0 +1,72 @@
+// ShowAllSelectedPage, every selected font's name and sample, painted and prefetched row by row.
+#pragma once
+#include "catalogue/PaintBox.h"
+#include "widgets/Page.h"
+#include <QStringList>
+#include <optional>
+
+class DesignLayout;
+class FontPrefetch;
+class QFrame;
+class QLabel;
+class QScrollArea;
+class SampleSurface;
+class SpinEdit;
+struct Session;
+
+// The selected fonts of the Main page's list that the screen can draw, each as its name
+// in the heading font and the sample text in the Main sample's style. The list is
+// painted, not laid out: only the rows a paint exposes are drawn. The session's font
+// list must be set before the page is made.
+class ShowAllSelectedPage : public Page {
+    Q_OBJECT
+public:
+    ShowAllSelectedPage(QWidget* tab, Session& session, DesignLayout& layout);
+
+    QLabel* title = nullptr;
+    QLabel* sizeCaption = nullptr;
+    SpinEdit* spnSelected = nullptr;
+    QFrame* listPanel = nullptr;
+    QScrollArea* listScrollBox = nullptr;
+    PaintBox* pbxSelected = nullptr;
+    // The height of the content the scroll box scrolls over; set only by this page.
+    int listScrollRange = 0;
+    // How far Page Up and Page Down move: most of the scroll box's height.
+    int PageScrollStep = 0;
+
+    void entered() override;
+    // Page Up, Page Down, Home and End scroll the list, wherever the focus is.
+    void scrollByPageKey(int key);
+    void setListScrollRange(int range);
+    int screenPixelsPerInch() const;
+    QStringList selectedScreenFonts() const;
+    // Draws the rows of the list that meet the exposed rectangle and returns the
+    // height of the whole list.
+    int DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed);
+    int selectedFontsHeight(int size) const;
+    void pbxSelectedPaint(SampleSurface& surface, const QRect& exposed);
+    // Loads, while idle, the fonts of the pages just above and below the visible one.
+    FontPrefetch* selectedFontsPrefetch = nullptr;
+    void prefetchNeighbourRows(int size);
+    void spnSelectedChange();
+    // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
+    QString selectedFontsText() const;
+
+private:
+    void buildScrollBox(QWidget* tab);
+    // The paint box and the scroll range take the scroll box's present size.
+    void followScrollBoxSize();
+    // Drops the memo whenever the list or its selection changes.
+    void forgetSelectedScreenFonts();
+    void repaintOnSharedChanges();
+    Session& session;
+    DesignLayout& layout;
+    // The last answer, kept while the list, its selection and the screen fonts stay as
+    // they were: every paint asks, and thousands of rows take milliseconds to look at.
+    struct SelectedScreenFontsMemo {
+        int fontCount = -1;
+        int screenFontCount = -1;
+        QStringList names;
+    };
+    mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
+};
