@@ -4,6 +4,9 @@
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
+#include "printing/PrintJobHost.h"
+#include "printing/Printmsg.h"
+#include "support/PageFixture.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
@@ -272,6 +275,123 @@ TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
     EXPECT_EQ(entries, (QStringList{"0 " + drive.path(), "1 sub"}));
     EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 1");
     EXPECT_EQ(p.dialogs.shown.size(), 1);
+}
+
+namespace {
+// A print job's host over the fixture's services, with a progress dialog of its own.
+struct FixtureHost : PrintJobHost {
+    explicit FixtureHost(PageFixture& f) : fixture(f) {}
+    PageFixture& fixture;
+    TfrmPrinting dialog{nullptr, fixture.layout};
+    QStringList errors;
+    Platform& services() override { return fixture.services; }
+    PrintJobState& jobState() override { return fixture.session.printJob; }
+    TfrmPrinting& progress() override { return dialog; }
+    QWidget* dialogParent() override { return nullptr; }
+    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
+    void showError(const QString& message) override { errors << message; }
+};
+
+// The page made on a tab of its own, over the fakes, with no main window.
+struct PageAlone : ::testing::Test {
+    PageFixture fixture;
+    FixtureHost host{fixture};
+    PreviewInstallPage* page = nullptr;
+    void SetUp() override
+    {
+        fixture.session.places.FontsDir = "/fonts/";
+        fixture.session.places.FontsRegistryKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+        page = new PreviewInstallPage(fixture.tab.get(), fixture.session, fixture.layout, host);
+        // A loading stops as soon as its page is not the one shown.
+        fixture.tab->show();
+    }
+};
+}
+
+TEST_F(PageAlone, LoadsPrintsAndInstallsTheSelectedFontsThenWithdrawsThemForAnUninstall)
+{
+    QTemporaryDir dir;
+    writeFont(dir.path(), "b.ttf", "Beta", "Beta Bold");
+    writeFont(dir.path(), "a.ttf", "Alpha", "Alpha Regular");
+    int installsEnded = 0;
+    QObject::connect(&fixture.session.selection, &FontSelection::installEnded, [&] { ++installsEnded; });
+
+    page->folderTree->setDirectory(dir.path());
+    page->cmdPreview->click();
+    EXPECT_EQ(texts(page->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
+    EXPECT_EQ(page->lblPreviewSample->text(), "Sample: Alpha Regular");
+    const QString alpha = dir.path() + "/a.ttf";
+    const QString beta = dir.path() + "/b.ttf";
+    EXPECT_EQ(fixture.p.fonts.additionCount(alpha), 1);
+
+    page->cmdAddAll->click();
+    page->cmdPreviewPrint->click();
+    EXPECT_TRUE(host.errors.isEmpty());
+    ASSERT_EQ(fixture.p.printer.ended().size(), 1);
+    EXPECT_EQ(host.dialog.lblPrinted->text(), "Samples Printed: 2");
+    EXPECT_EQ(texts(page->PreviewFonts), (QStringList{"Alpha Regular", "Beta Bold"}));
+
+    fixture.p.dialogs.shown.clear();
+    page->cmdInstall->click();
+    ASSERT_EQ(fixture.p.shell.calls.size(), 2);
+    EXPECT_EQ(fixture.p.shell.calls[1].to, QByteArray("/fonts/b.ttf") + QByteArray(2, '\0'));
+    EXPECT_EQ(fixture.p.registry.readString(RegistryRoot::LocalMachine, fixture.session.places.FontsRegistryKey,
+                                            "Beta Bold (True Type)"),
+              "b.ttf");
+    EXPECT_EQ(installsEnded, 1);
+    EXPECT_EQ(fixture.p.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(page->lblPSelected->text(), "Selected Fonts: 0");
+
+    emit fixture.session.selection.aboutToRemoveFontFiles();
+    EXPECT_EQ(fixture.p.fonts.additionCount(alpha), 0);
+    EXPECT_EQ(fixture.p.fonts.additionCount(beta), 0);
+    EXPECT_TRUE(page->TempFontFile.isEmpty());
+    EXPECT_EQ(page->PreviewFonts->count(), 0);
+}
+
+TEST_F(PageAlone, TheTreeListsAndSampleStretchWhatStandsBelowOrRightMoves)
+{
+    const QList<QWidget*> controls = fixture.tab->findChildren<QWidget*>();
+    QHash<QWidget*, QRect> design;
+    for (QWidget* control : controls)
+        design[control] = control->geometry();
+    fixture.grow(200, 100);
+
+    struct Case {
+        QWidget* control;
+        QRect expected;
+    };
+    const auto moved = [&](QWidget* control, int dx, int dy) { return design[control].translated(dx, dy); };
+    const Case cases[] = {
+        {page->folderTree, {8, 88, 233, 400}},
+        {page->lblFontFiles, {8, 496, 233, 16}},
+        {page->cmdPreview, {8, 516, 121, 33}},
+        {page->lblPAvailable, {256, 40, 225, 16}},
+        {page->lblPSelected, {636, 40, 225, 16}},
+        {page->lstPreview, {256, 58, 325, 317}},
+        {page->lstSelected, {636, 58, 325, 317}},
+        {page->cmdAdd, {590, 132, 38, 33}},
+        {page->cmdRemoveAll, {590, 252, 38, 33}},
+        {page->lblPreviewSample, {256, 384, 705, 16}},
+        {page->memDispPreview, {256, 402, 705, 100}},
+        {page->sampleSizeCaption, moved(page->sampleSizeCaption, 0, 100)},
+        {page->spnPreviewSize, {340, 520, 57, 25}},
+        {page->printSizeCaption, moved(page->printSizeCaption, 0, 100)},
+        {page->spnPreviewPrintSize, {484, 520, 57, 25}},
+        {page->cmdInstall, {752, 516, 97, 33}},
+        {page->cmdPreviewPrint, {864, 516, 97, 33}},
+        {page->gaugeLoading, {164, 6, 680, 21}},
+        {page->cmdPreviewCancel, {864, 4, 97, 25}},
+        {page->pageTitle, {8, 6, 400, 26}},
+        {page->driveBox, {8, 58, 233, 24}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.expected) << c.control->objectName().toStdString();
+
+    // Back at the design size, every control stands where it was built.
+    fixture.grow(0, 0);
+    for (QWidget* control : controls)
+        EXPECT_EQ(control->geometry(), design[control]) << control->objectName().toStdString();
 }
 
 namespace {
