@@ -11,6 +11,7 @@
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
 #include "preview/PreviewInstallPage.h"
+#include "settings/EditSampleTextPage.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -89,6 +89,11 @@ void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) 
 QSize TfrmMain::designClientSize() const
 {
     return QSize(scaled(773), scaled(521));
+}
+
+QString TfrmMain::settingsPath() const
+{
+    return session.places.SettingsFile;
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
@@ -225,6 +230,12 @@ const std::vector<TfrmMain::PageDesign>& TfrmMain::pageDesigns()
     return pages;
 }
 
+void TfrmMain::CreateEditPage()
+{
+    editPage = new EditSampleTextPage(tabEdit, session, designLayout);
+    addPage(editPage);
+}
+
 void TfrmMain::CreateUnicodePage()
 {
     unicodePage = new UnicodePage(tabUnicode, session, designLayout);
@@ -347,16 +358,16 @@ void TfrmMain::FormShow()
     platform.profile->removeLeftovers(settingsPath());
     try {
         if (!platform.profile->fileExists(settingsPath()))
-            WriteDefaultSettings();
+            editPage->WriteDefaultSettings();
     } catch (const PlatformError& error) {
         // Go on with the defaults; the first Save that works writes the file.
         showError(error.text);
         settingsReadable = false;
     }
     if (settingsReadable)
-        LoadSettings();
+        editPage->LoadSettings();
     else
-        ShowDefaultSettings();
+        editPage->ShowDefaultSettings();
     settingsRead = true;
     for (Page* page : pageObjects)
         page->settingsLoaded();

@@ -21,13 +21,13 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QAction;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QLineEdit;
 class QProgressBar;
+class EditSampleTextPage;
 class FontMapPage;
 class LargeSamplePage;
 class ShowAllSelectedPage;
@@ -108,40 +108,11 @@ public:
     // Makes a page active without raising the page events.
     void setActivePageQuietly(QWidget* page);
 
-    // Settings and the Edit Sample Text page (settings/SampleTextSettings.cpp)
-    QLineEdit* txt8Pt = nullptr;
-    QLineEdit* txt9Pt = nullptr;
-    QLineEdit* txt10Pt = nullptr;
-    QLineEdit* txt11Pt = nullptr;
-    QLineEdit* txt12Pt = nullptr;
-    QLineEdit* txt14Pt = nullptr;
-    QLineEdit* txt16Pt = nullptr;
-    QLineEdit* txt18pt = nullptr;
-    QLineEdit* txt24Pt = nullptr;
-    QLineEdit* txt36pt = nullptr;
-    QLineEdit* txt48Pt = nullptr;
-    QLineEdit* txt60pt = nullptr;
-    QLineEdit* txtSample = nullptr;
-    // The twelve size lines of the Full Page Sample, 8 to 60 points.
-    std::array<QLineEdit*, 12> fullPageSizeBoxes() const;
-    QLineEdit* txtTitle = nullptr;
-    QPlainTextEdit* txtPara = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* cmdSaveText = nullptr;
+    // The Edit Sample Text page, which keeps the sample texts in the settings file (settings/EditSampleTextPage.h)
+    EditSampleTextPage* editPage = nullptr;
     void CreateEditPage();
-    // Keeps the session's sample texts as the boxes hold them.
-    void shareSampleTexts();
+    // The settings file the start chose.
     QString settingsPath() const;
-    void WriteDefaultSettings();
-    // Puts the default values into the boxes, for a start whose file cannot be written.
-    void ShowDefaultSettings();
-    void LoadSettings();
-    void SaveSettings();
-    void cmdSaveTextClick();
-    // Raises "Unable to write to" the file, with the system's reason, when it fails.
-    void writeSettings(const QList<ProfileValue>& values);
-    // Stores the heading face; fails as writeSettings does.
-    void saveHeadingFont(const QString& face);
 
     // Font catalogue and the Main page (catalogue/FontCatalogue.cpp)
     QLabel* lblFonts = nullptr;

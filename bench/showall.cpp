@@ -13,6 +13,7 @@
 #include "platform/QtEventPump.h"
 #include "platform/QtScreen.h"
 #include "platform/StorageVolumes.h"
+#include "settings/EditSampleTextPage.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
     m.cmdSelectAllClick();
     std::printf("fonts selected: %d, screen %g ppi, sample size %d, sample text \"%s\"\n",
                 m.session.selection.SelectedCount, screen.pixelsPerInch(), page.spnSelected->value(),
-                qPrintable(m.txtSample->text()));
+                qPrintable(m.editPage->txtSample->text()));
 
     QElapsedTimer timer;
     timer.start();

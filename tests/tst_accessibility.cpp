@@ -7,6 +7,7 @@
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
 #include <QAccessible>
@@ -186,7 +187,7 @@ TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
 
 TEST_F(AccessibleWindow, ShowAllSelectedReadsEachDrawnFontInOrder)
 {
-    m().txtSample->setText("The quick fox");
+    m().editPage->txtSample->setText("The quick fox");
     m().lstFonts->item(0)->setSelected(true);
     m().lstFonts->item(2)->setSelected(true);
     show(m().tabShowAll);

@@ -5,6 +5,7 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
@@ -329,23 +330,24 @@ TEST_F(KeyboardWindow, EditSampleTextPageByKeyboard)
 {
     alt('e');
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabEdit);
-    tabTo(m().txt8Pt);
-    m().txt8Pt->selectAll();
+    const EditSampleTextPage& e = *m().editPage;
+    tabTo(e.txt8Pt);
+    e.txt8Pt->selectAll();
     QTest::keyClicks(focused(), "eight");
-    for (QWidget* box : QList<QWidget*>{m().txt9Pt, m().txt10Pt, m().txt11Pt, m().txt12Pt, m().txt14Pt, m().txt16Pt,
-                                        m().txt18pt, m().txt24Pt, m().txt36pt, m().txt48Pt, m().txt60pt, m().txtSample,
-                                        m().txtTitle, m().txtPara}) {
+    for (QWidget* box :
+         QList<QWidget*>{e.txt9Pt, e.txt10Pt, e.txt11Pt, e.txt12Pt, e.txt14Pt, e.txt16Pt, e.txt18pt, e.txt24Pt,
+                         e.txt36pt, e.txt48Pt, e.txt60pt, e.txtSample, e.txtTitle, e.txtPara}) {
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), box) << box->objectName().toStdString();
     }
     press(Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(focused(), " more");
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), m().cmdSaveText);
+    EXPECT_EQ(focused(), e.cmdSaveText);
     press(Qt::Key_Space);
     EXPECT_EQ(p.profile.readString(m().settingsPath(), "Glyphara", "Def8", QString()), "eight");
     EXPECT_TRUE(p.profile.readString(m().settingsPath(), "Glyphara", "ParaText", QString()).endsWith(" more"));
-    m().txt8Pt->setText("again");
+    e.txt8Pt->setText("again");
     alt('s');
     EXPECT_EQ(p.profile.readString(m().settingsPath(), "Glyphara", "Def8", QString()), "again");
 }

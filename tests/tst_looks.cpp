@@ -8,6 +8,7 @@
 #include "platform/DesignFonts.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
+#include "settings/EditSampleTextPage.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ QStringList drawnFaces(TfrmMain& w, TfrmAbout& about)
 {
     QStringList faces;
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             &w, w.PageControl1, w.lblFonts, w.lstFonts, w.memDispFont, w.chkSampleItalic, w.txt8Pt,
+             &w, w.PageControl1, w.lblFonts, w.lstFonts, w.memDispFont, w.chkSampleItalic, w.editPage->txt8Pt,
              w.findChild<QLabel*>("Label23"), w.largeSamplePage->memLargeSample, w.fontMapPage->pnlCurrChar,
              static_cast<QWidget*>(w.frmPrinting), about.Label1})
         faces << widget->objectName() + ": " + QFontInfo(widget->font()).family();
@@ -100,11 +101,12 @@ TEST(InterfaceFont, CaptionsDesignedBoldAreBold)
     TestPlatform p;
     TestWindow w(p);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             w->findChild<QLabel*>("Label23"), w->findChild<QLabel*>("Label25"), w->cmdSaveText, w->lstFonts,
+             w->findChild<QLabel*>("Label23"), w->findChild<QLabel*>("Label25"), w->editPage->cmdSaveText, w->lstFonts,
              w->lblFonts, w->lblStyles, w->cmdPrint, w->Label1, w->findChild<QLabel*>("Label5")})
         EXPECT_TRUE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             w->txt8Pt, w->txtPara, w->PageControl1, w->largeSamplePage->memLargeSample, w->fontMapPage->pnlCurrChar})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{w->editPage->txt8Pt, w->editPage->txtPara, w->PageControl1,
+                                         w->largeSamplePage->memLargeSample, w->fontMapPage->pnlCurrChar})
         EXPECT_FALSE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
 #include "printing/Printmsg.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
 #include "support/PreviewFixtures.h"
@@ -72,8 +73,8 @@ struct PreviewPrint : ::testing::Test, PreviewPrintWindow {};
 TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHeading)
 {
     selectFonts(3);
-    w->txtTitle->setText("Preview specimens");
-    w->txtSample->setText("Unsaved words");
+    w->editPage->txtTitle->setText("Preview specimens");
+    w->editPage->txtSample->setText("Unsaved words");
     w->printOptions->chkBold->setChecked(true); // the Main page's options are not the printout's
     ASSERT_TRUE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
     print();

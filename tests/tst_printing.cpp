@@ -5,6 +5,7 @@
 #include "printing/ReportHeading.h"
 #include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
 #include "support/ResolutionName.h"
@@ -313,7 +314,7 @@ TEST(SampleText, UnsavedSampleTextIsTheThirdLine)
 {
     PrintWindow w;
     w.selectFirst(1);
-    w->txtSample->setText("Unsaved words");
+    w->editPage->txtSample->setText("Unsaved words");
     w.printSampleText();
     const QList<CanvasOp> texts = w.p.printer.ended()[0].texts();
     EXPECT_EQ(texts[5].text, "Unsaved words");
@@ -324,7 +325,7 @@ TEST(SampleText, TitleBoxIsTheTitle)
 {
     PrintWindow w;
     w.selectFirst(1);
-    w->txtTitle->setText("Our fonts");
+    w->editPage->txtTitle->setText("Our fonts");
     w.printSampleText();
     EXPECT_EQ(w.p.printer.ended()[0].texts()[0].text, "Our fonts");
 }

@@ -4,6 +4,7 @@
 #include "platform/FontconfigFontServices.h"
 #include "platform/SystemPrinter.h"
 #include "printing/Printmsg.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
@@ -352,7 +353,7 @@ TEST_F(PdfPrinter, SampleTextJobThroughTheWindow)
     RealPrintWindow w(*printer);
     w.select({"DejaVu Sans", "DejaVu Serif", "Liberation Mono"});
     w->session.texts.HeadingFontName = "DejaVu Sans";
-    w->txtTitle->setText("Specimens");
+    w->editPage->txtTitle->setText("Specimens");
     w.clickPrint();
     ASSERT_TRUE(showedNoMessage(w.p.dialogs));
     ASSERT_EQ(files().size(), 1);

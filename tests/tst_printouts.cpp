@@ -7,6 +7,7 @@
 #include "printing/FullPageSamplePrintout.h"
 #include "printing/Printmsg.h"
 #include "printing/TextParagraphsPrintout.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/PdfPrinterAlone.h"
 #include "support/PdfReadBack.h"
 #include "support/QtPrinters.h"
@@ -33,8 +34,9 @@ const QString kHeading = "Heading Face";
 // window so that a box printed in the wrong row shows.
 std::array<QLineEdit*, 12> sizeBoxes(TfrmMain& w)
 {
-    return {w.txt8Pt,  w.txt9Pt,  w.txt10Pt, w.txt11Pt, w.txt12Pt, w.txt14Pt,
-            w.txt16Pt, w.txt18pt, w.txt24Pt, w.txt36pt, w.txt48Pt, w.txt60pt};
+    const EditSampleTextPage& e = *w.editPage;
+    return {e.txt8Pt,  e.txt9Pt,  e.txt10Pt, e.txt11Pt, e.txt12Pt, e.txt14Pt,
+            e.txt16Pt, e.txt18pt, e.txt24Pt, e.txt36pt, e.txt48Pt, e.txt60pt};
 }
 
 // A main window over the recording printer at the given resolution, the printer
@@ -294,7 +296,7 @@ TEST_P(FullPagePositions, EveryTextStandsAtItsFixedPlace)
     const std::array<int, 12> points = {8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60};
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QString("row %1 unsaved").arg(i));
-    run.w()->txtSample->setText("current sample");
+    run.w()->editPage->txtSample->setText("current sample");
     run.w()->printOptions->chkBold->setChecked(true);
     run.w()->printOptions->chkItalic->setChecked(true);
     run.select({1});
@@ -452,7 +454,7 @@ TEST(TextParagraphs, TickedSizesPrintInTableOrderUnderTheirLabels)
     PrintRun run;
     fixedHeights(run);
     tickOnly(run, {12, 7, 3, 0, 1});
-    run.w()->txtPara->setPlainText("First line\nsecond line");
+    run.w()->editPage->txtPara->setPlainText("First line\nsecond line");
     run.w()->printOptions->chkBold->setChecked(true);
     run.select({0});
     run.print(run.w()->printOptions->chkPara);
@@ -494,7 +496,7 @@ TEST(TextParagraphs, AmpersandsReachTheRectangleTextUntouched)
 {
     PrintRun run;
     tickOnly(run, {4});
-    run.w()->txtPara->setPlainText("Fish && Chips &now");
+    run.w()->editPage->txtPara->setPlainText("Fish && Chips &now");
     run.select({0});
     run.print(run.w()->printOptions->chkPara);
     EXPECT_EQ(rectsOf(run.ended()[0])[1].text, "Fish && Chips &now");
@@ -638,7 +640,7 @@ TEST(PrintedPdfReal, ParagraphTextLiesWhereTheRecordingPrinterPutsItAndStopsAtTh
         QString text = "Fish && Chips &now\nsecond line\n";
         while (text.size() < 590)
             text += "filler row\n";
-        w.txtPara->setPlainText(text);
+        w.editPage->txtPara->setPlainText(text);
     };
     prepare(*run.w);
     run.w->lstFonts->item(0)->setSelected(true);

@@ -1,10 +1,12 @@
 // The Edit Sample Text page and its settings file: defaults, save and reload, full disks and kills.
 #include "FileSizeLimit.h"
 #include "FileTools.h"
+#include "PageFixture.h"
 #include "TestPlatform.h"
 #include "catalogue/LargeSamplePage.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
+#include "settings/EditSampleTextPage.h"
 #include "settings/SettingsKeys.h"
 #include <QFile>
 #include <QLabel>
@@ -42,7 +44,7 @@ QStringList defaultKeyNames()
 
 void save(TfrmMain* w)
 {
-    QTest::mouseClick(w->cmdSaveText, Qt::LeftButton);
+    QTest::mouseClick(w->editPage->cmdSaveText, Qt::LeftButton);
 }
 }
 
@@ -53,12 +55,12 @@ TEST(Settings, FirstStartWritesTheFifteenDefaultsInOrder)
     const QString path = w->session.places.AppDir + "GLYPHARA.INI";
     EXPECT_EQ(keysOf(p.profile, path), defaultKeyNames());
     EXPECT_EQ(keysOf(p.profile, path).size(), 15);
-    EXPECT_EQ(w->txt8Pt->text(), "This is 8-point type - not easy to read!");
-    EXPECT_EQ(w->txt60pt->text(), "60-point is huge!");
-    EXPECT_EQ(w->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 502);
-    EXPECT_TRUE(w->txtPara->toPlainText().startsWith("When Gutenberg printed his 42-line Bible in 1456,"));
-    EXPECT_EQ(w->txtTitle->text(), "");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "This is 8-point type - not easy to read!");
+    EXPECT_EQ(w->editPage->txt60pt->text(), "60-point is huge!");
+    EXPECT_EQ(w->editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 502);
+    EXPECT_TRUE(w->editPage->txtPara->toPlainText().startsWith("When Gutenberg printed his 42-line Bible in 1456,"));
+    EXPECT_EQ(w->editPage->txtTitle->text(), "");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->session.texts.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->largeSamplePage->memLargeSample->toPlainText().split('\n').size(), 4);
@@ -74,9 +76,9 @@ TEST(Settings, ExistingFileIsReadNotCompleted)
     const int writesBefore = p.profile.writeCount;
     w.show();
     EXPECT_EQ(p.profile.writeCount, writesBefore);
-    EXPECT_EQ(w->txtSample->text(), "Quoted sample");
-    EXPECT_EQ(w->txt9Pt->text(), "nine");
-    EXPECT_EQ(w->txt8Pt->text(), "");
+    EXPECT_EQ(w->editPage->txtSample->text(), "Quoted sample");
+    EXPECT_EQ(w->editPage->txt9Pt->text(), "nine");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "");
     EXPECT_EQ(w->session.texts.HeadingFontName, "");
 }
 
@@ -84,13 +86,13 @@ TEST(Settings, SaveWritesTheBoxesAndReadsThemBack)
 {
     TestPlatform p;
     TestWindow w(p);
-    w->txt8Pt->setText("   padded   ");
-    w->txt9Pt->setText("'single quoted'");
-    w->txt10Pt->setText(QString(1100, 'x'));
+    w->editPage->txt8Pt->setText("   padded   ");
+    w->editPage->txt9Pt->setText("'single quoted'");
+    w->editPage->txt10Pt->setText(QString(1100, 'x'));
     save(w.window.get());
-    EXPECT_EQ(w->txt8Pt->text(), "padded");
-    EXPECT_EQ(w->txt9Pt->text(), "single quoted");
-    EXPECT_EQ(w->txt10Pt->text(), QString(1023, 'x'));
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "padded");
+    EXPECT_EQ(w->editPage->txt9Pt->text(), "single quoted");
+    EXPECT_EQ(w->editPage->txt10Pt->text(), QString(1023, 'x'));
 }
 
 TEST(Settings, SaveAfterTheFileWasDeletedWritesFourteenKeys)
@@ -111,8 +113,8 @@ TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
     TestPlatform p;
     TestWindow w(p);
     const QString path = w->session.places.AppDir + "GLYPHARA.INI";
-    w->txt8Pt->setText("  edited  ");
-    w->txtSample->setText("edited too");
+    w->editPage->txt8Pt->setText("  edited  ");
+    w->editPage->txtSample->setText("edited too");
     p.profile.failWritesAfter(p.profile.writeCount);
     save(w.window.get());
     // Nothing was written: not even the keys before the one that failed.
@@ -120,7 +122,7 @@ TEST(Settings, UnwritableFileShowsTheErrorAndKeepsTheBoxes)
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].text, "Unable to write to " + path);
     EXPECT_EQ(p.dialogs.shown[0].type, MsgType::Error);
-    EXPECT_EQ(w->txt8Pt->text(), "  edited  ");
+    EXPECT_EQ(w->editPage->txt8Pt->text(), "  edited  ");
 }
 
 TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
@@ -130,7 +132,7 @@ TEST(Settings, FirstStartThatCannotWriteGoesOnWithTheDefaults)
     TestWindow w(p);
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to "));
-    EXPECT_EQ(w->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w->editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     EXPECT_EQ(w->lblSample->text(), "Sample: Arial");
 }
@@ -147,9 +149,9 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
         TfrmMain w(services);
         w.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
         w.show();
-        w.txtPara->setPlainText(text);
-        w.cmdSaveTextClick();
-        EXPECT_EQ(w.txtPara->toPlainText(), text);
+        w.editPage->txtPara->setPlainText(text);
+        w.editPage->cmdSaveTextClick();
+        EXPECT_EQ(w.editPage->txtPara->toPlainText(), text);
     }
     QFile file(dir.path() + "/GLYPHARA.INI");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -159,23 +161,23 @@ TEST(Settings, ParagraphLineBreaksSurviveSaveAndRestart)
     TfrmMain again(services);
     again.session.places.SettingsFile = dir.path() + "/GLYPHARA.INI";
     again.show();
-    EXPECT_EQ(again.txtPara->toPlainText(), text);
+    EXPECT_EQ(again.editPage->txtPara->toPlainText(), text);
 }
 
 TEST(Settings, ParagraphTakesAtMostSixHundredTypedCharacters)
 {
     TestPlatform p;
     TestWindow w(p);
-    w->txtPara->setPlainText(QString(598, 'a'));
-    w->txtPara->setFocus();
-    w->txtPara->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w->txtPara, "bcdef");
-    EXPECT_EQ(w->txtPara->toPlainText(), QString(598, 'a') + "bc");
-    QTest::keyClick(w->txtPara, Qt::Key_Return);
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 600);
-    QTest::keyClick(w->txtPara, Qt::Key_Backspace);
-    QTest::keyClick(w->txtPara, Qt::Key_Return);
-    EXPECT_EQ(w->txtPara->toPlainText().size(), 599);
+    w->editPage->txtPara->setPlainText(QString(598, 'a'));
+    w->editPage->txtPara->setFocus();
+    w->editPage->txtPara->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->editPage->txtPara, "bcdef");
+    EXPECT_EQ(w->editPage->txtPara->toPlainText(), QString(598, 'a') + "bc");
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Return);
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 600);
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Backspace);
+    QTest::keyClick(w->editPage->txtPara, Qt::Key_Return);
+    EXPECT_EQ(w->editPage->txtPara->toPlainText().size(), 599);
 }
 
 TEST(Settings, LineBreakEncodingLeavesPlainValuesAlone)
@@ -183,6 +185,87 @@ TEST(Settings, LineBreakEncodingLeavesPlainValuesAlone)
     EXPECT_EQ(SettingsKeys::encodeLineBreaks("a\r\nb\nc"), QString("a") + QChar(0x2029) + "b" + QChar(0x2029) + "c");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks("plain \\n text"), "plain \\n text");
     EXPECT_EQ(SettingsKeys::decodeLineBreaks(SettingsKeys::encodeLineBreaks("x\ny")), "x\ny");
+}
+
+namespace {
+// The Edit page made alone, its settings file one of the fakes'.
+struct EditPageAlone : ::testing::Test {
+    PageFixture f;
+    QString path = "/settings/GLYPHARA.INI";
+    EditSampleTextPage* page = nullptr;
+
+    void SetUp() override
+    {
+        f.session.places.SettingsFile = path;
+        page = new EditSampleTextPage(f.tab.get(), f.session, f.layout);
+    }
+    QString stored(const char* key) { return f.p.profile.readString(path, "Glyphara", key, "<missing>"); }
+};
+}
+
+TEST_F(EditPageAlone, LoadsSharesSavesAndKeepsTheChosenHeadingFont)
+{
+    f.p.profile.writeString(path, "Glyphara", "Def12", "twelve");
+    f.p.profile.writeString(path, "Glyphara", "ParaText", QString("one") + QChar(0x2029) + "two");
+    f.p.profile.writeString(path, "Glyphara", "HeadingFont", "Heading Face");
+    page->LoadSettings();
+    EXPECT_EQ(page->txt12Pt->text(), "twelve");
+    EXPECT_EQ(page->txtPara->toPlainText(), "one\ntwo");
+    EXPECT_EQ(f.session.texts.fullPageLines[4], "twelve");
+    EXPECT_EQ(f.session.texts.paragraphs, "one\ntwo");
+    EXPECT_EQ(f.session.texts.HeadingFontName, "Heading Face");
+
+    // The other pages see a text as it is typed, before it is saved.
+    page->txtSample->setText("  typed sample  ");
+    page->txtTitle->setText("A title");
+    EXPECT_EQ(f.session.texts.sample, "  typed sample  ");
+    EXPECT_EQ(f.session.texts.title, "A title");
+
+    page->cmdSaveText->click();
+    EXPECT_EQ(stored("DefSample"), "typed sample");
+    EXPECT_EQ(stored("Def12"), "twelve");
+    EXPECT_EQ(stored("HeadingFont"), "Heading Face");
+    // Read back, the boxes and the session hold what the file keeps.
+    EXPECT_EQ(page->txtSample->text(), "typed sample");
+    EXPECT_EQ(f.session.texts.sample, "typed sample");
+    EXPECT_EQ(f.session.texts.title, "A title");
+
+    f.session.texts.chooseHeadingFont("Other Face");
+    EXPECT_EQ(stored("HeadingFont"), "Other Face");
+    EXPECT_EQ(f.p.dialogs.texts(), QStringList());
+}
+
+TEST_F(EditPageAlone, BoxesShareTheWidthAndTheParagraphTakesTheHeight)
+{
+    struct Place {
+        const char* name;
+        QRect design;
+        QRect grown;
+    };
+    // 200 pixels wider and 100 taller: the one-line boxes and the paragraph box take 100
+    // of the width each.
+    const Place places[] = {
+        {"Label5", {28, 20, 79, 21}, {28, 20, 79, 21}},          {"Label18", {4, 358, 105, 21}, {4, 358, 105, 21}},
+        {"txt8Pt", {116, 16, 390, 24}, {116, 16, 490, 24}},      {"txtTitle", {116, 354, 390, 24}, {116, 354, 490, 24}},
+        {"txtPara", {520, 64, 241, 313}, {620, 64, 341, 413}},   {"Memo1", {20, 388, 553, 85}, {20, 488, 553, 85}},
+        {"cmdSaveText", {673, 449, 89, 33}, {873, 549, 89, 33}},
+    };
+    auto* caption = f.tab->findChild<QLabel*>("Label23");
+    auto* limit = f.tab->findChild<QLabel*>("Label25");
+    ASSERT_TRUE(caption && limit);
+    const QSize captionSize = caption->size();
+    for (const QSize room : {QSize(200, 100), QSize(0, 0)}) {
+        f.grow(room.width(), room.height());
+        const bool grown = !room.isNull();
+        for (const Place& place : places) {
+            auto* control = f.tab->findChild<QWidget*>(place.name);
+            ASSERT_TRUE(control) << place.name;
+            EXPECT_EQ(control->geometry(), grown ? place.grown : place.design) << place.name;
+        }
+        EXPECT_EQ(caption->pos(), QPoint(grown ? 624 : 524, 16));
+        EXPECT_EQ(limit->pos(), QPoint(grown ? 624 : 524, 35));
+        EXPECT_EQ(caption->size(), captionSize);
+    }
 }
 
 namespace {
@@ -208,21 +291,23 @@ struct SettingsOnDisk : ::testing::Test {
 
 QList<QLineEdit*> savedLineBoxes(TfrmMain* w)
 {
-    return {w->txt8Pt,  w->txt9Pt,  w->txt10Pt, w->txt11Pt, w->txt12Pt, w->txt14Pt,  w->txt16Pt,
-            w->txt18pt, w->txt24Pt, w->txt36pt, w->txt48Pt, w->txt60pt, w->txtSample};
+    return {w->editPage->txt8Pt,   w->editPage->txt9Pt,  w->editPage->txt10Pt, w->editPage->txt11Pt,
+            w->editPage->txt12Pt,  w->editPage->txt14Pt, w->editPage->txt16Pt, w->editPage->txt18pt,
+            w->editPage->txt24Pt,  w->editPage->txt36pt, w->editPage->txt48Pt, w->editPage->txt60pt,
+            w->editPage->txtSample};
 }
 }
 
 TEST_F(SettingsOnDisk, PastedLineBreaksBecomeBlanksAndSaveWritesEveryKey)
 {
     auto w = start();
-    for (QLineEdit* box : {w->txt8Pt, w->txtSample, w->txtTitle}) {
+    for (QLineEdit* box : {w->editPage->txt8Pt, w->editPage->txtSample, w->editPage->txtTitle}) {
         box->clear();
         box->insert("one\r\ntwo\nthree\rfour");
         EXPECT_EQ(box->text(), "one two three four") << box->objectName().toStdString();
     }
-    w->txtPara->setPlainText("edited paragraph");
-    w->cmdSaveTextClick();
+    w->editPage->txtPara->setPlainText("edited paragraph");
+    w->editPage->cmdSaveTextClick();
     EXPECT_TRUE(p.dialogs.shown.isEmpty()) << p.dialogs.texts().join("|").toStdString();
     EXPECT_EQ(value("Def8"), "one two three four");
     EXPECT_EQ(value("DefSample"), "one two three four");
@@ -240,13 +325,13 @@ TEST_F(SettingsOnDisk, SaveOnAFullDiskLeavesTheWholeOldFile)
     {
         // Room for the first few longer keys only.
         FileSizeLimit limit(before.size() + 60);
-        w->cmdSaveTextClick();
+        w->editPage->cmdSaveTextClick();
     }
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path))
         << p.dialogs.shown[0].text.toStdString();
     EXPECT_EQ(bytes(), before);
-    EXPECT_TRUE(w->txt8Pt->text().endsWith(" and some more words"));
+    EXPECT_TRUE(w->editPage->txt8Pt->text().endsWith(" and some more words"));
     EXPECT_EQ(FileTools::entries(dir.path()), QStringList{"GLYPHARA.INI"});
 }
 
@@ -263,7 +348,7 @@ TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWh
     auto again = start();
     EXPECT_EQ(value("HeadingFont"), "Arial");
     EXPECT_EQ(value("Def8"), "This is 8-point type - not easy to read!");
-    EXPECT_EQ(again->txt60pt->text(), "60-point is huge!");
+    EXPECT_EQ(again->editPage->txt60pt->text(), "60-point is huge!");
     EXPECT_EQ(bytes().count("\r\n"), 16);
 }
 
@@ -280,9 +365,9 @@ TEST_F(SettingsOnDisk, SaveKilledAtAnyMomentLeavesAWholeFile)
                 const QString tag = save % 2 ? "odd" : "even";
                 for (QLineEdit* box : savedLineBoxes(w.get()))
                     box->setText(tag + " " + box->objectName());
-                w->txtPara->setPlainText(tag + " txtPara");
+                w->editPage->txtPara->setPlainText(tag + " txtPara");
                 try {
-                    w->SaveSettings();
+                    w->editPage->SaveSettings();
                 } catch (const PlatformError&) {
                     _exit(1);
                 }
@@ -328,15 +413,15 @@ TEST(SettingsAsOrdinaryUser, DISABLED_StartsSavesAndReloads)
         QCoreApplication::processEvents();
         EXPECT_EQ(w.settingsPath(), expected);
         EXPECT_EQ(fakes.dialogs.texts(), QStringList());
-        EXPECT_EQ(w.txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-        w.txtSample->setText("Saved by an ordinary user");
+        EXPECT_EQ(w.editPage->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+        w.editPage->txtSample->setText("Saved by an ordinary user");
         save(&w);
         EXPECT_EQ(fakes.dialogs.texts(), QStringList());
     }
     TfrmMain again(services);
     again.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(again.txtSample->text(), "Saved by an ordinary user");
+    EXPECT_EQ(again.editPage->txtSample->text(), "Saved by an ordinary user");
     EXPECT_EQ(fakes.dialogs.texts(), QStringList());
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/SampleSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
+#include "settings/EditSampleTextPage.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
 #include "widgets/SpinEdit.h"
@@ -566,7 +567,7 @@ TEST_F(ViewsTest, NamesInHeadingFaceSamplesInTheirOwnFontAndMainStyle)
     useFonts({"Alpha", "Beta", "Heading Face"});
     open(96);
     m().session.texts.HeadingFontName = "Heading Face";
-    m().txtSample->setText("Pack my box");
+    m().editPage->txtSample->setText("Pack my box");
     m().chkSampleBold->click();
     selectRows({0, 1});
     const RecordingSurface drawn = paintAll();
@@ -724,7 +725,7 @@ TEST_F(ViewsTest, EditingTheSampleTextChangesTheNextPaint)
     m().lstFonts->selectAll();
     enter(m().tabShowAll);
     const QImage before = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
-    m().txtSample->setText("Sphinx of black quartz, judge my vow");
+    m().editPage->txtSample->setText("Sphinx of black quartz, judge my vow");
     const QImage after = showAll().pbxSelected->grab(QRect(0, 0, 741, 120)).toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(paintAll().lines[1].text, "Sphinx of black quartz, judge my vow");
