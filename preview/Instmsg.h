@@ -8,7 +8,7 @@ class QPushButton;
 
 // The installation's progress window: how many fonts are selected and installed, and
 // Cancel, which the installation loop hears of after each font. It floats over its
-// parent's window, which owns it.
+// parent's window; the parent owns it.
 class TfrmInstalling : public QWidget {
     Q_OBJECT
 public:
