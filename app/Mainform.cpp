@@ -12,6 +12,7 @@
 #include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
+#include "preview/PreviewInstallPage.h"
 #include "settings/EditSampleTextPage.h"
 #include "widgets/FixedColours.h"
 #include "widgets/MemoText.h"
@@ -118,6 +119,26 @@ Page* TfrmMain::pageOn(QWidget* tab) const
     return nullptr;
 }
 
+void TfrmMain::CreateInstallPage()
+{
+    previewInstallPage = new PreviewInstallPage(tabInstall, session, designLayout, printHost());
+    addPage(previewInstallPage);
+    connect(previewInstallPage, &PreviewInstallPage::wantsToBeShown, this,
+            [this] { setActivePageQuietly(tabInstall); });
+}
+
+void TfrmMain::openFontPathsLater(const QStringList& paths)
+{
+    // Loading lets events run; a drop or the start must be over first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            buildLaterPages();
+            previewInstallPage->OpenFontPaths(paths);
+        },
+        Qt::QueuedConnection);
+}
+
 void TfrmMain::CreateLargeSamplePage()
 {
     largeSamplePage = new LargeSamplePage(tabLargeSample, session, designLayout);
@@ -143,11 +164,6 @@ void TfrmMain::CreateMenu()
     Exit1 = File2->addAction(tr("E&xit"), this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
     fontCommands = new FontCommands(menuBar(), session, this);
-    // Until the Preview/Install page is a page of its own, the frame lets go of its fonts.
-    connect(&session.selection, &FontSelection::aboutToRemoveFontFiles, this, [this] {
-        RemoveTempFont();
-        UnloadPreviewFonts();
-    });
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName("Help1");
     UsingGlyphara1 = Help1->addAction(tr("&Using Glyphara"), this, &TfrmMain::UsingGlyphara1Click);
@@ -256,9 +272,6 @@ void TfrmMain::buildLaterPages()
     for (const PageDesign& design : pages)
         if (!design.neededAtFirstPaint)
             (this->*design.create)();
-    FormCreateLaterPages();
-    if (shown)
-        FormShowLaterPages();
     if (currentIsLater)
         current->show();
     emit laterPagesBuilt();
@@ -319,14 +332,9 @@ void TfrmMain::FormCreate()
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
-    PreviewFonts = new QListWidget(this);
-    PreviewFonts->setObjectName("PreviewFonts");
-    PreviewFonts->hide();
     session.places.FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
     session.places.FontsRegistryKey =
         platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
-    if (!laterPagesPending)
-        FormCreateLaterPages();
     if (platform.screen->width() <= 800)
         move(0, 0);
     restoreWindowPlacement();
@@ -348,14 +356,6 @@ void TfrmMain::keepWindowPlacement()
     writeWindowPlacement(*platform.profile, settingsPath(), {normalGeometry(), isMaximized()});
 }
 
-void TfrmMain::FormCreateLaterPages()
-{
-    QFont previewFont = memDispPreview->font();
-    previewFont.setPointSize(12);
-    memDispPreview->setFont(previewFont);
-    setDir1Folder(platform.volumes->currentDrive());
-}
-
 void TfrmMain::FormShow()
 {
     bool settingsReadable = true;
@@ -372,8 +372,6 @@ void TfrmMain::FormShow()
         editPage->LoadSettings();
     else
         editPage->ShowDefaultSettings();
-    if (!laterPagesPending)
-        FormShowLaterPages();
     settingsRead = true;
     for (Page* page : pageObjects)
         page->settingsLoaded();
@@ -383,14 +381,6 @@ void TfrmMain::FormShow()
         splash = nullptr;
     }
     mainPage->showFirstFont();
-}
-
-// The later pages' part of the first show: it needs the settings.
-void TfrmMain::FormShowLaterPages()
-{
-    setMemoText(memDispPreview,
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
-    setPreviewSampleVisible(false);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -452,8 +442,6 @@ void TfrmMain::FormClose()
     keepWindowPlacement();
     for (Page* page : pageObjects)
         page->closing();
-    RemoveTempFont();
-    UnloadPreviewFonts();
     platform.help->closeWindow();
     platform.pump->endBusyCursor();
 }

@@ -9,7 +9,6 @@
 #include "widgets/Page.h"
 #include "widgets/SpinEdit.h"
 #include <QMainWindow>
-#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -28,7 +27,6 @@ class QTabWidget;
 class QTextEdit;
 class QLineEdit;
 class QProgressBar;
-class DirectoryList;
 class EditSampleTextPage;
 class FontCommands;
 class FontMapPage;
@@ -38,10 +36,9 @@ class ShowAllSelectedPage;
 class TfrmSplash;
 class TfrmPrinting;
 class TfrmAbout;
-class TfrmInstalling;
+class PreviewInstallPage;
 class UnicodePage;
 struct TFontData;
-struct TrueTypeRecordSizes;
 
 // The main window: the state the pages share and every handler, defined in the
 // subsystem file named above each group.
@@ -57,19 +54,11 @@ public:
     Platform& platform;
     TfrmPrinting* frmPrinting = nullptr;
     TfrmAbout* frmAbout = nullptr;
-    TfrmInstalling* frmInstalling = nullptr;
     TfrmSplash* splash = nullptr;
 
     // The state the pages share.
     Session session;
     DesignLayout designLayout;
-
-    // Preview state
-    QString PreviewDir;
-    bool PreviewLoading = false;
-    QString TempFontFile;
-    QListWidget* PreviewFonts = nullptr;
-    QString PreviewFontsDir;
 
     // Frame (app/Mainform.cpp)
     QTabWidget* PageControl1 = nullptr;
@@ -148,100 +137,12 @@ public:
     // What print jobs need of the window (app/FramePrintHost.cpp).
     PrintJobHost& printHost();
 
-    // Preview/Install page: browsing and loading (preview/PreviewLoading.cpp)
-    QLabel* Label21 = nullptr;
-    QLabel* Label24 = nullptr;
-    QComboBox* Drive1 = nullptr;
-    DirectoryList* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
-    QLabel* lblFontFiles = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QFrame* pnlLoading = nullptr;
-    QLabel* lblLoading = nullptr;
-    QProgressBar* gaugeLoading = nullptr;
-    QPushButton* cmdPreviewCancel = nullptr;
-    QListWidget* lstPreview2 = nullptr;
-    QLabel* lblPAvailable = nullptr;
-    QLabel* lblPSelected = nullptr;
+    // The Preview/Install page (preview/PreviewInstallPage.h)
+    PreviewInstallPage* previewInstallPage = nullptr;
     void CreateInstallPage();
-    void setDir1Folder(const QString& folder);
-    void UpdatePreviewCounts();
-    void Drive1Change();
-    void Dir1Change();
-    void cmdPreviewClick();
-    void cmdPreviewCancelClick();
-    void LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes);
-    // The path of a file of the previewed folder.
-    QString previewFilePath(const QString& fileName) const;
-    // Counts the loadings and changes of folder, so a loading knows when it is stale.
-    int previewLoadRun = 0;
-
-    // Preview lists (preview/PreviewLists.cpp)
-    ListBox* lstPreview = nullptr;
-    ListBox* lstSelected = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdAddAll = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdRemoveAll = nullptr;
-    QLabel* lblPreviewSample = nullptr;
-    QTextEdit* memDispPreview = nullptr;
-    QLabel* Label22 = nullptr;
-    SpinEdit* spnPreviewSize = nullptr;
-    QLabel* Label26 = nullptr;
-    SpinEdit* spnPreviewPrintSize = nullptr;
-    bool EnumBold = false;
-    bool EnumItalic = false;
-    void CreatePreviewLists(QWidget* page);
-    void setPreviewSampleVisible(bool visible);
-    void RemoveTempFont();
-    void UnloadPreviewFonts();
-    void lstPreviewClick();
-    void lstSelectedClick();
-    void ShowPreviewSample(ListBox* List);
-    int StyleEnumProc(const FaceMetrics& face);
-    void spnPreviewSizeChange();
-    void cmdAddClick();
-    void cmdRemoveClick();
-    void cmdAddAllClick();
-    void cmdRemoveAllClick();
-    int FirstSelectedIndex(const ListBox* List) const;
-    void MoveSelectedItems(ListBox* Source, ListBox* Destination);
-    void FocusListItem(ListBox* List, int Index);
-    void UpdatePreviewButtons();
-
-    // Font files and folders from the command line or a drop (preview/OpenFontPaths.cpp)
-    // Opens the folder of the first path that exists on the Preview/Install page, loads
-    // its fonts and, for a file, chooses that file's entry; missing paths are told.
-    void OpenFontPaths(const QStringList& paths);
-    // The same, once the event that asks for it is over.
+    // Font files and folders from the command line or a drop open on that page once the
+    // event that hands them over is over.
     void openFontPathsLater(const QStringList& paths);
-
-    // Font installation (preview/FontInstallation.cpp)
-    QPushButton* cmdInstall = nullptr;
-    bool InstallCancelled = false;
-    void cmdInstallClick();
-    // Whether the face's value (InstalledValueName) is registered.
-    bool IsFontInstalled(const QString& Name, const TFontData& Data);
-    // The value a face is registered under: Name + " (True Type)" for a *.ttf file; for
-    // the other kinds as the desktop names them, " (TrueType)" or " (OpenType)" by the
-    // face's outlines.
-    QString InstalledValueName(const QString& Name, const TFontData& Data);
-    // Files of the running installation already copied and added: a collection is
-    // copied once, and each of its faces registered.
-    struct InstallRun {
-        QSet<QString> copied;
-        QSet<QString> added;
-    };
-    bool InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run);
-    // What the copy of an entry's file must meet before it replaces anything.
-    CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
-
-    // Preview printout (preview/PreviewPrint.cpp)
-    QPushButton* cmdPreviewPrint = nullptr;
-    void cmdPreviewPrintClick();
-    void PrintPreviewPrintout(bool preview);
-    // The style a preview entry's samples print in, from the faces its full name names.
-    FontStyle PreviewPrintStyle(const QString& fullName);
 
 signals:
     // The pages left for after the first picture are built and filled.
@@ -264,8 +165,6 @@ private:
     static const std::vector<PageDesign>& pageDesigns();
     void CreateMenu();
     void CreatePages();
-    void FormCreateLaterPages();
-    void FormShowLaterPages();
     void watchForLaterPages(QObject* watched, QEvent* event);
     bool laterPagesPending = false;
     bool laterPagesPosted = false;

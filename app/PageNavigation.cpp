@@ -1,10 +1,6 @@
 // What leaving the Preview/Install page and entering each page do: refreshing lists, fonts and samples.
 #include "app/Mainform.h"
 #include "catalogue/MainPage.h"
-#include <QLabel>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QTextEdit>
 
 void TfrmMain::PageControl1Changing(QWidget* leaving)
 {
@@ -12,18 +8,8 @@ void TfrmMain::PageControl1Changing(QWidget* leaving)
         page->leaving();
     if (leaving != tabInstall)
         return;
+    // The Preview/Install page has let its fonts go: the installed ones are read again.
     platform.pump->beginBusyCursor();
-    lstPreview->clear();
-    lstPreview2->clear();
-    lstSelected->clear();
-    cmdPreview->setEnabled(File1->count() > 0);
-    for (QPushButton* button : {cmdInstall, cmdPreviewPrint, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll})
-        button->setEnabled(false);
-    lblPreviewSample->setText(tr("Sample"));
-    setPreviewSampleVisible(false);
-    UpdatePreviewCounts();
-    RemoveTempFont();
-    UnloadPreviewFonts();
     mainPage->reloadAfterPreview();
     platform.pump->endBusyCursor();
 }

@@ -1,6 +1,8 @@
 // The Print Preview command: the current page's print shown on screen before it prints.
 #include "app/Mainform.h"
 #include "catalogue/MainPage.h"
+#include "preview/PreviewInstallPage.h"
+#include "widgets/ListBox.h"
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +30,6 @@ void TfrmMain::PrintPreview1Click()
     const QWidget* page = PageControl1->currentWidget();
     if (page == tabMain)
         mainPage->PrintReports(true);
-    else if (page == tabInstall && lstSelected->count() > 0) // as the page's Print button is off then
-        PrintPreviewPrintout(true);
+    else if (page == tabInstall && previewInstallPage->lstSelected->count() > 0) // as its Print button is off then
+        previewInstallPage->PrintPreviewPrintout(true);
 }

@@ -5,7 +5,6 @@
 #include "app/Splash.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/Translations.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
 #include <cstdio>
@@ -71,7 +70,6 @@ int main(int argc, char** argv)
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     main.splash = splash;
     main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
-    new TfrmInstalling(main); // owned by the main window
     // Nothing the first picture shows needs the About box: it is built just after, with
     // the pages the first picture does not show.
     std::unique_ptr<TfrmAbout> about;

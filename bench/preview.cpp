@@ -139,18 +139,18 @@ void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool 
     int entries = 0;
     unsigned checksum = 0;
     for (int run = 0; run <= kRuns; ++run) {
-        window.Dir1->setDirectory(empty);
-        window.Dir1->setDirectory(folder);
+        window.previewInstallPage->folderTree->setDirectory(empty);
+        window.previewInstallPage->folderTree->setDirectory(folder);
         QCoreApplication::processEvents();
         idle = processStatusKiB("VmRSS:");
         resetPeakResident();
         QElapsedTimer timer;
         timer.start();
-        window.cmdPreview->click();
+        window.previewInstallPage->cmdPreview->click();
         QCoreApplication::processEvents();
         const double pageMs = timer.nsecsElapsed() / 1e6;
         peak = std::max(peak, processStatusKiB("VmHWM:") - idle);
-        entries = window.lstPreview->count();
+        entries = window.previewInstallPage->lstPreview->count();
 
         timer.start();
         for (const QByteArray& path : paths)
@@ -167,7 +167,7 @@ void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool 
             readerTimes << readerMs;
         }
     }
-    window.Dir1->setDirectory(empty);
+    window.previewInstallPage->folderTree->setDirectory(empty);
     QCoreApplication::processEvents();
 
     const double page = median(pageTimes);

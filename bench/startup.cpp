@@ -6,7 +6,6 @@
 #include "app/Mainform.h"
 #include "catalogue/MainPage.h"
 #include "platform/LinuxPlatform.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +56,6 @@ int runGlyphara(int argc, char** argv)
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     // As the program starts: the About box is built after the first picture.
     main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
-    new TfrmInstalling(main); // owned by the main window
     main.show();
     main.repaint();
     reportReady();

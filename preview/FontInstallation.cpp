@@ -1,10 +1,12 @@
 // Install: copies each chosen font into the fonts folder, checked, registers it and adds it for this run.
-#include "app/Mainform.h"
 #include "fontfiles/FileByteSource.h"
 #include "fontfiles/ShellFileOperation.h"
 #include "fontfiles/TrueTypeNames.h"
 #include "preview/Instmsg.h"
+#include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
+#include "session/Session.h"
+#include "widgets/ListBox.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -22,7 +24,7 @@ QString registryValueName(const QString& name)
 
 // The file may have changed since it was previewed: the copy is installed only when its
 // own bytes still name the entry.
-CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileName)
+CopyCheck PreviewInstallPage::installCopyCheck(const QString& Name, const QString& FileName)
 {
     CopyCheck check;
     check.maxSize = kMaxFontFileSize;
@@ -34,14 +36,14 @@ CopyCheck TfrmMain::installCopyCheck(const QString& Name, const QString& FileNam
     return check;
 }
 
-bool TfrmMain::IsFontInstalled(const QString& Name, const TFontData& Data)
+bool PreviewInstallPage::IsFontInstalled(const QString& Name, const TFontData& Data)
 {
     return platform.registry->keyExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey) &&
            platform.registry->valueExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey,
                                           InstalledValueName(Name, Data));
 }
 
-QString TfrmMain::InstalledValueName(const QString& Name, const TFontData& Data)
+QString PreviewInstallPage::InstalledValueName(const QString& Name, const TFontData& Data)
 {
     if (Data.FileName.endsWith(".ttf", Qt::CaseInsensitive))
         return registryValueName(Name);
@@ -53,7 +55,7 @@ QString TfrmMain::InstalledValueName(const QString& Name, const TFontData& Data)
 
 // Copy, register, add: a step that fails ends the font's installation; the steps done
 // stay done.
-bool TfrmMain::InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run)
+bool PreviewInstallPage::InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run)
 {
     const QString& fileName = Data.FileName;
     const QString valueName = InstalledValueName(Name, Data);
@@ -75,7 +77,7 @@ bool TfrmMain::InstallFontFile(const QString& Name, const TFontData& Data, Insta
     return true;
 }
 
-void TfrmMain::cmdInstallClick()
+void PreviewInstallPage::cmdInstallClick()
 {
     const int count = lstSelected->count();
     frmInstalling->lblSelected->setText(TfrmInstalling::tr("Fonts Selected: %1").arg(count));

@@ -1,6 +1,6 @@
 // Builds the installation progress window and centres it on the screen.
 #include "preview/Instmsg.h"
-#include "app/Mainform.h"
+#include "widgets/DesignLayout.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,33 +18,33 @@ QLabel* centredLabel(const char* name, const QString& text, int pixelSize, QWidg
 }
 }
 
-TfrmInstalling::TfrmInstalling(TfrmMain& main_) : QWidget(&main_, Qt::Dialog), main(main_)
+TfrmInstalling::TfrmInstalling(const DesignLayout& layout, QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName("frmInstalling");
     setWindowTitle(tr("Installing Fonts"));
-    setFixedSize(main.scaled(320), main.scaled(150));
-    lblSelected = centredLabel("lblSelected", tr("Fonts Selected:"), main.scaled(17), this);
-    lblSelected->setGeometry(main.scaled(0, 16, 320, 24));
-    lblInstalled = centredLabel("lblInstalled", tr("Installed:"), main.scaled(17), this);
-    lblInstalled->setGeometry(main.scaled(0, 48, 320, 24));
+    setFixedSize(layout.scaled(320), layout.scaled(150));
+    lblSelected = centredLabel("lblSelected", tr("Fonts Selected:"), layout.scaled(17), this);
+    lblSelected->setGeometry(layout.scaled(0, 16, 320, 24));
+    lblInstalled = centredLabel("lblInstalled", tr("Installed:"), layout.scaled(17), this);
+    lblInstalled->setGeometry(layout.scaled(0, 48, 320, 24));
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     QFont bold = cmdCancel->font();
     bold.setBold(true);
     cmdCancel->setFont(bold);
-    cmdCancel->setGeometry(main.scaled(112, 96, 97, 33));
+    cmdCancel->setGeometry(layout.scaled(112, 96, 97, 33));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmInstalling::cmdCancelClick);
-    main.frmInstalling = this;
 }
 
 void TfrmInstalling::cmdCancelClick()
 {
-    main.InstallCancelled = true;
+    emit cancelled();
 }
 
 void TfrmInstalling::showCentred()
 {
-    if (const QScreen* screen = main.screen()) {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* screen = over->screen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

@@ -2,17 +2,17 @@
 #pragma once
 #include <QWidget>
 
+class DesignLayout;
 class QLabel;
 class QPushButton;
-class TfrmMain;
 
 // The installation's progress window: how many fonts are selected and installed, and
-// Cancel, which the installation loop reads after each font. Creating it makes it the
-// main window's installation window; the window owns it and deletes it with itself.
+// Cancel, which the installation loop hears of after each font. It floats over its
+// parent's window; the parent owns it.
 class TfrmInstalling : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmInstalling(TfrmMain& main);
+    explicit TfrmInstalling(const DesignLayout& layout, QWidget* parent = nullptr);
     QLabel* lblSelected = nullptr;
     QLabel* lblInstalled = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -20,6 +20,6 @@ public:
     // Shows the window in the middle of the screen, without blocking the main window.
     void showCentred();
 
-private:
-    TfrmMain& main;
+signals:
+    void cancelled();
 };

@@ -1,8 +1,10 @@
 // Font files and folders handed to the program from outside (its command line, a drop
 // on its window) open on the Preview/Install page.
-#include "app/Mainform.h"
 #include "preview/DirectoryList.h"
+#include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
+#include "session/Session.h"
+#include "widgets/ListBox.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -22,14 +24,7 @@ QString volumeOf(const QStringList& roots, const QString& folder)
 }
 }
 
-void TfrmMain::openFontPathsLater(const QStringList& paths)
-{
-    // Loading lets events run; a drop or the start must be over first.
-    QMetaObject::invokeMethod(
-        this, [this, paths] { OpenFontPaths(paths); }, Qt::QueuedConnection);
-}
-
-void TfrmMain::OpenFontPaths(const QStringList& paths)
+void PreviewInstallPage::OpenFontPaths(const QStringList& paths)
 {
     QStringList missing;
     QFileInfo first;
@@ -49,19 +44,18 @@ void TfrmMain::OpenFontPaths(const QStringList& paths)
     if (first.filePath().isEmpty())
         return;
     const QString folder = first.isDir() ? first.absoluteFilePath() : first.absolutePath();
-    if (PageControl1->currentWidget() != tabInstall) {
-        // Nothing runs on leaving another page or on entering this one: no events needed.
-        setActivePageQuietly(tabInstall);
-    }
+    // Nothing runs on leaving another page or on entering this one: no events needed.
+    if (!isCurrentPage())
+        emit wantsToBeShown();
     const QString drive = volumeOf(platform.volumes->drives(), folder);
     {
-        const QSignalBlocker quiet(Drive1);
-        Drive1->setCurrentIndex(Drive1->findText(drive));
+        const QSignalBlocker quiet(driveBox);
+        driveBox->setCurrentIndex(driveBox->findText(drive));
     }
-    if (Dir1->drive() != drive)
-        Dir1->setDrive(drive);
-    const bool sameFolder = Dir1->directory() == folder;
-    Dir1->setDirectory(folder);
+    if (folderTree->drive() != drive)
+        folderTree->setDrive(drive);
+    const bool sameFolder = folderTree->directory() == folder;
+    folderTree->setDirectory(folder);
     if (sameFolder)
         Dir1Change(); // the lists start afresh as for a new folder
     if (!cmdPreview->isEnabled())

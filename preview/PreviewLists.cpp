@@ -1,9 +1,12 @@
 // The two preview lists: their samples in each file's own font, moving entries between them, unloading fonts.
-#include "app/Mainform.h"
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
+#include "session/Session.h"
 #include "widgets/FaceFont.h"
 #include "widgets/FixedColours.h"
+#include "widgets/ListBox.h"
+#include "widgets/SpinEdit.h"
 #include "widgets/WidgetBuilders.h"
 #include "widgets/WidgetFont.h"
 #include <QLabel>
@@ -48,19 +51,22 @@ void fitLabelBefore(QLabel* label, QWidget* box)
 }
 }
 
-void TfrmMain::CreatePreviewLists(QWidget* page)
+void PreviewInstallPage::CreatePreviewLists()
 {
+    QWidget* page = tab();
     lstPreview = previewList("lstPreview", tr("Available Fonts"), page);
-    place(lstPreview, 256, 58, 225, 217);
-    connect(lstPreview, &ListBox::clickedByUser, this, &TfrmMain::lstPreviewClick);
+    // The two lists share the added width and take all the added height.
+    layout.place(lstPreview, 256, 58, 225, 217, Growth{0, 0.5, 0, 1});
+    connect(lstPreview, &ListBox::clickedByUser, this, &PreviewInstallPage::lstPreviewClick);
     lstSelected = previewList("lstSelected", tr("Selected Fonts"), page);
-    place(lstSelected, 536, 58, 225, 217);
-    connect(lstSelected, &ListBox::clickedByUser, this, &TfrmMain::lstSelectedClick);
+    layout.place(lstSelected, 536, 58, 225, 217, Growth{0.5, 0.5, 0, 1});
+    connect(lstSelected, &ListBox::clickedByUser, this, &PreviewInstallPage::lstSelectedClick);
     auto smallButton = [this, page](const char* name, const QString& caption, int top) {
         auto* b = new QPushButton(caption, page);
         b->setObjectName(name);
         b->setEnabled(false);
-        place(b, 490, top, 38, 33);
+        // Between the lists, halfway along their added height.
+        layout.place(b, 490, top, 38, 33, Growth{0.5, 0, 0.5, 0});
         return b;
     };
     cmdAdd = smallButton("cmdAdd", ">", 82);
@@ -72,13 +78,13 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     cmdAddAll->setAccessibleName(tr("Add all"));
     cmdRemove->setAccessibleName(tr("Remove"));
     cmdRemoveAll->setAccessibleName(tr("Remove all"));
-    connect(cmdAdd, &QPushButton::clicked, this, &TfrmMain::cmdAddClick);
-    connect(cmdAddAll, &QPushButton::clicked, this, &TfrmMain::cmdAddAllClick);
-    connect(cmdRemove, &QPushButton::clicked, this, &TfrmMain::cmdRemoveClick);
-    connect(cmdRemoveAll, &QPushButton::clicked, this, &TfrmMain::cmdRemoveAllClick);
+    connect(cmdAdd, &QPushButton::clicked, this, &PreviewInstallPage::cmdAddClick);
+    connect(cmdAddAll, &QPushButton::clicked, this, &PreviewInstallPage::cmdAddAllClick);
+    connect(cmdRemove, &QPushButton::clicked, this, &PreviewInstallPage::cmdRemoveClick);
+    connect(cmdRemoveAll, &QPushButton::clicked, this, &PreviewInstallPage::cmdRemoveAllClick);
     lblPreviewSample = new QLabel(tr("Sample"), page);
     lblPreviewSample->setObjectName("lblPreviewSample");
-    place(lblPreviewSample, 256, 284, 505, 16);
+    layout.place(lblPreviewSample, 256, 284, 505, 16, Grow::WideDown);
     memDispPreview = new QTextEdit(page);
     memDispPreview->setObjectName("memDispPreview");
     memDispPreview->setAccessibleName(tr("Sample"));
@@ -86,37 +92,41 @@ void TfrmMain::CreatePreviewLists(QWidget* page)
     memDispPreview->setTabChangesFocus(true);
     memDispPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setFixedBaseColours(memDispPreview, Qt::white);
-    place(memDispPreview, 256, 302, 505, 100);
+    layout.place(memDispPreview, 256, 302, 505, 100, Grow::WideDown);
 
-    Label22 = new QLabel(tr("Sample Si&ze"), page);
-    Label22->setObjectName("Label22");
-    place(Label22, 256, 424, 82, 16);
-    spnPreviewSize = numberBox("spnPreviewSize", Label22, 4, 20, 12, page);
-    place(spnPreviewSize, 340, 420, 57, 25);
-    fitLabelBefore(Label22, spnPreviewSize);
-    Label26 = new QLabel(tr("Prin&t Size"), page);
-    Label26->setObjectName("Label26");
-    place(Label26, 408, 424, 66, 16);
-    spnPreviewPrintSize = numberBox("spnPreviewPrintSize", Label26, 4, 20, 11, page);
-    place(spnPreviewPrintSize, 484, 420, 57, 25);
-    fitLabelBefore(Label26, spnPreviewPrintSize);
-    connect(spnPreviewSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
-    connect(spnPreviewPrintSize, &SpinEdit::changed, this, &TfrmMain::spnPreviewSizeChange);
+    sampleSizeCaption = new QLabel(tr("Sample Si&ze"), page);
+    sampleSizeCaption->setObjectName("Label22");
+    layout.place(sampleSizeCaption, 256, 424, 82, 16);
+    spnPreviewSize = numberBox("spnPreviewSize", sampleSizeCaption, 4, 20, 12, page);
+    layout.place(spnPreviewSize, 340, 420, 57, 25);
+    fitLabelBefore(sampleSizeCaption, spnPreviewSize);
+    printSizeCaption = new QLabel(tr("Prin&t Size"), page);
+    printSizeCaption->setObjectName("Label26");
+    layout.place(printSizeCaption, 408, 424, 66, 16);
+    spnPreviewPrintSize = numberBox("spnPreviewPrintSize", printSizeCaption, 4, 20, 11, page);
+    layout.place(spnPreviewPrintSize, 484, 420, 57, 25);
+    fitLabelBefore(printSizeCaption, spnPreviewPrintSize);
+    // Anchored once fitted, at their design places: the fit is part of the design.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{sampleSizeCaption, spnPreviewSize, printSizeCaption, spnPreviewPrintSize})
+        layout.anchor(control, Grow::Down);
+    connect(spnPreviewSize, &SpinEdit::changed, this, &PreviewInstallPage::spnPreviewSizeChange);
+    connect(spnPreviewPrintSize, &SpinEdit::changed, this, &PreviewInstallPage::spnPreviewSizeChange);
 }
 
-void TfrmMain::lstPreviewClick()
+void PreviewInstallPage::lstPreviewClick()
 {
     if (lstPreview->currentItem())
         ShowPreviewSample(lstPreview);
 }
 
-void TfrmMain::lstSelectedClick()
+void PreviewInstallPage::lstSelectedClick()
 {
     if (lstSelected->currentItem())
         ShowPreviewSample(lstSelected);
 }
 
-void TfrmMain::ShowPreviewSample(ListBox* List)
+void PreviewInstallPage::ShowPreviewSample(ListBox* List)
 {
     platform.pump->beginBusyCursor();
     RemoveTempFont();
@@ -149,7 +159,7 @@ void TfrmMain::ShowPreviewSample(ListBox* List)
     platform.pump->endBusyCursor();
 }
 
-int TfrmMain::StyleEnumProc(const FaceMetrics& face)
+int PreviewInstallPage::StyleEnumProc(const FaceMetrics& face)
 {
     const QByteArray style = upperCaseAscii(face.styleName.left(kFaceNameSize).split('\0').first());
     EnumBold = style.contains("BOLD");
@@ -157,13 +167,13 @@ int TfrmMain::StyleEnumProc(const FaceMetrics& face)
     return 1;
 }
 
-void TfrmMain::spnPreviewSizeChange()
+void PreviewInstallPage::spnPreviewSizeChange()
 {
     if (spnPreviewSize->valueInRange())
         setFontPointSize(memDispPreview, spnPreviewSize->value());
 }
 
-int TfrmMain::FirstSelectedIndex(const ListBox* List) const
+int PreviewInstallPage::FirstSelectedIndex(const ListBox* List) const
 {
     for (int i = 0; i < List->count(); ++i)
         if (List->item(i)->isSelected())
@@ -171,7 +181,7 @@ int TfrmMain::FirstSelectedIndex(const ListBox* List) const
     return -1;
 }
 
-void TfrmMain::MoveSelectedItems(ListBox* Source, ListBox* Destination)
+void PreviewInstallPage::MoveSelectedItems(ListBox* Source, ListBox* Destination)
 {
     const QSignalBlocker quietSource(Source);
     const QSignalBlocker quietDestination(Destination);
@@ -188,7 +198,7 @@ void TfrmMain::MoveSelectedItems(ListBox* Source, ListBox* Destination)
     }
 }
 
-void TfrmMain::FocusListItem(ListBox* List, int Index)
+void PreviewInstallPage::FocusListItem(ListBox* List, int Index)
 {
     focusQuietly(List);
     const int last = List->count() - 1;
@@ -203,7 +213,7 @@ void TfrmMain::FocusListItem(ListBox* List, int Index)
     UpdatePreviewButtons();
 }
 
-void TfrmMain::UpdatePreviewButtons()
+void PreviewInstallPage::UpdatePreviewButtons()
 {
     const bool available = lstPreview->count() > 0;
     const bool selected = lstSelected->count() > 0;
@@ -214,7 +224,7 @@ void TfrmMain::UpdatePreviewButtons()
     UpdatePreviewCounts();
 }
 
-void TfrmMain::cmdAddClick()
+void PreviewInstallPage::cmdAddClick()
 {
     const int first = FirstSelectedIndex(lstPreview);
     MoveSelectedItems(lstPreview, lstSelected);
@@ -223,14 +233,14 @@ void TfrmMain::cmdAddClick()
         lstPreviewClick();
 }
 
-void TfrmMain::cmdRemoveClick()
+void PreviewInstallPage::cmdRemoveClick()
 {
     const int first = FirstSelectedIndex(lstSelected);
     MoveSelectedItems(lstSelected, lstPreview);
     FocusListItem(lstSelected, first);
 }
 
-void TfrmMain::cmdAddAllClick()
+void PreviewInstallPage::cmdAddAllClick()
 {
     {
         const QSignalBlocker quietSource(lstPreview);
@@ -241,7 +251,7 @@ void TfrmMain::cmdAddAllClick()
     focusQuietly(lstSelected);
 }
 
-void TfrmMain::cmdRemoveAllClick()
+void PreviewInstallPage::cmdRemoveAllClick()
 {
     {
         const QSignalBlocker quietSource(lstSelected);
@@ -252,7 +262,7 @@ void TfrmMain::cmdRemoveAllClick()
     focusQuietly(lstPreview);
 }
 
-void TfrmMain::RemoveTempFont()
+void PreviewInstallPage::RemoveTempFont()
 {
     if (TempFontFile.isEmpty())
         return;
@@ -261,7 +271,7 @@ void TfrmMain::RemoveTempFont()
     TempFontFile.clear();
 }
 
-void TfrmMain::UnloadPreviewFonts()
+void PreviewInstallPage::UnloadPreviewFonts()
 {
     for (int i = 0; i < PreviewFonts->count(); ++i) {
         platform.fonts->removeFontResource(PreviewFontsDir + fontDataOf(PreviewFonts->item(i)).FileName);

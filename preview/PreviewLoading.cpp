@@ -1,10 +1,12 @@
 // The Preview/Install page: drive and folder choice, and loading the names of a folder's font files.
-#include "app/Mainform.h"
 #include "fontfiles/TrueTypeNames.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
 #include "preview/PreviewEntries.h"
+#include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
+#include "session/Session.h"
+#include "widgets/ListBox.h"
 #include "widgets/WidgetBuilders.h"
 #include <QComboBox>
 #include <QLabel>
@@ -31,57 +33,63 @@ void selectDrive(QComboBox* drives, const QString& drive)
 }
 }
 
-void TfrmMain::CreateInstallPage()
+void PreviewInstallPage::createFolderControls()
 {
-    QWidget* page = tabInstall;
-    Label21 = label("Label21", tr("Preview and Install Fonts"), page);
-    QFont titleFont = Label21->font();
-    titleFont.setPixelSize(scaled(20));
+    QWidget* page = tab();
+    pageTitle = label("Label21", tr("Preview and Install Fonts"), page);
+    QFont titleFont = pageTitle->font();
+    titleFont.setPixelSize(layout.scaled(20));
     titleFont.setBold(true);
-    Label21->setFont(titleFont);
-    place(Label21, 8, 6, 400, 26);
-    Label24 = label("Label24", tr("Directory/Drive"), page);
-    place(Label24, 8, 40, 233, 16);
-    Drive1 = new QComboBox(page);
-    Drive1->setObjectName("Drive1");
-    Drive1->setAccessibleName(tr("Drive"));
+    pageTitle->setFont(titleFont);
+    layout.place(pageTitle, 8, 6, 400, 26);
+    folderCaption = label("Label24", tr("Directory/Drive"), page);
+    layout.place(folderCaption, 8, 40, 233, 16);
+    driveBox = new QComboBox(page);
+    driveBox->setObjectName("Drive1");
+    driveBox->setAccessibleName(tr("Drive"));
     // On Linux a combo box's accessible name is its value; the label names it.
-    Label24->setBuddy(Drive1);
-    Drive1->addItems(platform.volumes->drives());
-    selectDrive(Drive1, platform.volumes->currentDrive());
-    place(Drive1, 8, 58, 233, 24);
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &TfrmMain::Drive1Change);
-    Dir1 = new DirectoryList(page);
-    Dir1->setObjectName("Dir1");
-    Dir1->setAccessibleName(tr("Directory"));
-    place(Dir1, 8, 88, 233, 300);
-    connect(Dir1, &DirectoryList::directoryChanged, this, &TfrmMain::Dir1Change);
-    File1 = new QListWidget(page);
-    File1->setObjectName("File1");
-    File1->hide();
+    folderCaption->setBuddy(driveBox);
+    driveBox->addItems(platform.volumes->drives());
+    selectDrive(driveBox, platform.volumes->currentDrive());
+    layout.place(driveBox, 8, 58, 233, 24);
+    connect(driveBox, &QComboBox::currentIndexChanged, this, &PreviewInstallPage::Drive1Change);
+    folderTree = new DirectoryList(page);
+    folderTree->setObjectName("Dir1");
+    folderTree->setAccessibleName(tr("Directory"));
+    layout.place(folderTree, 8, 88, 233, 300, Grow::Tall);
+    connect(folderTree, &DirectoryList::directoryChanged, this, &PreviewInstallPage::Dir1Change);
+    fontFileList = new QListWidget(page);
+    fontFileList->setObjectName("File1");
+    fontFileList->hide();
     lblFontFiles = label("lblFontFiles", tr("Font Files: %1").arg(0), page);
-    place(lblFontFiles, 8, 396, 233, 16);
+    layout.place(lblFontFiles, 8, 396, 233, 16, Grow::Down);
     cmdPreview = button("cmdPreview", tr("&Preview Fonts"), false, page);
-    place(cmdPreview, 8, 416, 121, 33);
-    connect(cmdPreview, &QPushButton::clicked, this, &TfrmMain::cmdPreviewClick);
-    lstPreview2 = new QListWidget(page);
-    lstPreview2->setObjectName("lstPreview2");
-    lstPreview2->hide();
+    layout.place(cmdPreview, 8, 416, 121, 33, Grow::Down);
+    connect(cmdPreview, &QPushButton::clicked, this, &PreviewInstallPage::cmdPreviewClick);
+    loadedEntries = new QListWidget(page);
+    loadedEntries->setObjectName("loadedEntries");
+    loadedEntries->hide();
     lblPAvailable = label("lblPAvailable", tr("Available Fonts: %1").arg(0), page);
-    place(lblPAvailable, 256, 40, 225, 16);
+    layout.place(lblPAvailable, 256, 40, 225, 16);
     lblPSelected = label("lblPSelected", tr("Selected Fonts: %1").arg(0), page);
-    place(lblPSelected, 536, 40, 225, 16);
+    // Over the Selected list, which moves by half the added width.
+    layout.place(lblPSelected, 536, 40, 225, 16, Growth{0.5, 0, 0, 0});
+}
 
+// Docked at the page's foot, as wide as the page.
+void PreviewInstallPage::createLoadingPanel()
+{
+    QWidget* page = tab();
     pnlLoading = new QFrame(page);
     pnlLoading->setObjectName("pnlLoading");
-    pnlLoading->setFixedHeight(scaled(33));
+    pnlLoading->setFixedHeight(layout.scaled(33));
     pnlLoading->hide();
     auto* dock = new QVBoxLayout(page);
     dock->setContentsMargins(0, 0, 0, 0);
     dock->addStretch();
     dock->addWidget(pnlLoading);
     lblLoading = label("lblLoading", tr("Loading fonts"), pnlLoading);
-    place(lblLoading, 8, 8, 150, 16);
+    layout.place(lblLoading, 8, 8, 150, 16);
     gaugeLoading = new QProgressBar(pnlLoading);
     gaugeLoading->setObjectName("gaugeLoading");
     gaugeLoading->setAccessibleName(tr("Loading fonts"));
@@ -91,48 +99,32 @@ void TfrmMain::CreateInstallPage()
     gaugeLoading->setStyleSheet(
         "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
         "QProgressBar::chunk { background-color: #000080; }");
-    place(gaugeLoading, 164, 6, 480, 21);
+    layout.place(gaugeLoading, 164, 6, 480, 21, Grow::Wide);
     cmdPreviewCancel = button("cmdPreviewCancel", tr("&Cancel"), true, pnlLoading);
-    place(cmdPreviewCancel, 664, 4, 97, 25);
-    connect(cmdPreviewCancel, &QPushButton::clicked, this, &TfrmMain::cmdPreviewCancelClick);
-
-    CreatePreviewLists(page);
-    cmdInstall = button("cmdInstall", tr("&Install"), false, page);
-    place(cmdInstall, 552, 416, 97, 33);
-    connect(cmdInstall, &QPushButton::clicked, this, &TfrmMain::cmdInstallClick);
-    cmdPreviewPrint = button("cmdPreviewPrint", tr("&Print"), false, page);
-    place(cmdPreviewPrint, 664, 416, 97, 33);
-    connect(cmdPreviewPrint, &QPushButton::clicked, this, &TfrmMain::cmdPreviewPrintClick);
-    // Off while a job runs; after it, on with the selected list, which may have changed.
-    connect(&session.printJob, &PrintJobState::runningChanged, this,
-            [this](bool running) { cmdPreviewPrint->setEnabled(!running && lstSelected->count() > 0); });
+    layout.place(cmdPreviewCancel, 664, 4, 97, 25, Grow::Right);
+    connect(cmdPreviewCancel, &QPushButton::clicked, this, &PreviewInstallPage::cmdPreviewCancelClick);
 }
 
-void TfrmMain::setDir1Folder(const QString& folder)
-{
-    Dir1->setDrive(folder);
-}
-
-void TfrmMain::UpdatePreviewCounts()
+void PreviewInstallPage::UpdatePreviewCounts()
 {
     lblPAvailable->setText(tr("Available Fonts: %1").arg(lstPreview->count()));
     lblPSelected->setText(tr("Selected Fonts: %1").arg(lstSelected->count()));
 }
 
-void TfrmMain::Drive1Change()
+void PreviewInstallPage::Drive1Change()
 {
     platform.pump->beginBusyCursor();
-    const QString drive = Drive1->currentText();
+    const QString drive = driveBox->currentText();
     if (platform.volumes->isReadable(drive)) {
-        Dir1->setDrive(drive);
+        folderTree->setDrive(drive);
     } else {
         platform.dialogs->messageDlg(tr("Error reading drive %1").arg(drive), MsgType::Error, MsgButtons::Ok);
-        selectDrive(Drive1, Dir1->drive());
+        selectDrive(driveBox, folderTree->drive());
     }
     platform.pump->endBusyCursor();
 }
 
-void TfrmMain::Dir1Change()
+void PreviewInstallPage::Dir1Change()
 {
     platform.pump->beginBusyCursor();
     // A loading still running belongs to the folder before; it stops at its next file.
@@ -143,32 +135,32 @@ void TfrmMain::Dir1Change()
         lstPreview->clear();
         lstSelected->clear();
     }
-    lstPreview2->clear();
+    loadedEntries->clear();
     for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
         b->setEnabled(false);
     lblPreviewSample->setText(tr("Sample"));
     setPreviewSampleVisible(false);
     cmdPreview->setEnabled(false);
-    File1->clear();
-    File1->addItems(fontFileNames(Dir1->directory()));
-    lblFontFiles->setText(tr("Font Files: %1").arg(File1->count()));
-    cmdPreview->setEnabled(File1->count() > 0);
+    fontFileList->clear();
+    fontFileList->addItems(fontFileNames(folderTree->directory()));
+    lblFontFiles->setText(tr("Font Files: %1").arg(fontFileList->count()));
+    cmdPreview->setEnabled(fontFileList->count() > 0);
     UpdatePreviewCounts();
     platform.pump->endBusyCursor();
 }
 
-void TfrmMain::cmdPreviewClick()
+void PreviewInstallPage::cmdPreviewClick()
 {
     PreviewLoading = true;
     const int run = ++previewLoadRun;
-    const int count = File1->count();
+    const int count = fontFileList->count();
     lblLoading->setText(tr("Loading %1 fonts").arg(count));
     gaugeLoading->setValue(0);
     // A second click while this loading runs would start another inside it.
     cmdPreview->setEnabled(false);
     pnlLoading->show();
     pnlLoading->repaint();
-    PreviewDir = Dir1->directory() + "/";
+    PreviewDir = folderTree->directory() + "/";
     for (int i = 0; i < count; ++i) {
         // Events are let through before the first file, so the panel shows at once, and
         // then every 15 ms: after each file they would cost more than the reading.
@@ -177,22 +169,22 @@ void TfrmMain::cmdPreviewClick()
         else
             platform.pump->processMessagesAtMostEvery(15);
         // A change of folder or leaving the page replaced the lists meanwhile.
-        const bool stale = run != previewLoadRun || PageControl1->currentWidget() != tabInstall;
-        if (!PreviewLoading || stale || i >= File1->count())
+        const bool stale = run != previewLoadRun || !isCurrentPage();
+        if (!PreviewLoading || stale || i >= fontFileList->count())
             break;
-        LoadPreviewFile(File1->item(i)->text(), kTrueTypeRecordSizes);
+        LoadPreviewFile(fontFileList->item(i)->text(), kTrueTypeRecordSizes);
         const int percent = int(std::trunc(double(i) / count * 100));
         // Most files leave the percentage as it was; the bar repaints only for a change.
         if (percent != gaugeLoading->value())
             gaugeLoading->setValue(percent);
     }
     pnlLoading->hide();
-    lstPreview2->reset();
-    if (run != previewLoadRun || PageControl1->currentWidget() != tabInstall)
+    loadedEntries->reset();
+    if (run != previewLoadRun || !isCurrentPage())
         return;
     {
         const QSignalBlocker quiet(lstPreview);
-        copyEntriesSorted(lstPreview2, lstPreview);
+        copyEntriesSorted(loadedEntries, lstPreview);
     }
     const bool loaded = lstPreview->count() > 0;
     setPreviewSampleVisible(loaded);
@@ -210,28 +202,28 @@ void TfrmMain::cmdPreviewClick()
     UpdatePreviewCounts();
 }
 
-void TfrmMain::cmdPreviewCancelClick()
+void PreviewInstallPage::cmdPreviewCancelClick()
 {
     PreviewLoading = false;
 }
 
-QString TfrmMain::previewFilePath(const QString& fileName) const
+QString PreviewInstallPage::previewFilePath(const QString& fileName) const
 {
     return PreviewDir + fileName;
 }
 
-void TfrmMain::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes)
+void PreviewInstallPage::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes)
 {
     // A collection gives one entry per face.
     const QList<PreviewEntry> entries = ReadPreviewFontFile(previewFilePath(FileName), FileName, sizes);
     // The list is never shown: its view hears of the entries once, when the loading ends.
-    const QSignalBlocker quiet(lstPreview2->model());
+    const QSignalBlocker quiet(loadedEntries->model());
     for (const PreviewEntry& entry : entries)
-        lstPreview2->addItem(previewEntry(entry.FullName, entry.Data));
+        loadedEntries->addItem(previewEntry(entry.FullName, entry.Data));
 }
 
 // The sample's text stays in the box; white on white hides it.
-void TfrmMain::setPreviewSampleVisible(bool visible)
+void PreviewInstallPage::setPreviewSampleVisible(bool visible)
 {
     QPalette pal = memDispPreview->palette();
     pal.setColor(QPalette::Text, visible ? Qt::black : Qt::white);

@@ -1,8 +1,11 @@
 // The Preview/Install page's Print: the chosen files' fonts as a preview samples job.
-#include "app/Mainform.h"
+#include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
 #include "printing/PreviewSamplesJob.h"
 #include "printing/PrintJobRun.h"
+#include "session/Session.h"
+#include "widgets/ListBox.h"
+#include "widgets/SpinEdit.h"
 
 namespace {
 QList<PreviewSample> samplesOf(const QListWidget& list)
@@ -14,14 +17,14 @@ QList<PreviewSample> samplesOf(const QListWidget& list)
 }
 }
 
-void TfrmMain::cmdPreviewPrintClick()
+void PreviewInstallPage::cmdPreviewPrintClick()
 {
     PrintPreviewPrintout(false);
 }
 
-void TfrmMain::PrintPreviewPrintout(bool preview)
+void PreviewInstallPage::PrintPreviewPrintout(bool preview)
 {
-    runPrintJob(printHost(), lstSelected->count(), "Preview Samples", preview, [this] {
+    runPrintJob(printHost, lstSelected->count(), "Preview Samples", preview, [this] {
         session.texts.SampleLines[2] = session.texts.sample;
         PreviewSamplesJob job;
         job.entries = samplesOf(*lstSelected);
@@ -36,11 +39,11 @@ void TfrmMain::PrintPreviewPrintout(bool preview)
         for (int i = 0; i < lstSelected->count(); ++i)
             PreviewFonts->addItem(lstSelected->item(i)->clone());
         PreviewFontsDir = PreviewDir;
-        printPreviewSamples(job, printHost());
+        printPreviewSamples(job, printHost);
     });
 }
 
-FontStyle TfrmMain::PreviewPrintStyle(const QString& fullName)
+FontStyle PreviewInstallPage::PreviewPrintStyle(const QString& fullName)
 {
     bool enumerated = false;
     platform.fonts->enumFontFamilies(fullName, [this, &enumerated](const FaceMetrics& face) {

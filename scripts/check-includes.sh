@@ -29,9 +29,12 @@ for folder in app catalogue settings preview printing session widgets fontfiles 
     *" $target_folder "*) ;;
     *) breaches+=("$file includes $target") ;;
     esac
-    # A page's or the frame's header: only the frame, or the page's own source.
+    # A page's or the frame's header: only the frame, or the page's own sources (the
+    # files that define its members).
+    page_class=$(basename "$target" .h)
     if [[ "$target" =~ ^(catalogue|settings|preview)/.*Page\.h$ || "$target" == app/Mainform.h ]] && [ "$folder" != app ] &&
-      [ "${file%.cpp}.h" != "$target" ]; then
+      [ "${file%.cpp}.h" != "$target" ] &&
+      ! { [ "$target" != app/Mainform.h ] && grep -q "^\([A-Za-z].* \)\?${page_class}::" "$file"; }; then
       breaches+=("$file includes $target, another page's or the frame's header")
     fi
   done < <(git ls-files "$folder/*.cpp" "$folder/*.h" | xargs -r grep -H '^#include "' || true)

@@ -105,10 +105,10 @@ TEST_F(AccessibleWindow, EveryFocusableControlOfEveryPageHasARoleAndAName)
         QWidget* page = m().PageControl1->widget(i);
         show(page);
         if (page == m().tabInstall) {
-            m().Dir1->setDirectory(folder.path());
-            m().cmdPreview->click();
-            m().lstPreview->setCurrentRow(0);
-            m().cmdAdd->click();
+            m().previewInstallPage->folderTree->setDirectory(folder.path());
+            m().previewInstallPage->cmdPreview->click();
+            m().previewInstallPage->lstPreview->setCurrentRow(0);
+            m().previewInstallPage->cmdAdd->click();
         }
         expectRolesAndNames(&m(), page->objectName().toStdString());
     }
@@ -121,7 +121,7 @@ TEST_F(AccessibleWindow, DialogsHaveRolesAndNames)
     expectRolesAndNames(&about, "frmAbout");
     m().frmPrinting->show();
     expectRolesAndNames(m().frmPrinting, "frmPrinting");
-    TfrmInstalling installing(m());
+    TfrmInstalling installing(m().designLayout);
     installing.show();
     expectRolesAndNames(&installing, "frmInstalling");
 }
@@ -138,8 +138,8 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
         {m().tabMain, m().mainPage->printOptions->spnSampleSize, "Size", 11, 4, 60},
         {m().tabLargeSample, m().largeSamplePage->spnLargeSample, "Point Size", 24, 4, 60},
         {m().tabShowAll, m().showAllSelectedPage->spnSelected, "Point Size", 12, 4, 60},
-        {m().tabInstall, m().spnPreviewSize, "Sample Size", 12, 4, 20},
-        {m().tabInstall, m().spnPreviewPrintSize, "Print Size", 11, 4, 20},
+        {m().tabInstall, m().previewInstallPage->spnPreviewSize, "Sample Size", 12, 4, 20},
+        {m().tabInstall, m().previewInstallPage->spnPreviewPrintSize, "Print Size", 11, 4, 20},
     };
     for (const Case& c : cases) {
         show(c.page);
@@ -165,7 +165,7 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
 TEST_F(AccessibleWindow, TheDriveBoxIsLabelledByItsCaption)
 {
     show(m().tabInstall);
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(m().Drive1);
+    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(m().previewInstallPage->driveBox);
     const auto labels = drive->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Directory/Drive");
@@ -176,10 +176,10 @@ TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
     struct Case {
         QPushButton* button;
         QString caption, name;
-    } cases[] = {{m().cmdAdd, ">", "Add"},
-                 {m().cmdAddAll, ">>", "Add all"},
-                 {m().cmdRemove, "<", "Remove"},
-                 {m().cmdRemoveAll, "<<", "Remove all"}};
+    } cases[] = {{m().previewInstallPage->cmdAdd, ">", "Add"},
+                 {m().previewInstallPage->cmdAddAll, ">>", "Add all"},
+                 {m().previewInstallPage->cmdRemove, "<", "Remove"},
+                 {m().previewInstallPage->cmdRemoveAll, "<<", "Remove all"}};
     for (const Case& c : cases) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.button)->text(QAccessible::Name), c.name);
         EXPECT_EQ(c.button->text(), c.caption);
@@ -209,9 +209,9 @@ TEST_F(AccessibleWindow, TheFolderListIsATreeWithLevels)
 {
     QDir(folder.path()).mkpath("inner/deeper");
     show(m().tabInstall);
-    m().Dir1->setDrive(folder.path());
-    m().Dir1->setDirectory(folder.path() + "/inner");
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m().Dir1);
+    m().previewInstallPage->folderTree->setDrive(folder.path());
+    m().previewInstallPage->folderTree->setDirectory(folder.path() + "/inner");
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m().previewInstallPage->folderTree);
     EXPECT_EQ(tree->role(), QAccessible::Tree);
     // Entry names carry no indent; each folder holding the next is an expanded node.
     QStringList entries;

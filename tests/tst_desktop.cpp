@@ -204,7 +204,7 @@ struct FontsFromOutside : ::testing::Test {
     TfrmMain& main() { return *w->window; }
     QString currentEntryFile() const
     {
-        const QListWidgetItem* item = w->window->lstPreview->currentItem();
+        const QListWidgetItem* item = w->window->previewInstallPage->lstPreview->currentItem();
         return item ? fontDataOf(item).FileName : QString();
     }
 };
@@ -212,36 +212,39 @@ struct FontsFromOutside : ::testing::Test {
 
 TEST_F(FontsFromOutside, AFileOpensItsFolderWithItsEntryChosen)
 {
-    main().OpenFontPaths({folder.filePath("b.ttf")});
+    main().previewInstallPage->OpenFontPaths({folder.filePath("b.ttf")});
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);
-    EXPECT_EQ(main().Dir1->directory(), folder.path());
-    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    EXPECT_EQ(main().previewInstallPage->folderTree->directory(), folder.path());
+    EXPECT_EQ(texts(main().previewInstallPage->lstPreview),
+              (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
     EXPECT_EQ(currentEntryFile(), "b.ttf");
-    EXPECT_EQ(main().lstPreview->selectedItems().size(), 1);
-    EXPECT_EQ(main().lblPreviewSample->text(), "Sample: Beta Bold");
+    EXPECT_EQ(main().previewInstallPage->lstPreview->selectedItems().size(), 1);
+    EXPECT_EQ(main().previewInstallPage->lblPreviewSample->text(), "Sample: Beta Bold");
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }
 
 TEST_F(FontsFromOutside, AFolderOpensWithItsFirstEntry)
 {
-    main().OpenFontPaths({folder.path()});
-    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    main().previewInstallPage->OpenFontPaths({folder.path()});
+    EXPECT_EQ(texts(main().previewInstallPage->lstPreview),
+              (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
     EXPECT_EQ(currentEntryFile(), "a.ttf");
     // The same folder again starts afresh, the entry asked for chosen.
-    main().OpenFontPaths({folder.filePath("c.ttf")});
-    EXPECT_EQ(texts(main().lstPreview), (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
+    main().previewInstallPage->OpenFontPaths({folder.filePath("c.ttf")});
+    EXPECT_EQ(texts(main().previewInstallPage->lstPreview),
+              (QStringList{"Alpha Regular", "Beta Bold", "Gamma Italic"}));
     EXPECT_EQ(currentEntryFile(), "c.ttf");
 }
 
 TEST_F(FontsFromOutside, MissingPathsAreToldAndTheFirstThatExistsOpens)
 {
     const QString missing = folder.filePath("gone.ttf");
-    main().OpenFontPaths({missing});
+    main().previewInstallPage->OpenFontPaths({missing});
     EXPECT_TRUE(showedMessages(
         p.dialogs, {{"The file or folder \"" + missing + "\" does not exist.", MsgType::Warning, MsgButtons::Ok}}));
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabMain);
 
-    main().OpenFontPaths({missing, "/nowhere/x.ttf", folder.filePath("c.ttf")});
+    main().previewInstallPage->OpenFontPaths({missing, "/nowhere/x.ttf", folder.filePath("c.ttf")});
     ASSERT_EQ(p.dialogs.shown.size(), 2);
     EXPECT_EQ(p.dialogs.shown[1].text, "These files or folders do not exist:\n" + missing + "\n/nowhere/x.ttf");
     EXPECT_EQ(currentEntryFile(), "c.ttf");
@@ -260,7 +263,7 @@ TEST_F(FontsFromOutside, DroppedOnAnyControlOpensOnceTheDropIsOver)
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_TRUE(main().mainPage->memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
         << "taken as text";
-    EXPECT_EQ(main().lstPreview->count(), 0) << "opened inside the drop";
+    EXPECT_EQ(main().previewInstallPage->lstPreview->count(), 0) << "opened inside the drop";
     QCoreApplication::processEvents();
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);
     EXPECT_EQ(currentEntryFile(), "b.ttf");

@@ -125,8 +125,8 @@ TEST_F(UninstallFixture, IsOfferedOnlyForFontsOfTheUsersFontsFolderAndSaysWhyNot
 TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation)
 {
     makeCurrent(w->window.get(), "User Sans");
-    (*w)->TempFontFile = fontPath("UserSans-Bold.otf");
-    p.fonts.addFontResource((*w)->TempFontFile);
+    (*w)->previewInstallPage->TempFontFile = fontPath("UserSans-Bold.otf");
+    p.fonts.addFontResource((*w)->previewInstallPage->TempFontFile);
     p.fonts.addLog.clear();
     const int refreshes = p.fonts.refreshes;
     (*w)->fontCommands->Uninstall1Click();
@@ -150,7 +150,7 @@ TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation
     // The preview's sample font went first, then every addition of the files.
     EXPECT_EQ(p.fonts.addLog, (QStringList{"-" + fontPath("UserSans-Bold.otf"), "-" + fontPath("UserSans.ttf"),
                                            "-" + fontPath("UserSans.ttf")}));
-    EXPECT_TRUE((*w)->TempFontFile.isEmpty());
+    EXPECT_TRUE((*w)->previewInstallPage->TempFontFile.isEmpty());
     EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
 }
 

@@ -38,13 +38,13 @@ struct Install : WindowTest {
     {
         WindowTest::SetUp();
         w->setActivePageQuietly(w->tabInstall);
-        w->PreviewDir = "/previewed/";
+        w->previewInstallPage->PreviewDir = "/previewed/";
     }
     void select(const QStringList& names)
     {
         for (const QString& name : names)
-            addSortedEntry(w->lstSelected, name, {name, name + ".ttf"});
-        w->UpdatePreviewButtons();
+            addSortedEntry(w->previewInstallPage->lstSelected, name, {name, name + ".ttf"});
+        w->previewInstallPage->UpdatePreviewButtons();
     }
     bool registered(const QString& name) { return p.registry.valueExists(RegistryRoot::LocalMachine, kFontsKey, name); }
     QString copiedFrom(int call) const { return QString::fromUtf8(p.shell.calls.value(call).from); }
@@ -52,11 +52,12 @@ struct Install : WindowTest {
 
 void expectPageEmptied(TfrmMain* w)
 {
-    EXPECT_EQ(w->lstSelected->count(), 0);
-    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
-    for (QPushButton* b : {w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+    EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 0");
+    for (QPushButton* b : {w->previewInstallPage->cmdRemove, w->previewInstallPage->cmdRemoveAll,
+                           w->previewInstallPage->cmdInstall, w->previewInstallPage->cmdPreviewPrint})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_FALSE(w->frmInstalling->isVisible());
+    EXPECT_FALSE(w->previewInstallPage->frmInstalling->isVisible());
 }
 }
 
@@ -73,7 +74,7 @@ TEST_F(Install, CopiesRegistersAndAddsEachFontThenSummarises)
         p.shell.calls.clear();
         p.fonts.addLog.clear();
         select(c.names);
-        w->cmdInstallClick();
+        w->previewInstallPage->cmdInstallClick();
         EXPECT_EQ(p.dialogs.texts(), QStringList{c.summary});
         EXPECT_EQ(p.dialogs.shown.last().type, MsgType::Information);
         ASSERT_EQ(p.shell.calls.size(), c.names.size());
@@ -93,9 +94,9 @@ TEST_F(Install, CopiesRegistersAndAddsEachFontThenSummarises)
 
 TEST_F(Install, SameFullNameTwiceInstallsTheFirstOnly)
 {
-    addSortedEntry(w->lstSelected, "Twin", {"Twin", "one.ttf"});
-    addSortedEntry(w->lstSelected, "Twin", {"Twin", "two.ttf"});
-    w->cmdInstallClick();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Twin", {"Twin", "one.ttf"});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Twin", {"Twin", "two.ttf"});
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Twin\" is already installed", "Installed 1 font"}));
     EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Information);
     ASSERT_EQ(p.shell.calls.size(), 1);
@@ -107,7 +108,7 @@ TEST_F(Install, FontInstalledBeforeIsNotCopiedAgain)
     p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Old (True Type)", "old.ttf");
     p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Other", "other.ttf");
     select({"Old", "Other"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Old\" is already installed", "Installed 1 font"}));
     ASSERT_EQ(p.shell.calls.size(), 1);
     EXPECT_TRUE(copiedFrom(0).startsWith("/previewed/Other.ttf"));
@@ -117,12 +118,13 @@ TEST_F(Install, CancelDuringTheSecondOfFiveStopsAfterTheThird)
 {
     select({"A", "B", "C", "D", "E"});
     // The click made while the second font installs is handled before the third.
-    p.pump.actions[3] = [&] { w->frmInstalling->cmdCancel->click(); };
+    p.pump.actions[3] = [&] { w->previewInstallPage->frmInstalling->cmdCancel->click(); };
     QStringList labels;
     p.pump.actions[2] = [&] {
-        labels << w->frmInstalling->lblSelected->text() << w->frmInstalling->lblInstalled->text();
+        labels << w->previewInstallPage->frmInstalling->lblSelected->text()
+               << w->previewInstallPage->frmInstalling->lblInstalled->text();
     };
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(labels, (QStringList{"Fonts Selected: 5", "Installed: 1"}));
     EXPECT_EQ(p.shell.calls.size(), 3);
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 3 fonts"});
@@ -133,7 +135,7 @@ TEST_F(Install, RegistryThatRefusesWritesFailsEveryFontAfterItsCopy)
 {
     p.registry.refuseWrites = true;
     select({"A", "B"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(),
               (QStringList{"Unable to install font A", "Unable to install font B", "Installed 0 fonts"}));
     EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
@@ -145,7 +147,7 @@ TEST_F(Install, FailedCopyIsNeitherRegisteredNorAdded)
 {
     p.shell.failingCalls = {0};
     select({"A", "B"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font A", "Installed 1 font"}));
     EXPECT_FALSE(registered("A (True Type)"));
     EXPECT_TRUE(registered("B (True Type)"));
@@ -154,8 +156,8 @@ TEST_F(Install, FailedCopyIsNeitherRegisteredNorAdded)
 
 TEST_F(Install, CommaInAFileNameStaysWhole)
 {
-    addSortedEntry(w->lstSelected, "Comma", {"Comma", "a,b.ttf"});
-    w->cmdInstallClick();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Comma", {"Comma", "a,b.ttf"});
+    w->previewInstallPage->cmdInstallClick();
     ASSERT_EQ(p.shell.calls.size(), 1);
     EXPECT_EQ(p.shell.calls[0].from, QByteArray("/previewed/a,b.ttf") + QByteArray(2, '\0'));
     EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Comma (True Type)"), "a,b.ttf");
@@ -164,14 +166,15 @@ TEST_F(Install, CommaInAFileNameStaysWhole)
 TEST_F(Install, PageStaysLockedAndLeavingItStopsTheLoop)
 {
     select({"A", "B", "C"});
-    addSortedEntry(w->lstPreview, "Z", {"Z", "z.ttf"});
+    addSortedEntry(w->previewInstallPage->lstPreview, "Z", {"Z", "z.ttf"});
     bool locked = false;
     p.pump.actions[2] = [&] {
-        locked = !w->cmdAdd->isEnabled() && !w->cmdRemove->isEnabled() && !w->cmdRemoveAll->isEnabled() &&
-                 !w->cmdAddAll->isEnabled() && !w->cmdInstall->isEnabled();
+        locked = !w->previewInstallPage->cmdAdd->isEnabled() && !w->previewInstallPage->cmdRemove->isEnabled() &&
+                 !w->previewInstallPage->cmdRemoveAll->isEnabled() && !w->previewInstallPage->cmdAddAll->isEnabled() &&
+                 !w->previewInstallPage->cmdInstall->isEnabled();
         w->PageControl1->setCurrentWidget(w->tabMain);
     };
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_TRUE(locked);
     EXPECT_EQ(p.shell.calls.size(), 1);
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
@@ -182,7 +185,7 @@ TEST_F(Install, SelectsTheFirstInstalledFontAndCountsTheList)
     w->mainPage->lstFonts->clearSelection();
     w->mainPage->lstFonts->item(2)->setSelected(true);
     select({"A"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_TRUE(w->mainPage->lstFonts->item(0)->isSelected());
     EXPECT_TRUE(w->mainPage->lstFonts->item(2)->isSelected());
     EXPECT_EQ(w->session.selection.FontCount, w->mainPage->lstFonts->count());
@@ -249,7 +252,7 @@ struct InstallFiles : Install {
     {
         Install::SetUp();
         window->services.shell = &fileShell;
-        w->PreviewDir = source.path() + "/";
+        w->previewInstallPage->PreviewDir = source.path() + "/";
         w->session.places.FontsDir = fonts.path() + "/fonts/";
     }
 };
@@ -271,14 +274,14 @@ TEST_F(InstallFiles, CollectionsAreCopiedOnceAndEachFaceRegisteredByItsOutlines)
                                                           .Bytes);
     FileTools::writeBytes(source.filePath("tt.otf"), fontBytes("Coll", "Single Tt"));
     writeFont(source.path(), "plain.ttf", "Plain", "Plain");
-    addSortedEntry(w->lstSelected, "Coll Sans", {"Coll", "Both.TTC", 0});
-    addSortedEntry(w->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
-    addSortedEntry(w->lstSelected, "Single Cff", {"Coll", "cff.otf", 0});
-    addSortedEntry(w->lstSelected, "Single Tt", {"Coll", "tt.otf", 0});
-    addSortedEntry(w->lstSelected, "Plain", {"Plain", "plain.ttf", 0});
-    w->UpdatePreviewButtons();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Coll Sans", {"Coll", "Both.TTC", 0});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Single Cff", {"Coll", "cff.otf", 0});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Single Tt", {"Coll", "tt.otf", 0});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Plain", {"Plain", "plain.ttf", 0});
+    w->previewInstallPage->UpdatePreviewButtons();
     p.fonts.addLog.clear();
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
 
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 5 fonts"});
     EXPECT_EQ(FileTools::entries(w->session.places.FontsDir),
@@ -299,9 +302,9 @@ TEST_F(InstallFiles, CollectionsAreCopiedOnceAndEachFaceRegisteredByItsOutlines)
 
     // Installed faces are recognised by their own value names.
     p.dialogs.shown.clear();
-    addSortedEntry(w->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
-    w->UpdatePreviewButtons();
-    w->cmdInstallClick();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Coll Cff", {"Coll", "Both.TTC", 1});
+    w->previewInstallPage->UpdatePreviewButtons();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Coll Cff\" is already installed", "Installed 0 fonts"}));
 }
 
@@ -311,7 +314,7 @@ TEST_F(InstallFiles, CopyFailingHalfwayLeavesNoPartialFile)
     select({"big"});
     {
         FileSizeLimit limit(64 * 1024);
-        w->cmdInstallClick();
+        w->previewInstallPage->cmdInstallClick();
     }
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font big", "Installed 0 fonts"}));
     EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty())
@@ -327,7 +330,7 @@ TEST_F(InstallFiles, FailuresLeaveAnExistingFileUnchanged)
     select({"gone", "big"});
     {
         FileSizeLimit limit(64 * 1024);
-        w->cmdInstallClick();
+        w->previewInstallPage->cmdInstallClick();
     }
     EXPECT_EQ(p.dialogs.texts(),
               (QStringList{"Unable to install font big", "Unable to install font gone", "Installed 0 fonts"}));
@@ -342,7 +345,7 @@ TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
     // Even root cannot make a folder here.
     w->session.places.FontsDir = "/proc/glyphara-fonts/";
     select({"a"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font a", "Installed 0 fonts"}));
     EXPECT_FALSE(registered("a (True Type)"));
 }
@@ -355,14 +358,14 @@ TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
     writeFont(source.path(), "same.ttf", "Same", "Same");
     const QString odd = "odd,name\n=[x] \"q\".ttf";
     writeFont(source.path(), odd, "Odd", "Odd");
-    addSortedEntry(w->lstSelected, "Same", {"Same", "same.ttf"});
-    addSortedEntry(w->lstSelected, "Odd", {"Odd", odd});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Same", {"Same", "same.ttf"});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Odd", {"Odd", odd});
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     LinuxSpecialFolders folders;
     FileRegistry registry(folders, FileRegistry::defaultStorePath());
     window->services.registry = &registry;
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     qunsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
@@ -384,7 +387,7 @@ TEST_F(InstallFiles, LinkNamedLikeTheFontIsNotWrittenThrough)
     ASSERT_TRUE(QFile::link(victim, w->session.places.FontsDir + "x.ttf"));
     writeFont(source.path(), "x.ttf", "x", "x");
     select({"x"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font x", "Installed 0 fonts"}));
     EXPECT_EQ(FileTools::readBytes(victim), "someone else's file");
     EXPECT_TRUE(QFileInfo(w->session.places.FontsDir + "x.ttf").isSymLink());
@@ -408,7 +411,7 @@ TEST_F(InstallFiles, FileChangedSincePreviewIsRefused)
         FileTools::writeBytes(w->session.places.FontsDir + "Alpha.ttf", "installed before");
         FileTools::writeBytes(source.filePath("Alpha.ttf"), c.bytes);
         select({"Alpha"});
-        w->cmdInstallClick();
+        w->previewInstallPage->cmdInstallClick();
         EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font Alpha", "Installed 0 fonts"}));
         EXPECT_FALSE(registered("Alpha (True Type)"));
         EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"Alpha.ttf"});
@@ -417,7 +420,7 @@ TEST_F(InstallFiles, FileChangedSincePreviewIsRefused)
     // Put back as it was previewed, it installs.
     FileTools::writeBytes(source.filePath("Alpha.ttf"), alpha);
     select({"Alpha"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_TRUE(registered("Alpha (True Type)"));
     EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "Alpha.ttf"), alpha);
 }
@@ -429,7 +432,7 @@ TEST_F(InstallFiles, FileOver512MegabytesIsRefusedBeforeCopying)
     // Holes: the file takes no room in the test folder.
     ASSERT_TRUE(QFile::resize(path, 512LL * 1024 * 1024 + 1));
     select({"huge"});
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font huge", "Installed 0 fonts"}));
     EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
     EXPECT_FALSE(registered("huge (True Type)"));
@@ -442,7 +445,7 @@ TEST_F(InstallFiles, LargeCopyLetsEventsRun)
     ASSERT_TRUE(QFile::resize(path, 24LL * 1024 * 1024));
     select({"large"});
     const int before = p.pump.pumps;
-    w->cmdInstallClick();
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
     // One pump before the font, the others while its 24 MB are copied.
     EXPECT_GE(p.pump.pumps - before, 5);
@@ -523,9 +526,10 @@ TEST(InstallReal, ThreeFontsEndToEnd)
     EXPECT_EQ(w->session.places.FontsDir, w.home.path() + "/data/fonts/");
 
     loadFolder(w.get(), source.path());
-    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
-    w->cmdAddAll->click();
-    w->cmdInstall->click();
+    ASSERT_EQ(texts(w->previewInstallPage->lstPreview),
+              (QStringList{"GlyTestMon Mono", "GlyTsA Sans", "GlyTsB Serif"}));
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
     EXPECT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 3 fonts"});
     for (const Font& f : fonts) {
         SCOPED_TRACE(f.file.toStdString());
@@ -535,7 +539,7 @@ TEST(InstallReal, ThreeFontsEndToEnd)
                                         f.fullName + " (True Type)"),
                   f.file);
     }
-    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 0");
 
     w->PageControl1->setCurrentWidget(w->tabMain);
     const QStringList listed = texts(w->mainPage->lstFonts);
@@ -558,8 +562,8 @@ TEST_F(InstallFiles, NameThatIsNotUtf8IsCopiedAndRegisteredByItsBytes)
     ASSERT_EQ(::rename(QFile::encodeName(source.filePath("placeholder")).constData(),
                        (QFile::encodeName(source.path()) + '/' + bytes).constData()),
               0);
-    addSortedEntry(w->lstSelected, "Latin Cafe", {"Latin", name});
-    w->cmdInstallClick();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Latin Cafe", {"Latin", name});
+    w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
     QFile copy;
     const int fd = ::open((QFile::encodeName(w->session.places.FontsDir) + bytes).constData(), O_RDONLY | O_CLOEXEC);
@@ -595,9 +599,9 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
     FileTools::writeBytes(source.filePath("GlyUnB.otf"), renamedFont(otf, "Nimbus", "GlyUnB"));
 
     loadFolder(w.get(), source.path());
-    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
-    w->cmdAddAll->click();
-    w->cmdInstall->click();
+    ASSERT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"GlyUnA Sans", "GlyUnB Sans"}));
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
     ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
     w->PageControl1->setCurrentWidget(w->tabMain);
 
@@ -662,9 +666,9 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
         makeCollection({renamedFont(ttf, "DejaVu", "GlyClA"), renamedFont(otf, "Nimbus", "GlyClB")}).Bytes);
 
     loadFolder(w.get(), source.path());
-    ASSERT_EQ(texts(w->lstPreview), (QStringList{"GlyClA Sans", "GlyClB Sans"}));
-    w->cmdAddAll->click();
-    w->cmdInstall->click();
+    ASSERT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"GlyClA Sans", "GlyClB Sans"}));
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
     ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
     EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
     EXPECT_EQ(

@@ -69,7 +69,7 @@ TEST_F(KeyboardWindow, TabLeavesEverySampleBoxWithoutTypingIntoIt)
     } cases[] = {
         {m().tabMain, m().mainPage->memDispFont, m().mainPage->spnPointSize},
         {m().tabLargeSample, m().largeSamplePage->memLargeSample, nullptr},
-        {m().tabInstall, m().memDispPreview, nullptr},
+        {m().tabInstall, m().previewInstallPage->memDispPreview, nullptr},
     };
     for (const Case& c : cases) {
         show(c.page);
@@ -101,8 +101,8 @@ TEST_F(KeyboardWindow, LabelAcceleratorsFocusTheirBoxes)
         QWidget* box;
     } cases[] = {
         {m().tabMain, 'z', m().mainPage->spnPointSize},
-        {m().tabInstall, 'z', m().spnPreviewSize},
-        {m().tabInstall, 't', m().spnPreviewPrintSize},
+        {m().tabInstall, 'z', m().previewInstallPage->spnPreviewSize},
+        {m().tabInstall, 't', m().previewInstallPage->spnPreviewPrintSize},
     };
     for (const Case& c : cases) {
         show(c.page);
@@ -175,7 +175,7 @@ TEST_F(KeyboardWindow, ATabWinsWhenThePageHasNoEnabledControlForTheAccelerator)
     show(m().tabEdit);
     alt('i');
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
-    ASSERT_FALSE(m().cmdInstall->isEnabled());
+    ASSERT_FALSE(m().previewInstallPage->cmdInstall->isEnabled());
     // Install is disabled: the tab of the page already shown takes the press.
     alt('i');
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
@@ -185,21 +185,21 @@ TEST_F(KeyboardWindow, ATabWinsWhenThePageHasNoEnabledControlForTheAccelerator)
 TEST_F(KeyboardWindow, TwoEnabledControlsOfOnePageTakeTurnsWithoutActing)
 {
     show(m().tabInstall);
-    m().cmdPreview->setEnabled(true);
-    m().cmdPreviewPrint->setEnabled(true);
+    m().previewInstallPage->cmdPreview->setEnabled(true);
+    m().previewInstallPage->cmdPreviewPrint->setEnabled(true);
     int clicks = 0;
-    for (QPushButton* b : {m().cmdPreview, m().cmdPreviewPrint})
+    for (QPushButton* b : {m().previewInstallPage->cmdPreview, m().previewInstallPage->cmdPreviewPrint})
         QObject::connect(b, &QPushButton::clicked, [&clicks] { ++clicks; });
     alt('p');
-    EXPECT_EQ(focused(), m().cmdPreview);
+    EXPECT_EQ(focused(), m().previewInstallPage->cmdPreview);
     alt('p');
-    EXPECT_EQ(focused(), m().cmdPreviewPrint);
+    EXPECT_EQ(focused(), m().previewInstallPage->cmdPreviewPrint);
     alt('p');
-    EXPECT_EQ(focused(), m().cmdPreview);
+    EXPECT_EQ(focused(), m().previewInstallPage->cmdPreview);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
     // With one of them disabled the other acts at once.
-    m().cmdPreviewPrint->setEnabled(false);
+    m().previewInstallPage->cmdPreviewPrint->setEnabled(false);
     alt('p');
     EXPECT_EQ(clicks, 1);
 }
@@ -359,48 +359,48 @@ TEST_F(KeyboardWindow, PreviewInstallPageByKeyboard)
     QDir(drive.path()).mkdir("fonts");
     PreviewFixtures::writeFont(drive.path() + "/fonts", "a.ttf", "Alpha", "Alpha");
     PreviewFixtures::writeFont(drive.path() + "/fonts", "b.ttf", "Beta", "Beta");
-    m().Drive1->addItem(drive.path());
+    m().previewInstallPage->driveBox->addItem(drive.path());
     alt('i');
     ASSERT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
-    tabTo(m().Drive1);
+    tabTo(m().previewInstallPage->driveBox);
     press(Qt::Key_Down);
-    EXPECT_EQ(m().Dir1->directory(), drive.path());
-    tabTo(m().Dir1);
+    EXPECT_EQ(m().previewInstallPage->folderTree->directory(), drive.path());
+    tabTo(m().previewInstallPage->folderTree);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_EQ(m().Dir1->directory(), drive.path() + "/fonts");
+    EXPECT_EQ(m().previewInstallPage->folderTree->directory(), drive.path() + "/fonts");
     alt('p');
-    ASSERT_EQ(m().lstPreview->count(), 2);
-    EXPECT_EQ(focused(), m().lstPreview);
-    tabTo(m().cmdAdd);
+    ASSERT_EQ(m().previewInstallPage->lstPreview->count(), 2);
+    EXPECT_EQ(focused(), m().previewInstallPage->lstPreview);
+    tabTo(m().previewInstallPage->cmdAdd);
     press(Qt::Key_Space);
-    EXPECT_EQ(m().lstSelected->count(), 1);
-    tabTo(m().cmdAddAll);
+    EXPECT_EQ(m().previewInstallPage->lstSelected->count(), 1);
+    tabTo(m().previewInstallPage->cmdAddAll);
     press(Qt::Key_Space);
-    EXPECT_EQ(m().lstSelected->count(), 2);
+    EXPECT_EQ(m().previewInstallPage->lstSelected->count(), 2);
     // Remove takes the entry chosen in the selected list.
-    tabTo(m().lstSelected);
+    tabTo(m().previewInstallPage->lstSelected);
     press(Qt::Key_End);
     press(Qt::Key_Home);
-    tabTo(m().cmdRemove);
+    tabTo(m().previewInstallPage->cmdRemove);
     press(Qt::Key_Space);
-    EXPECT_EQ(m().lstSelected->count(), 1);
+    EXPECT_EQ(m().previewInstallPage->lstSelected->count(), 1);
     alt('z');
     press(Qt::Key_Up);
-    EXPECT_EQ(m().memDispPreview->font().pointSize(), 13);
+    EXPECT_EQ(m().previewInstallPage->memDispPreview->font().pointSize(), 13);
     alt('t');
     press(Qt::Key_Down);
-    EXPECT_EQ(m().spnPreviewPrintSize->text(), "10");
+    EXPECT_EQ(m().previewInstallPage->spnPreviewPrintSize->text(), "10");
     // Preview Fonts is disabled once loaded: Print alone answers Alt+P.
     alt('p');
     EXPECT_FALSE(p.printer.documents.isEmpty());
     // The progress dialog came and went; the window has the keyboard again.
     m().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
-    tabTo(m().cmdRemoveAll);
+    tabTo(m().previewInstallPage->cmdRemoveAll);
     press(Qt::Key_Space);
-    EXPECT_EQ(m().lstSelected->count(), 0);
-    EXPECT_EQ(m().lstPreview->count(), 2);
+    EXPECT_EQ(m().previewInstallPage->lstSelected->count(), 0);
+    EXPECT_EQ(m().previewInstallPage->lstPreview->count(), 2);
 }
 
 namespace {

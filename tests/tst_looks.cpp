@@ -228,7 +228,7 @@ TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
         about.show();
         QList<QWidget*> windows{w.window.get(), &about};
         // The preview sample's text is white on its white box until a preview font shows.
-        w->setPreviewSampleVisible(true);
+        w->previewInstallPage->setPreviewSampleVisible(true);
         int checked = 0;
         for (int page = 0; page < w->PageControl1->count(); ++page) {
             w->setActivePageQuietly(w->PageControl1->widget(page));

@@ -141,7 +141,7 @@ TEST(MainWindow, StartStateOfSamplesAndParagraphSizes)
         EXPECT_EQ(job.ParaSizes[i].Checked, i == 4 || i == 6 || i == 8 || i >= 10) << i;
         EXPECT_EQ(w->mainPage->printOptions->chkParaSizes[i]->isChecked(), i == 4 || i == 6 || i == 8 || i >= 10) << i;
     }
-    EXPECT_EQ(w->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(w->previewInstallPage->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, int(0.95 * w->showAllSelectedPage->listScrollBox->height()));
 }
 
@@ -174,17 +174,17 @@ TEST(MainWindow, ClosingWithdrawsThePreviewFonts)
     TestPlatform p;
     TestWindow w(p);
     p.fonts.addFontResource("/fonts/sample.ttf");
-    w->TempFontFile = "/fonts/sample.ttf";
+    w->previewInstallPage->TempFontFile = "/fonts/sample.ttf";
     p.fonts.addFontResource("/fonts/a.ttf");
-    w->PreviewFontsDir = "/fonts/";
-    w->PreviewFonts->addItem(previewEntry("A", {"A", "a.ttf"}));
+    w->previewInstallPage->PreviewFontsDir = "/fonts/";
+    w->previewInstallPage->PreviewFonts->addItem(previewEntry("A", {"A", "a.ttf"}));
     const int broadcasts = p.fonts.broadcasts;
     w->close();
     EXPECT_EQ(p.fonts.additionCount("/fonts/sample.ttf"), 0);
     EXPECT_EQ(p.fonts.additionCount("/fonts/a.ttf"), 0);
     EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
-    EXPECT_TRUE(w->TempFontFile.isEmpty());
-    EXPECT_EQ(w->PreviewFonts->count(), 0);
+    EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
+    EXPECT_EQ(w->previewInstallPage->PreviewFonts->count(), 0);
     EXPECT_EQ(p.pump.busyDepth, 0);
 }
 

@@ -56,31 +56,33 @@ TEST(Navigation, LeavingPreviewInstallWithdrawsItsFontsAndResetsThePage)
     TestWindow w(p);
     PreviewFolder folder;
     switchTo(w.window.get(), w->tabInstall);
-    w->Dir1->setDirectory(folder.dir.path());
-    w->cmdPreview->click();
-    ASSERT_EQ(w->lstPreview->count(), 2);
-    w->lstPreview->setCurrentRow(0);
+    w->previewInstallPage->folderTree->setDirectory(folder.dir.path());
+    w->previewInstallPage->cmdPreview->click();
+    ASSERT_EQ(w->previewInstallPage->lstPreview->count(), 2);
+    w->previewInstallPage->lstPreview->setCurrentRow(0);
     QCoreApplication::processEvents();
-    const QString sampleFile = w->TempFontFile;
+    const QString sampleFile = w->previewInstallPage->TempFontFile;
     ASSERT_FALSE(sampleFile.isEmpty());
     ASSERT_EQ(p.fonts.additionCount(sampleFile), 1);
     const int setIndexCalls = p.printer.setIndexCalls;
 
     switchTo(w.window.get(), w->tabEdit);
     EXPECT_EQ(p.fonts.additionCount(sampleFile), 0);
-    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
     EXPECT_EQ(p.printer.setIndexCalls, setIndexCalls + 1);
     EXPECT_EQ(p.pump.busyDepth, 0);
 
     switchTo(w.window.get(), w->tabInstall);
-    EXPECT_EQ(w->lstPreview->count(), 0);
-    EXPECT_EQ(w->lstSelected->count(), 0);
-    EXPECT_EQ(w->lstPreview2->count(), 0);
-    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 0");
-    EXPECT_EQ(w->lblPreviewSample->text(), "Sample");
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
-    for (QPushButton* b : {w->cmdInstall, w->cmdPreviewPrint, w->cmdAdd, w->cmdAddAll, w->cmdRemove, w->cmdRemoveAll})
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->loadedEntries->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample");
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
+    for (QPushButton* b :
+         {w->previewInstallPage->cmdInstall, w->previewInstallPage->cmdPreviewPrint, w->previewInstallPage->cmdAdd,
+          w->previewInstallPage->cmdAddAll, w->previewInstallPage->cmdRemove, w->previewInstallPage->cmdRemoveAll})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 

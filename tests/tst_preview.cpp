@@ -4,6 +4,9 @@
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
+#include "printing/PrintJobHost.h"
+#include "printing/Printmsg.h"
+#include "support/PageFixture.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
@@ -51,7 +54,7 @@ struct UnixSocket {
 
 bool sampleShown(TfrmMain* w)
 {
-    return w->memDispPreview->palette().color(QPalette::Text) == Qt::black;
+    return w->previewInstallPage->memDispPreview->palette().color(QPalette::Text) == Qt::black;
 }
 
 struct PreviewPage : WindowTest {
@@ -89,17 +92,18 @@ TEST_F(PreviewPage, ListsOnlyRegularFontFilesIgnoringCase)
     ASSERT_TRUE(socket.bindTo(path("socket.otf")));
     QDir(dir.path()).mkdir("folder.ttf");
 
-    w->Dir1->setDirectory(dir.path());
+    w->previewInstallPage->folderTree->setDirectory(dir.path());
 
-    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "B.TTF", "c.otf", "D.TTC", "e.OtC", "link.ttf"}));
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 6");
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_EQ(texts(w->previewInstallPage->fontFileList),
+              (QStringList{"a.ttf", "B.TTF", "c.otf", "D.TTC", "e.OtC", "link.ttf"}));
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 6");
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
     load();
-    EXPECT_EQ(texts(w->lstPreview),
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview),
               (QStringList{"Font A", "Font A", "Font B", "Font C", "Font D1", "Font D2", "Font E"}));
     // A collection's faces share its file and keep their place in it.
     for (int row : {4, 5}) {
-        const TFontData data = fontDataOf(w->lstPreview->item(row));
+        const TFontData data = fontDataOf(w->previewInstallPage->lstPreview->item(row));
         EXPECT_EQ(data.FileName, "D.TTC");
         EXPECT_EQ(data.FaceIndex, row == 4 ? 1 : 0);
     }
@@ -108,9 +112,9 @@ TEST_F(PreviewPage, ListsOnlyRegularFontFilesIgnoringCase)
 TEST_F(PreviewPage, FolderWithoutFontFilesLeavesPreviewDisabled)
 {
     FileTools::writeBytes(path("notes.txt"), "x");
-    w->Dir1->setDirectory(dir.path());
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 0");
-    EXPECT_FALSE(w->cmdPreview->isEnabled());
+    w->previewInstallPage->folderTree->setDirectory(dir.path());
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 0");
+    EXPECT_FALSE(w->previewInstallPage->cmdPreview->isEnabled());
 }
 
 TEST_F(PreviewPage, LoadingShowsProgressThenTheSortedListWithTheFirstSample)
@@ -122,56 +126,56 @@ TEST_F(PreviewPage, LoadingShowsProgressThenTheSortedListWithTheFirstSample)
     QStringList captions;
     for (int pump = 1; pump <= 3; ++pump)
         p.pump.actions[pump + 1] = [&] {
-            progress << w->gaugeLoading->value();
-            captions << w->lblLoading->text();
-            EXPECT_TRUE(w->pnlLoading->isVisible());
+            progress << w->previewInstallPage->gaugeLoading->value();
+            captions << w->previewInstallPage->lblLoading->text();
+            EXPECT_TRUE(w->previewInstallPage->pnlLoading->isVisible());
         };
     load();
-    progress << w->gaugeLoading->value();
+    progress << w->previewInstallPage->gaugeLoading->value();
 
     EXPECT_EQ(progress, (QList<int>{0, 33, 66}));
     EXPECT_EQ(captions.value(0), "Loading 3 fonts");
-    EXPECT_FALSE(w->pnlLoading->isVisible());
-    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Alpha Font", "beta Font", "gamma Font"}));
-    EXPECT_EQ(w->lstPreview->currentRow(), 0);
-    EXPECT_EQ(w->PreviewDir, dir.path() + "/");
-    EXPECT_EQ(w->TempFontFile, w->PreviewDir + "2.ttf");
-    EXPECT_EQ(w->lblPreviewSample->text(), "Sample: Alpha Font");
+    EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Alpha Font", "beta Font", "gamma Font"}));
+    EXPECT_EQ(w->previewInstallPage->lstPreview->currentRow(), 0);
+    EXPECT_EQ(w->previewInstallPage->PreviewDir, dir.path() + "/");
+    EXPECT_EQ(w->previewInstallPage->TempFontFile, w->previewInstallPage->PreviewDir + "2.ttf");
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample: Alpha Font");
     EXPECT_TRUE(sampleShown(w));
-    EXPECT_TRUE(w->cmdAdd->isEnabled());
-    EXPECT_TRUE(w->cmdAddAll->isEnabled());
-    EXPECT_FALSE(w->cmdPreview->isEnabled());
-    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 3");
+    EXPECT_TRUE(w->previewInstallPage->cmdAdd->isEnabled());
+    EXPECT_TRUE(w->previewInstallPage->cmdAddAll->isEnabled());
+    EXPECT_FALSE(w->previewInstallPage->cmdPreview->isEnabled());
+    EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 3");
 }
 
 TEST_F(PreviewPage, OneFileLeavesTheProgressAtZero)
 {
     writeFonts(1);
     load();
-    EXPECT_EQ(w->gaugeLoading->value(), 0);
-    EXPECT_EQ(w->lstPreview->count(), 1);
+    EXPECT_EQ(w->previewInstallPage->gaugeLoading->value(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 1);
 }
 
 TEST_F(PreviewPage, CancelDuringTheSecondOfFiveKeepsTwoEntries)
 {
     writeFonts(5);
     // The click made while the second file is read is handled before the third.
-    p.pump.actions[3] = [&] { w->cmdPreviewCancel->click(); };
+    p.pump.actions[3] = [&] { w->previewInstallPage->cmdPreviewCancel->click(); };
     load();
-    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Font A", "Font B"}));
-    EXPECT_FALSE(w->pnlLoading->isVisible());
-    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 2");
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Font A", "Font B"}));
+    EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
+    EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 2");
 }
 
 TEST_F(PreviewPage, CancelBeforeAnyEntryLeavesPreviewEnabled)
 {
     writeFonts(3);
-    p.pump.actions[1] = [&] { w->cmdPreviewCancel->click(); };
+    p.pump.actions[1] = [&] { w->previewInstallPage->cmdPreviewCancel->click(); };
     load();
-    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
     EXPECT_FALSE(sampleShown(w));
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
-    EXPECT_FALSE(w->cmdAdd->isEnabled());
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
+    EXPECT_FALSE(w->previewInstallPage->cmdAdd->isEnabled());
 }
 
 TEST_F(PreviewPage, UnreadableFilesEndWithNoEntryAndPreviewEnabled)
@@ -181,11 +185,11 @@ TEST_F(PreviewPage, UnreadableFilesEndWithNoEntryAndPreviewEnabled)
     FileTools::writeBytes(path("short.ttf"), fontBytes("Family", "Full Name").left(40));
     writeFont(dir.path(), "tiny.ttf", "Family", " X ");
     load();
-    EXPECT_EQ(w->lstPreview->count(), 0);
-    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
     EXPECT_FALSE(sampleShown(w));
-    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
 }
 
 TEST_F(PreviewPage, SameFullNameInTwoFilesGivesTwoEntries)
@@ -193,8 +197,9 @@ TEST_F(PreviewPage, SameFullNameInTwoFilesGivesTwoEntries)
     writeFont(dir.path(), "one.ttf", "Twin", "Twin Regular");
     writeFont(dir.path(), "two.ttf", "Twin", "Twin Regular");
     load();
-    ASSERT_EQ(w->lstPreview->count(), 2);
-    QStringList files{fontDataOf(w->lstPreview->item(0)).FileName, fontDataOf(w->lstPreview->item(1)).FileName};
+    ASSERT_EQ(w->previewInstallPage->lstPreview->count(), 2);
+    QStringList files{fontDataOf(w->previewInstallPage->lstPreview->item(0)).FileName,
+                      fontDataOf(w->previewInstallPage->lstPreview->item(1)).FileName};
     files.sort();
     EXPECT_EQ(files, (QStringList{"one.ttf", "two.ttf"}));
 }
@@ -207,14 +212,14 @@ TEST_F(PreviewPage, ChangingTheFolderDuringLoadingStopsIt)
     QTemporaryDir other;
     for (const QString& name : QStringList{"a", "b", "c", "d", "e"})
         writeFont(other.path(), name + ".ttf", "Other " + name, "Other Font " + name);
-    p.pump.actions[2] = [&] { w->Dir1->setDirectory(other.path()); };
+    p.pump.actions[2] = [&] { w->previewInstallPage->folderTree->setDirectory(other.path()); };
     load();
-    EXPECT_EQ(w->lstPreview->count(), 0);
-    EXPECT_EQ(w->lstPreview2->count(), 0);
-    EXPECT_EQ(texts(w->File1), (QStringList{"a.ttf", "b.ttf", "c.ttf", "d.ttf", "e.ttf"}));
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 5");
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
-    EXPECT_FALSE(w->pnlLoading->isVisible());
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->loadedEntries->count(), 0);
+    EXPECT_EQ(texts(w->previewInstallPage->fontFileList), (QStringList{"a.ttf", "b.ttf", "c.ttf", "d.ttf", "e.ttf"}));
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 5");
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
+    EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
     EXPECT_EQ(p.pump.pumps, 2);
 }
 
@@ -223,23 +228,25 @@ TEST_F(PreviewPage, LeavingThePageDuringLoadingStopsIt)
     writeFonts(5);
     p.pump.actions[2] = [&] { w->PageControl1->setCurrentWidget(w->tabMain); };
     load();
-    EXPECT_EQ(w->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
     EXPECT_EQ(p.pump.pumps, 2);
-    EXPECT_TRUE(w->TempFontFile.isEmpty());
-    EXPECT_TRUE(w->cmdPreview->isEnabled());
+    EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
 }
 
 TEST_F(PreviewPage, ChangingTheFolderAfterMovingEmptiesBothLists)
 {
     writeFonts(3);
     load();
-    w->cmdAdd->click();
+    w->previewInstallPage->cmdAdd->click();
     QTemporaryDir other;
-    w->Dir1->setDirectory(other.path());
-    EXPECT_EQ(w->lstPreview->count() + w->lstSelected->count(), 0);
-    for (QPushButton* b : {w->cmdAdd, w->cmdAddAll, w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+    w->previewInstallPage->folderTree->setDirectory(other.path());
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count() + w->previewInstallPage->lstSelected->count(), 0);
+    for (QPushButton* b : {w->previewInstallPage->cmdAdd, w->previewInstallPage->cmdAddAll,
+                           w->previewInstallPage->cmdRemove, w->previewInstallPage->cmdRemoveAll,
+                           w->previewInstallPage->cmdInstall, w->previewInstallPage->cmdPreviewPrint})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(w->lblPreviewSample->text(), "Sample");
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample");
     EXPECT_FALSE(sampleShown(w));
 }
 
@@ -250,24 +257,141 @@ TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
     p.volumes.roots = {"/", drive.path(), "/media/nothing"};
     p.volumes.unreadable = {"/media/nothing"};
     TestWindow w(p);
-    EXPECT_EQ(w->Drive1->currentText(), "/");
+    EXPECT_EQ(w->previewInstallPage->driveBox->currentText(), "/");
 
-    w->Drive1->setCurrentText("/media/nothing");
+    w->previewInstallPage->driveBox->setCurrentText("/media/nothing");
     EXPECT_EQ(p.dialogs.texts(), QStringList{"Error reading drive /media/nothing"});
     EXPECT_EQ(p.dialogs.shown.value(0).type, MsgType::Error);
-    EXPECT_EQ(w->Drive1->currentText(), "/");
+    EXPECT_EQ(w->previewInstallPage->driveBox->currentText(), "/");
 
     writeFont(drive.path(), "a.ttf", "A", "Font A");
     QDir(drive.path()).mkdir("sub");
-    w->Drive1->setCurrentText(drive.path());
-    EXPECT_EQ(w->Dir1->directory(), drive.path());
+    w->previewInstallPage->driveBox->setCurrentText(drive.path());
+    EXPECT_EQ(w->previewInstallPage->folderTree->directory(), drive.path());
     // The tree starts at the drive's root and lists its folders one level down.
     QStringList entries;
-    for (const QTreeWidgetItem* entry : w->Dir1->entries())
+    for (const QTreeWidgetItem* entry : w->previewInstallPage->folderTree->entries())
         entries << QString("%1 %2").arg(entry->parent() ? 1 : 0).arg(entry->text(0));
     EXPECT_EQ(entries, (QStringList{"0 " + drive.path(), "1 sub"}));
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 1");
     EXPECT_EQ(p.dialogs.shown.size(), 1);
+}
+
+namespace {
+// A print job's host over the fixture's services, with a progress dialog of its own.
+struct FixtureHost : PrintJobHost {
+    explicit FixtureHost(PageFixture& f) : fixture(f) {}
+    PageFixture& fixture;
+    TfrmPrinting dialog{nullptr, fixture.layout};
+    QStringList errors;
+    Platform& services() override { return fixture.services; }
+    PrintJobState& jobState() override { return fixture.session.printJob; }
+    TfrmPrinting& progress() override { return dialog; }
+    QWidget* dialogParent() override { return nullptr; }
+    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
+    void showError(const QString& message) override { errors << message; }
+};
+
+// The page made on a tab of its own, over the fakes, with no main window.
+struct PageAlone : ::testing::Test {
+    PageFixture fixture;
+    FixtureHost host{fixture};
+    PreviewInstallPage* page = nullptr;
+    void SetUp() override
+    {
+        fixture.session.places.FontsDir = "/fonts/";
+        fixture.session.places.FontsRegistryKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+        page = new PreviewInstallPage(fixture.tab.get(), fixture.session, fixture.layout, host);
+        // A loading stops as soon as its page is not the one shown.
+        fixture.tab->show();
+    }
+};
+}
+
+TEST_F(PageAlone, LoadsPrintsAndInstallsTheSelectedFontsThenWithdrawsThemForAnUninstall)
+{
+    QTemporaryDir dir;
+    writeFont(dir.path(), "b.ttf", "Beta", "Beta Bold");
+    writeFont(dir.path(), "a.ttf", "Alpha", "Alpha Regular");
+    int installsEnded = 0;
+    QObject::connect(&fixture.session.selection, &FontSelection::installEnded, [&] { ++installsEnded; });
+
+    page->folderTree->setDirectory(dir.path());
+    page->cmdPreview->click();
+    EXPECT_EQ(texts(page->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
+    EXPECT_EQ(page->lblPreviewSample->text(), "Sample: Alpha Regular");
+    const QString alpha = dir.path() + "/a.ttf";
+    const QString beta = dir.path() + "/b.ttf";
+    EXPECT_EQ(fixture.p.fonts.additionCount(alpha), 1);
+
+    page->cmdAddAll->click();
+    page->cmdPreviewPrint->click();
+    EXPECT_TRUE(host.errors.isEmpty());
+    ASSERT_EQ(fixture.p.printer.ended().size(), 1);
+    EXPECT_EQ(host.dialog.lblPrinted->text(), "Samples Printed: 2");
+    EXPECT_EQ(texts(page->PreviewFonts), (QStringList{"Alpha Regular", "Beta Bold"}));
+
+    fixture.p.dialogs.shown.clear();
+    page->cmdInstall->click();
+    ASSERT_EQ(fixture.p.shell.calls.size(), 2);
+    EXPECT_EQ(fixture.p.shell.calls[1].to, QByteArray("/fonts/b.ttf") + QByteArray(2, '\0'));
+    EXPECT_EQ(fixture.p.registry.readString(RegistryRoot::LocalMachine, fixture.session.places.FontsRegistryKey,
+                                            "Beta Bold (True Type)"),
+              "b.ttf");
+    EXPECT_EQ(installsEnded, 1);
+    EXPECT_EQ(fixture.p.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(page->lblPSelected->text(), "Selected Fonts: 0");
+
+    emit fixture.session.selection.aboutToRemoveFontFiles();
+    EXPECT_EQ(fixture.p.fonts.additionCount(alpha), 0);
+    EXPECT_EQ(fixture.p.fonts.additionCount(beta), 0);
+    EXPECT_TRUE(page->TempFontFile.isEmpty());
+    EXPECT_EQ(page->PreviewFonts->count(), 0);
+}
+
+TEST_F(PageAlone, TheTreeListsAndSampleStretchWhatStandsBelowOrRightMoves)
+{
+    const QList<QWidget*> controls = fixture.tab->findChildren<QWidget*>();
+    QHash<QWidget*, QRect> design;
+    for (QWidget* control : controls)
+        design[control] = control->geometry();
+    fixture.grow(200, 100);
+
+    struct Case {
+        QWidget* control;
+        QRect expected;
+    };
+    const auto moved = [&](QWidget* control, int dx, int dy) { return design[control].translated(dx, dy); };
+    const Case cases[] = {
+        {page->folderTree, {8, 88, 233, 400}},
+        {page->lblFontFiles, {8, 496, 233, 16}},
+        {page->cmdPreview, {8, 516, 121, 33}},
+        {page->lblPAvailable, {256, 40, 225, 16}},
+        {page->lblPSelected, {636, 40, 225, 16}},
+        {page->lstPreview, {256, 58, 325, 317}},
+        {page->lstSelected, {636, 58, 325, 317}},
+        {page->cmdAdd, {590, 132, 38, 33}},
+        {page->cmdRemoveAll, {590, 252, 38, 33}},
+        {page->lblPreviewSample, {256, 384, 705, 16}},
+        {page->memDispPreview, {256, 402, 705, 100}},
+        {page->sampleSizeCaption, moved(page->sampleSizeCaption, 0, 100)},
+        {page->spnPreviewSize, {340, 520, 57, 25}},
+        {page->printSizeCaption, moved(page->printSizeCaption, 0, 100)},
+        {page->spnPreviewPrintSize, {484, 520, 57, 25}},
+        {page->cmdInstall, {752, 516, 97, 33}},
+        {page->cmdPreviewPrint, {864, 516, 97, 33}},
+        {page->gaugeLoading, {164, 6, 680, 21}},
+        {page->cmdPreviewCancel, {864, 4, 97, 25}},
+        {page->pageTitle, {8, 6, 400, 26}},
+        {page->driveBox, {8, 58, 233, 24}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.expected) << c.control->objectName().toStdString();
+
+    // Back at the design size, every control stands where it was built.
+    fixture.grow(0, 0);
+    for (QWidget* control : controls)
+        EXPECT_EQ(control->geometry(), design[control]) << control->objectName().toStdString();
 }
 
 namespace {
@@ -296,73 +420,75 @@ TEST_F(MoveButtons, AddMovesTheCurrentEntryAndShowsTheNext)
     };
     for (const Case& c : {Case{5, 4, "Font E"}, Case{2, 2, "Font D"}}) {
         SCOPED_TRACE(c.row);
-        w->cmdRemoveAll->click();
-        makeCurrent(w->lstPreview, c.row);
-        const QString moved = w->lstPreview->item(c.row)->text();
-        w->cmdAdd->click();
+        w->previewInstallPage->cmdRemoveAll->click();
+        makeCurrent(w->previewInstallPage->lstPreview, c.row);
+        const QString moved = w->previewInstallPage->lstPreview->item(c.row)->text();
+        w->previewInstallPage->cmdAdd->click();
         QCoreApplication::processEvents();
-        EXPECT_EQ(texts(w->lstSelected), QStringList{moved});
-        EXPECT_EQ(w->lstPreview->count(), 5);
-        EXPECT_EQ(w->lstPreview->currentRow(), c.currentAfter);
-        EXPECT_EQ(w->lblPreviewSample->text(), "Sample: " + c.shown);
-        EXPECT_EQ(fontDataOf(w->lstSelected->item(0)).FileName, moved.right(1).toLower() + ".ttf");
+        EXPECT_EQ(texts(w->previewInstallPage->lstSelected), QStringList{moved});
+        EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 5);
+        EXPECT_EQ(w->previewInstallPage->lstPreview->currentRow(), c.currentAfter);
+        EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample: " + c.shown);
+        EXPECT_EQ(fontDataOf(w->previewInstallPage->lstSelected->item(0)).FileName, moved.right(1).toLower() + ".ttf");
     }
 }
 
 TEST_F(MoveButtons, AddingTheOnlyEntryKeepsTheSampleAndSwitchesTheButtons)
 {
-    w->cmdAddAll->click();
-    makeCurrent(w->lstSelected, 3);
-    w->cmdRemove->click();
-    makeCurrent(w->lstPreview, 0);
-    const QString sample = w->lblPreviewSample->text();
-    w->cmdAdd->click();
+    w->previewInstallPage->cmdAddAll->click();
+    makeCurrent(w->previewInstallPage->lstSelected, 3);
+    w->previewInstallPage->cmdRemove->click();
+    makeCurrent(w->previewInstallPage->lstPreview, 0);
+    const QString sample = w->previewInstallPage->lblPreviewSample->text();
+    w->previewInstallPage->cmdAdd->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->lstPreview->count(), 0);
-    EXPECT_EQ(w->lstPreview->currentRow(), -1);
-    EXPECT_EQ(w->lblPreviewSample->text(), sample);
-    EXPECT_FALSE(w->cmdAdd->isEnabled());
-    EXPECT_FALSE(w->cmdAddAll->isEnabled());
-    for (QPushButton* b : {w->cmdRemove, w->cmdRemoveAll, w->cmdInstall, w->cmdPreviewPrint})
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->currentRow(), -1);
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), sample);
+    EXPECT_FALSE(w->previewInstallPage->cmdAdd->isEnabled());
+    EXPECT_FALSE(w->previewInstallPage->cmdAddAll->isEnabled());
+    for (QPushButton* b : {w->previewInstallPage->cmdRemove, w->previewInstallPage->cmdRemoveAll,
+                           w->previewInstallPage->cmdInstall, w->previewInstallPage->cmdPreviewPrint})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 6");
+    EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 6");
 }
 
 TEST_F(MoveButtons, RemoveWithNothingSelectedMovesNothing)
 {
-    w->cmdAddAll->click();
-    w->lstSelected->clearSelection();
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->lstSelected->clearSelection();
     QCoreApplication::processEvents();
-    const QString sample = w->lblPreviewSample->text();
-    w->cmdRemove->click();
+    const QString sample = w->previewInstallPage->lblPreviewSample->text();
+    w->previewInstallPage->cmdRemove->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->lstSelected->count(), 6);
-    EXPECT_EQ(w->lstSelected->currentRow(), 0);
-    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+    EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 6);
+    EXPECT_EQ(w->previewInstallPage->lstSelected->currentRow(), 0);
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), sample);
 }
 
 TEST_F(MoveButtons, AddAllAndRemoveAllMoveEverythingInOrder)
 {
-    makeCurrent(w->lstPreview, 2);
-    w->cmdAdd->click();
-    const QString sample = w->lblPreviewSample->text();
-    w->cmdAddAll->click();
+    makeCurrent(w->previewInstallPage->lstPreview, 2);
+    w->previewInstallPage->cmdAdd->click();
+    const QString sample = w->previewInstallPage->lblPreviewSample->text();
+    w->previewInstallPage->cmdAddAll->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->lstPreview->count(), 0);
-    EXPECT_EQ(w->lstPreview->currentRow(), -1);
-    EXPECT_EQ(texts(w->lstSelected), (QStringList{"Font A", "Font B", "Font C", "Font D", "Font E", "Font F"}));
-    EXPECT_TRUE(w->lstSelected->hasFocus());
-    EXPECT_EQ(w->lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_EQ(w->lblPSelected->text(), "Selected Fonts: 6");
-    EXPECT_EQ(w->lblPreviewSample->text(), sample);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->currentRow(), -1);
+    EXPECT_EQ(texts(w->previewInstallPage->lstSelected),
+              (QStringList{"Font A", "Font B", "Font C", "Font D", "Font E", "Font F"}));
+    EXPECT_TRUE(w->previewInstallPage->lstSelected->hasFocus());
+    EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 6");
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), sample);
 
-    w->cmdRemoveAll->click();
+    w->previewInstallPage->cmdRemoveAll->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->lstSelected->count(), 0);
-    EXPECT_EQ(w->lstPreview->count(), 6);
-    EXPECT_TRUE(w->lstPreview->hasFocus());
-    EXPECT_EQ(w->lblPreviewSample->text(), sample);
-    EXPECT_FALSE(w->cmdInstall->isEnabled());
+    EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 6);
+    EXPECT_TRUE(w->previewInstallPage->lstPreview->hasFocus());
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), sample);
+    EXPECT_FALSE(w->previewInstallPage->cmdInstall->isEnabled());
 }
 
 TEST_F(PreviewPage, LongFullNamesTakeTheFamilyAndTheEnumeratedStyle)
@@ -388,9 +514,9 @@ TEST_F(PreviewPage, LongFullNamesTakeTheFamilyAndTheEnumeratedStyle)
     for (const Case& c :
          {Case{0, name31, false, false}, Case{1, "FamilyBI", true, true}, Case{2, "FamilyR", false, false}}) {
         SCOPED_TRACE(c.row);
-        w->lstPreview->setCurrentRow(c.row);
+        w->previewInstallPage->lstPreview->setCurrentRow(c.row);
         QCoreApplication::processEvents();
-        const QFont f = w->memDispPreview->font();
+        const QFont f = w->previewInstallPage->memDispPreview->font();
         EXPECT_EQ(f.families(), QStringList{c.family});
         EXPECT_EQ(f.bold(), c.bold);
         EXPECT_EQ(f.italic(), c.italic);
@@ -403,8 +529,8 @@ TEST_F(PreviewPage, FullNameFindsItsFaceThroughTheFontService)
     writeFont(dir.path(), "bold.ttf", "Sans", "Sans Bold");
     p.fonts.fullNames["Sans Bold"] = {dir.path() + "/bold.ttf", {"Sans", "Bold"}};
     load();
-    EXPECT_EQ(w->memDispPreview->font().families(), QStringList{"Sans"});
-    EXPECT_EQ(w->memDispPreview->font().styleName(), "Bold");
+    EXPECT_EQ(w->previewInstallPage->memDispPreview->font().families(), QStringList{"Sans"});
+    EXPECT_EQ(w->previewInstallPage->memDispPreview->font().styleName(), "Bold");
 }
 
 TEST(StyleEnumProc, SetsTheFlagsFromTheStyleName)
@@ -420,11 +546,11 @@ TEST(StyleEnumProc, SetsTheFlagsFromTheStyleName)
                           Case{"SemiBold", true, false}, Case{"Oblique", false, false},
                           Case{QByteArray("Italic\0Bold", 11), false, true}, Case{"Regular", false, false}}) {
         SCOPED_TRACE(c.style.toStdString());
-        w->EnumBold = !c.bold;
-        w->EnumItalic = !c.italic;
-        EXPECT_EQ(w->StyleEnumProc({c.style, TMPF_TRUETYPE, ANSI_CHARSET}), 1);
-        EXPECT_EQ(w->EnumBold, c.bold);
-        EXPECT_EQ(w->EnumItalic, c.italic);
+        w->previewInstallPage->EnumBold = !c.bold;
+        w->previewInstallPage->EnumItalic = !c.italic;
+        EXPECT_EQ(w->previewInstallPage->StyleEnumProc({c.style, TMPF_TRUETYPE, ANSI_CHARSET}), 1);
+        EXPECT_EQ(w->previewInstallPage->EnumBold, c.bold);
+        EXPECT_EQ(w->previewInstallPage->EnumItalic, c.italic);
     }
 }
 
@@ -432,13 +558,13 @@ TEST_F(PreviewPage, ShowingTheSameSampleAgainWithdrawsAndAddsItsFile)
 {
     writeFonts(2);
     load();
-    const QString file = w->PreviewDir + "a.ttf";
+    const QString file = w->previewInstallPage->PreviewDir + "a.ttf";
     p.fonts.addLog.clear();
     const int broadcasts = p.fonts.broadcasts;
-    w->lstPreviewClick();
+    w->previewInstallPage->lstPreviewClick();
     EXPECT_EQ(p.fonts.addLog, (QStringList{"-" + file, "+" + file}));
     EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
-    EXPECT_EQ(w->TempFontFile, file);
+    EXPECT_EQ(w->previewInstallPage->TempFontFile, file);
     EXPECT_EQ(p.fonts.additionCount(file), 1);
 }
 
@@ -447,10 +573,10 @@ TEST_F(PreviewPage, AFileThatFailsToAddStillBecomesTheTempFont)
     writeFonts(1);
     p.fonts.unreadable << dir.path() + "/a.ttf";
     load();
-    EXPECT_EQ(w->TempFontFile, dir.path() + "/a.ttf");
-    EXPECT_EQ(w->lblPreviewSample->text(), "Sample: Font A");
-    w->RemoveTempFont();
-    EXPECT_TRUE(w->TempFontFile.isEmpty());
+    EXPECT_EQ(w->previewInstallPage->TempFontFile, dir.path() + "/a.ttf");
+    EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample: Font A");
+    w->previewInstallPage->RemoveTempFont();
+    EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
 }
 
 TEST_F(PreviewPage, SampleSizeFollowsTheSampleSizeBoxWithinItsLimits)
@@ -463,33 +589,33 @@ TEST_F(PreviewPage, SampleSizeFollowsTheSampleSizeBoxWithinItsLimits)
     };
     for (const Case& c : {Case{"16", 16}, Case{"25", 16}, Case{"", 4}, Case{"-", 4}, Case{"20", 20}}) {
         SCOPED_TRACE(c.typed.toStdString());
-        w->spnPreviewSize->setText(c.typed);
-        EXPECT_EQ(w->memDispPreview->font().pointSize(), c.size);
+        w->previewInstallPage->spnPreviewSize->setText(c.typed);
+        EXPECT_EQ(w->previewInstallPage->memDispPreview->font().pointSize(), c.size);
     }
-    w->spnPreviewSize->setText("9");
-    QFont f = w->memDispPreview->font();
+    w->previewInstallPage->spnPreviewSize->setText("9");
+    QFont f = w->previewInstallPage->memDispPreview->font();
     f.setPointSize(14);
-    w->memDispPreview->setFont(f);
-    w->spnPreviewPrintSize->setText("18");
-    EXPECT_EQ(w->memDispPreview->font().pointSize(), 9);
+    w->previewInstallPage->memDispPreview->setFont(f);
+    w->previewInstallPage->spnPreviewPrintSize->setText("18");
+    EXPECT_EQ(w->previewInstallPage->memDispPreview->font().pointSize(), 9);
 }
 
 TEST_F(PreviewPage, UnloadPreviewFontsWithdrawsEachEntryOnce)
 {
-    w->UnloadPreviewFonts();
+    w->previewInstallPage->UnloadPreviewFonts();
     EXPECT_TRUE(p.fonts.addLog.isEmpty());
     const int broadcasts = p.fonts.broadcasts;
 
-    w->PreviewFontsDir = "/fonts/";
+    w->previewInstallPage->PreviewFontsDir = "/fonts/";
     for (const QString& file : QStringList{"a.ttf", "b.ttf"}) {
         p.fonts.addFontResource("/fonts/" + file);
-        w->PreviewFonts->addItem(previewEntry("Font", {"Family", file}));
+        w->previewInstallPage->PreviewFonts->addItem(previewEntry("Font", {"Family", file}));
     }
     p.fonts.addLog.clear();
-    w->UnloadPreviewFonts();
+    w->previewInstallPage->UnloadPreviewFonts();
     EXPECT_EQ(p.fonts.addLog, (QStringList{"-/fonts/a.ttf", "-/fonts/b.ttf"}));
     EXPECT_EQ(p.fonts.broadcasts, broadcasts + 2);
-    EXPECT_EQ(w->PreviewFonts->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->PreviewFonts->count(), 0);
 }
 
 TEST(PreviewFontsReal, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwnFaces)
@@ -521,24 +647,24 @@ TEST(PreviewFontsReal, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwn
     w->show();
     loadFolder(w.window.get(), dir.path());
 
-    ASSERT_EQ(w->lstPreview->count(), copied.size());
-    for (int i = 0; i < w->lstPreview->count(); ++i) {
-        const QListWidgetItem* entry = w->lstPreview->item(i);
+    ASSERT_EQ(w->previewInstallPage->lstPreview->count(), copied.size());
+    for (int i = 0; i < w->previewInstallPage->lstPreview->count(); ++i) {
+        const QListWidgetItem* entry = w->previewInstallPage->lstPreview->item(i);
         const TFontData data = fontDataOf(entry);
         SCOPED_TRACE(data.FileName.toStdString());
         EXPECT_EQ(entry->text(), expected[data.FileName].first);
         EXPECT_TRUE(expected[data.FileName].second.contains(data.FamilyName)) << data.FamilyName.toStdString();
     }
     const QList<QListWidgetItem*> boldItalic =
-        w->lstPreview->findItems("Liberation Serif Bold Italic", Qt::MatchExactly);
+        w->previewInstallPage->lstPreview->findItems("Liberation Serif Bold Italic", Qt::MatchExactly);
     ASSERT_EQ(boldItalic.size(), 1);
-    w->lstPreview->setCurrentItem(boldItalic.first());
+    w->previewInstallPage->lstPreview->setCurrentItem(boldItalic.first());
     QCoreApplication::processEvents();
-    const QFontInfo shown(w->memDispPreview->font());
+    const QFontInfo shown(w->previewInstallPage->memDispPreview->font());
     EXPECT_EQ(shown.family(), "Liberation Serif");
     EXPECT_TRUE(shown.bold());
     EXPECT_TRUE(shown.italic());
-    w->RemoveTempFont();
+    w->previewInstallPage->RemoveTempFont();
     EXPECT_EQ(fonts.additionCount(dir.filePath("LiberationSerif-BoldItalic.ttf")), 0);
 }
 
@@ -604,26 +730,27 @@ TEST_F(PreviewPage, NamesThatAreNotUtf8AreListedLoadedAndShown)
     ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + "/.dot").constData(), 0755), 0);
     writeRaw(dir.path() + "/" + NativeName::decode("d\xFCr"), "inner \xA7.TTF", fontBytes("Inner", "Inner Font"));
 
-    w->Dir1->setDirectory(dir.path());
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 2");
-    EXPECT_EQ(texts(w->File1).size(), 2);
+    w->previewInstallPage->folderTree->setDirectory(dir.path());
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 2");
+    EXPECT_EQ(texts(w->previewInstallPage->fontFileList).size(), 2);
     load();
-    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Latin Cafe", "Plain Font"}));
-    EXPECT_EQ(NativeName::encode(fontDataOf(w->lstPreview->item(0)).FileName), "caf\xE9.ttf");
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Latin Cafe", "Plain Font"}));
+    EXPECT_EQ(NativeName::encode(fontDataOf(w->previewInstallPage->lstPreview->item(0)).FileName), "caf\xE9.ttf");
 
     // The folder list shows the subfolder sensibly and opens it by its own bytes.
     QTreeWidgetItem* sub = nullptr;
     QStringList shown;
-    for (QTreeWidgetItem* entry : w->Dir1->entries()) {
+    for (QTreeWidgetItem* entry : w->previewInstallPage->folderTree->entries()) {
         shown << entry->text(0);
         if (entry->text(0) == QString("d") + QChar::ReplacementCharacter + "r")
             sub = entry;
     }
     ASSERT_TRUE(sub) << shown.join("|").toStdString();
     EXPECT_FALSE(shown.join("|").contains(".dot"));
-    emit w->Dir1->itemActivated(sub, 0);
-    EXPECT_EQ(NativeName::encode(w->Dir1->directory()), QFile::encodeName(dir.path()) + "/d\xFCr");
-    EXPECT_EQ(w->lblFontFiles->text(), "Font Files: 1");
-    w->cmdPreview->click();
-    EXPECT_EQ(texts(w->lstPreview), QStringList{"Inner Font"});
+    emit w->previewInstallPage->folderTree->itemActivated(sub, 0);
+    EXPECT_EQ(NativeName::encode(w->previewInstallPage->folderTree->directory()),
+              QFile::encodeName(dir.path()) + "/d\xFCr");
+    EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 1");
+    w->previewInstallPage->cmdPreview->click();
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview), QStringList{"Inner Font"});
 }

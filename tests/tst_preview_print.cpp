@@ -42,11 +42,11 @@ struct PreviewPrintWindow {
         for (int i = 0; i < count; ++i)
             writeFont(dir.path(), letter(i).toLower() + ".ttf", "Family " + letter(i), "Font " + letter(i));
         loadFolder(w, dir.path());
-        w->cmdAddAll->click();
+        w->previewInstallPage->cmdAddAll->click();
         // The page's sample font is no business of the printout's.
-        w->RemoveTempFont();
+        w->previewInstallPage->RemoveTempFont();
     }
-    void print() { w->cmdPreviewPrint->click(); }
+    void print() { w->previewInstallPage->cmdPreviewPrint->click(); }
 
     // The name lines of a page: the heading font at 10 points below the heading's two texts.
     QStringList blockNames(const RecordedDocument& doc) const
@@ -77,7 +77,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     w->editPage->txtTitle->setText("Preview specimens");
     w->editPage->txtSample->setText("Unsaved words");
     w->mainPage->printOptions->chkBold->setChecked(true); // the Main page's options are not the printout's
-    ASSERT_TRUE(w->cmdPreviewPrint->isEnabled());
+    ASSERT_TRUE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
     print();
 
     ASSERT_EQ(p.printer.documents.size(), 1);
@@ -98,7 +98,7 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
     EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 3");
     EXPECT_TRUE(w->frmPrinting->isHidden());
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
-    EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+    EXPECT_TRUE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
     EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled());
     EXPECT_FALSE(w->session.printJob.running());
 }
@@ -107,9 +107,9 @@ TEST_F(PreviewPrint, FontsStayAddedAndListedAfterThePrintout)
 {
     selectFonts(3);
     print();
-    EXPECT_EQ(w->PreviewFontsDir, dir.path() + "/");
-    EXPECT_EQ(texts(w->PreviewFonts), (QStringList{"Font A", "Font B", "Font C"}));
-    EXPECT_EQ(fontDataOf(w->PreviewFonts->item(1)), (TFontData{"Family B", "b.ttf"}));
+    EXPECT_EQ(w->previewInstallPage->PreviewFontsDir, dir.path() + "/");
+    EXPECT_EQ(texts(w->previewInstallPage->PreviewFonts), (QStringList{"Font A", "Font B", "Font C"}));
+    EXPECT_EQ(fontDataOf(w->previewInstallPage->PreviewFonts->item(1)), (TFontData{"Family B", "b.ttf"}));
     for (const char* file : {"a.ttf", "b.ttf", "c.ttf"})
         EXPECT_EQ(p.fonts.additionCount(path(file)), 1) << file;
 }
@@ -146,21 +146,21 @@ TEST_F(PreviewPrint, SecondPrintoutWithdrawsTheFirstOnesFontsBeforeAddingItsOwn)
         const QSignalBlocker quiet(list);
         list->setCurrentRow(row);
     };
-    pick(w->lstSelected, 2); // Font C goes back
-    w->cmdRemove->click();
+    pick(w->previewInstallPage->lstSelected, 2); // Font C goes back
+    w->previewInstallPage->cmdRemove->click();
     print();
-    ASSERT_EQ(texts(w->lstSelected), (QStringList{"Font A", "Font B"}));
-    w->cmdRemoveAll->click();
-    pick(w->lstPreview, 2);
-    w->cmdAdd->click();
-    ASSERT_EQ(texts(w->lstSelected), QStringList{"Font C"});
+    ASSERT_EQ(texts(w->previewInstallPage->lstSelected), (QStringList{"Font A", "Font B"}));
+    w->previewInstallPage->cmdRemoveAll->click();
+    pick(w->previewInstallPage->lstPreview, 2);
+    w->previewInstallPage->cmdAdd->click();
+    ASSERT_EQ(texts(w->previewInstallPage->lstSelected), QStringList{"Font C"});
     p.fonts.addLog.clear();
     print();
 
     const std::string addedOrWithdrawn = p.fonts.addLog.join(" ").toStdString();
     const QStringList expected = {"-" + path("a.ttf"), "-" + path("b.ttf"), "+" + path("c.ttf")};
     EXPECT_EQ(addedOrWithdrawn, expected.join(" ").toStdString());
-    EXPECT_EQ(texts(w->PreviewFonts), QStringList{"Font C"});
+    EXPECT_EQ(texts(w->previewInstallPage->PreviewFonts), QStringList{"Font C"});
 }
 
 TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
@@ -176,7 +176,7 @@ TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
     p.fonts.fullNames["Beta Italic"] = {path("b.ttf"), {"Beta", "Italic"}};
     p.fonts.fullNames[longName] = {path("c.ttf"), {"Gamma", "Extra Condensed Light Italic"}};
     loadFolder(w, dir.path());
-    w->cmdAddAll->click();
+    w->previewInstallPage->cmdAddAll->click();
     print();
 
     ASSERT_EQ(p.printer.ended().size(), 1);
@@ -202,7 +202,7 @@ TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
 TEST_F(PreviewPrint, SizeBoxThatIsNoNumberPrintsAtFour)
 {
     selectFonts(1);
-    w->spnPreviewPrintSize->setText("abc");
+    w->previewInstallPage->spnPreviewPrintSize->setText("abc");
     print();
     ASSERT_EQ(p.printer.ended().size(), 1);
     const RecordedDocument page = p.printer.ended()[0];
@@ -227,10 +227,10 @@ TEST_F(PreviewPrint, CancelOnTheFirstPagePrintsNothingAndKeepsTheFontsAdded)
     EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 1);
     EXPECT_EQ(p.fonts.additionCount(path("b.ttf")), 1);
     EXPECT_EQ(p.fonts.additionCount(path("c.ttf")), 0);
-    EXPECT_EQ(texts(w->PreviewFonts).size(), 4);
+    EXPECT_EQ(texts(w->previewInstallPage->PreviewFonts).size(), 4);
     EXPECT_TRUE(w->frmPrinting->isHidden());
 
-    w->UnloadPreviewFonts();
+    w->previewInstallPage->UnloadPreviewFonts();
     EXPECT_EQ(p.fonts.additionCount(path("a.ttf")), 0);
     EXPECT_EQ(p.fonts.additionCount(path("b.ttf")), 0);
 }
@@ -238,7 +238,7 @@ TEST_F(PreviewPrint, CancelOnTheFirstPagePrintsNothingAndKeepsTheFontsAdded)
 TEST_F(PreviewPrint, WithdrawingTheFontsDuringThePrintoutEndsItsWalk)
 {
     selectFonts(4);
-    p.pump.actions[p.pump.pumps + 2] = [this] { w->UnloadPreviewFonts(); };
+    p.pump.actions[p.pump.pumps + 2] = [this] { w->previewInstallPage->UnloadPreviewFonts(); };
     print();
     ASSERT_EQ(p.printer.ended().size(), 1);
     EXPECT_EQ(blockNames(p.printer.ended()[0]), QStringList{"Font A"});
@@ -260,8 +260,8 @@ TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
     bool buttonsOff = false;
     p.pump.actions[p.pump.pumps + 1] = [&] {
         buttonsOff = !w->mainPage->cmdPrint->isEnabled() && !w->mainPage->cmdPrintSetup->isEnabled() &&
-                     !w->cmdPreviewPrint->isEnabled();
-        w->cmdPreviewPrintClick();
+                     !w->previewInstallPage->cmdPreviewPrint->isEnabled();
+        w->previewInstallPage->cmdPreviewPrintClick();
     };
     w->mainPage->cmdPrintClick();
     EXPECT_TRUE(buttonsOff);
@@ -272,16 +272,16 @@ TEST_F(PreviewPrint, NoJobStartsInsideARunningOne)
     buttonsOff = false;
     p.pump.actions[p.pump.pumps + 1] = [&] {
         buttonsOff = !w->mainPage->cmdPrint->isEnabled() && !w->mainPage->cmdPrintSetup->isEnabled() &&
-                     !w->cmdPreviewPrint->isEnabled();
+                     !w->previewInstallPage->cmdPreviewPrint->isEnabled();
         w->mainPage->cmdPrintClick();
     };
-    w->cmdPreviewPrintClick();
+    w->previewInstallPage->cmdPreviewPrintClick();
     EXPECT_TRUE(buttonsOff);
     ASSERT_EQ(p.printer.ended().size(), 1);
     EXPECT_EQ(blockNames(p.printer.ended()[0]), (QStringList{"Font A", "Font B"}));
     EXPECT_EQ(p.printer.documents.size(), 1);
     EXPECT_TRUE(w->mainPage->cmdPrint->isEnabled());
-    EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+    EXPECT_TRUE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
 }
 
 TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
@@ -303,7 +303,7 @@ TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
         EXPECT_TRUE(showedMessages(p.dialogs, {{expected, MsgType::Error, MsgButtons::Ok}}));
         EXPECT_FALSE(p.printer.printing());
         EXPECT_TRUE(w->frmPrinting->isHidden());
-        EXPECT_TRUE(w->cmdPreviewPrint->isEnabled());
+        EXPECT_TRUE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
         EXPECT_FALSE(w->session.printJob.running());
     }
 }
@@ -311,10 +311,10 @@ TEST_F(PreviewPrint, PrinterErrorsAreShownAndLeaveNoPageOpen)
 TEST_F(PreviewPrint, PrintButtonAfterTheJobFollowsTheSelectedList)
 {
     selectFonts(2);
-    p.pump.actions[p.pump.pumps + 1] = [this] { w->cmdRemoveAll->click(); };
+    p.pump.actions[p.pump.pumps + 1] = [this] { w->previewInstallPage->cmdRemoveAll->click(); };
     print();
-    EXPECT_EQ(w->lstSelected->count(), 0);
-    EXPECT_FALSE(w->cmdPreviewPrint->isEnabled());
+    EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 0);
+    EXPECT_FALSE(w->previewInstallPage->cmdPreviewPrint->isEnabled());
     EXPECT_EQ(p.printer.ended().size(), 1); // the walk went on over the fonts it listed
 }
 
@@ -384,16 +384,17 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
         ASSERT_TRUE(QFile::copy(source, QDir(fontsDir.path()).filePath(QFileInfo(source).fileName())));
 
     RealPreviewPrint run(fontsDir.path());
-    ASSERT_EQ(texts(run.w->lstPreview),
+    ASSERT_EQ(texts(run.w->previewInstallPage->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "DejaVu Serif", "Liberation Serif Italic"}));
     for (const QString& name :
          {QString("DejaVu Sans Bold"), QString("DejaVu Sans ExtraLight"), QString("Liberation Serif Italic")}) {
-        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(name, Qt::MatchExactly).first());
-        run.w->cmdAdd->click();
+        run.w->previewInstallPage->lstPreview->setCurrentItem(
+            run.w->previewInstallPage->lstPreview->findItems(name, Qt::MatchExactly).first());
+        run.w->previewInstallPage->cmdAdd->click();
     }
-    ASSERT_EQ(texts(run.w->lstSelected),
+    ASSERT_EQ(texts(run.w->previewInstallPage->lstSelected),
               (QStringList{"DejaVu Sans Bold", "DejaVu Sans ExtraLight", "Liberation Serif Italic"}));
-    run.w->cmdPreviewPrint->click();
+    run.w->previewInstallPage->cmdPreviewPrint->click();
 
     ASSERT_TRUE(showedNoMessage(run.p.dialogs));
     const QStringList embedded = run.fontsInThePrintedFile();
@@ -426,7 +427,7 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     FileTools::writeBytes(QDir(fontsDir.path()).filePath("roman-italic.otf"), faces[3]);
 
     RealPreviewPrint run(fontsDir.path());
-    ASSERT_EQ(texts(run.w->lstPreview),
+    ASSERT_EQ(texts(run.w->previewInstallPage->lstPreview),
               (QStringList{"DejaVu Sans Bold", "DejaVu Serif", "Nimbus Roman Italic", "Nimbus Sans Bold"}));
     struct Shown {
         const char* fullName;
@@ -439,19 +440,21 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
           Shown{"Nimbus Roman Italic", "Nimbus Roman", false, true},
           Shown{"Nimbus Sans Bold", "Nimbus Sans", true, false}}) {
         SCOPED_TRACE(s.fullName);
-        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
+        run.w->previewInstallPage->lstPreview->setCurrentItem(
+            run.w->previewInstallPage->lstPreview->findItems(s.fullName, Qt::MatchExactly).first());
         QCoreApplication::processEvents();
-        const QFontInfo shown(run.w->memDispPreview->font());
+        const QFontInfo shown(run.w->previewInstallPage->memDispPreview->font());
         // Qt names the foundry when an added face shares its family with an installed one.
         EXPECT_EQ(shown.family().section(" [", 0, 0), s.family);
         EXPECT_EQ(shown.bold(), s.bold);
         EXPECT_EQ(shown.italic(), s.italic);
     }
     for (const char* name : {"DejaVu Sans Bold", "Nimbus Roman Italic", "Nimbus Sans Bold"}) {
-        run.w->lstPreview->setCurrentItem(run.w->lstPreview->findItems(name, Qt::MatchExactly).first());
-        run.w->cmdAdd->click();
+        run.w->previewInstallPage->lstPreview->setCurrentItem(
+            run.w->previewInstallPage->lstPreview->findItems(name, Qt::MatchExactly).first());
+        run.w->previewInstallPage->cmdAdd->click();
     }
-    run.w->cmdPreviewPrint->click();
+    run.w->previewInstallPage->cmdPreviewPrint->click();
 
     ASSERT_TRUE(showedNoMessage(run.p.dialogs));
     const QStringList embedded = run.fontsInThePrintedFile();
@@ -462,8 +465,8 @@ TEST(PreviewPrintPdf, OpenTypeFilesAndCollectionFacesShowAndPrintInTheirOwnFaces
     // The sample (now DejaVu Serif) and each printed face added the collection once;
     // withdrawing them all leaves nothing added.
     EXPECT_EQ(run.fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 3);
-    run.w->UnloadPreviewFonts();
-    run.w->RemoveTempFont();
+    run.w->previewInstallPage->UnloadPreviewFonts();
+    run.w->previewInstallPage->RemoveTempFont();
     EXPECT_EQ(run.fonts.additionCount(QDir(fontsDir.path()).filePath("Mixed.TTC")), 0);
 }
 

@@ -7,7 +7,6 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "preview/DirectoryList.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -35,7 +34,6 @@ struct StartingWindow {
     {
         window = std::make_unique<TfrmMain>(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
         window->frmPrinting = new TfrmPrinting(window.get(), window->designLayout);
-        new TfrmInstalling(*window);
     }
     Platform services;
     std::unique_ptr<TfrmMain> window;
@@ -153,7 +151,7 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
     }
     sameAsReference(Parts::Everything);
     EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, reference->showAllSelectedPage->PageScrollStep);
-    EXPECT_EQ(w->Dir1->directory(), reference->Dir1->directory());
+    EXPECT_EQ(w->previewInstallPage->folderTree->directory(), reference->previewInstallPage->folderTree->directory());
 }
 
 // Input reaches the window before the later pages are built: they are built first.
@@ -172,9 +170,9 @@ TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
     QTabBar* tabs = w->PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabIndexOf(*w.window, w->tabInstall)).center());
     ASSERT_EQ(w->PageControl1->currentWidget(), w->tabInstall);
-    EXPECT_TRUE(w->Dir1->isVisible());
-    EXPECT_TRUE(w->cmdPreview->isVisible());
-    EXPECT_FALSE(w->pnlLoading->isVisible());
+    EXPECT_TRUE(w->previewInstallPage->folderTree->isVisible());
+    EXPECT_TRUE(w->previewInstallPage->cmdPreview->isVisible());
+    EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
 }
 
 // An assistive tool chooses a page by an action, with no input event.
@@ -201,8 +199,8 @@ TEST(StartUp, AFontGivenAtStartOpensBeforeTheLaterPagesAreBuilt)
     w->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabInstall);
-    EXPECT_EQ(w->Dir1->directory(), folder.path());
-    EXPECT_EQ(texts(w->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
-    EXPECT_TRUE(w->lstPreview->isVisible());
+    EXPECT_EQ(w->previewInstallPage->folderTree->directory(), folder.path());
+    EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
+    EXPECT_TRUE(w->previewInstallPage->lstPreview->isVisible());
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }

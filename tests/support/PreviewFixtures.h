@@ -4,6 +4,7 @@
 #include "TrueTypeBuilder.h"
 #include "app/Mainform.h"
 #include "preview/DirectoryList.h"
+#include "preview/PreviewInstallPage.h"
 #include <QDir>
 #include <QPushButton>
 
@@ -50,7 +51,7 @@ inline QStringList texts(const QListWidget* list)
 inline void loadFolder(TfrmMain* window, const QString& folder)
 {
     window->setActivePageQuietly(window->tabInstall);
-    window->Dir1->setDirectory(folder);
-    window->cmdPreview->click();
+    window->previewInstallPage->folderTree->setDirectory(folder);
+    window->previewInstallPage->cmdPreview->click();
 }
 }

@@ -1,6 +1,7 @@
-// Prints QString and QByteArray readably in GoogleTest failure messages.
+// Prints QString, QByteArray and QRect readably in GoogleTest failure messages.
 #pragma once
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <ostream>
 
@@ -13,4 +14,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << '"' << QByteArray(bytes).replace('\r', "\\r").replace('\n', "\\n").toStdString() << '"';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }

@@ -1,6 +1,5 @@
 // Wires the fakes into a Platform and builds, shows and tears down a test main window.
 #include "TestPlatform.h"
-#include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include <QCoreApplication>
 
@@ -65,7 +64,6 @@ void TestWindow::create(bool show)
     window = std::make_unique<TfrmMain>(services);
     // Owned by the window, as in the program.
     window->frmPrinting = new TfrmPrinting(window.get(), window->designLayout);
-    new TfrmInstalling(*window);
     if (show)
         this->show();
 }

@@ -12,6 +12,7 @@
 #include "RecordingPrinter.h"
 #include "app/Mainform.h"
 #include "platform/Platform.h"
+#include "preview/PreviewInstallPage.h"
 #include <memory>
 
 // Every service faked, at 120 pixels per inch so design values are pixels.

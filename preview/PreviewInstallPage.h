@@ -1,0 +1,155 @@
+// PreviewInstallPage, the Preview/Install page: browsing folders, loading their fonts, the two lists, installing.
+#pragma once
+#include "fontfiles/FontData.h"
+#include "platform/Canvas.h"
+#include "platform/CopyCheck.h"
+#include "platform/FontServices.h"
+#include "widgets/Page.h"
+#include <QSet>
+#include <QString>
+
+class DesignLayout;
+class DirectoryList;
+class ListBox;
+class PrintJobHost;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class SpinEdit;
+class TfrmInstalling;
+struct Platform;
+struct Session;
+struct TrueTypeRecordSizes;
+
+class PreviewInstallPage : public Page {
+    Q_OBJECT
+public:
+    // Its Print runs a print job, which shows the window's progress and errors: the host.
+    PreviewInstallPage(QWidget* tab, Session& session, DesignLayout& layout, PrintJobHost& printHost);
+
+    // Leaving the page empties the lists and withdraws every font it added.
+    void leaving() override;
+    void settingsLoaded() override;
+    void closing() override;
+
+    // Browsing and loading (preview/PreviewLoading.cpp)
+    QLabel* pageTitle = nullptr;
+    QLabel* folderCaption = nullptr;
+    QComboBox* driveBox = nullptr;
+    DirectoryList* folderTree = nullptr;
+    // The font files of the folder, by name; never shown, only counted.
+    QListWidget* fontFileList = nullptr;
+    QLabel* lblFontFiles = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QFrame* pnlLoading = nullptr;
+    QLabel* lblLoading = nullptr;
+    QProgressBar* gaugeLoading = nullptr;
+    QPushButton* cmdPreviewCancel = nullptr;
+    // The entries as a loading reads them, in file order; never shown.
+    QListWidget* loadedEntries = nullptr;
+    QLabel* lblPAvailable = nullptr;
+    QLabel* lblPSelected = nullptr;
+    QString PreviewDir;
+    bool PreviewLoading = false;
+    // Counts the loadings and changes of folder, so a loading knows when it is stale.
+    int previewLoadRun = 0;
+    void UpdatePreviewCounts();
+    void Drive1Change();
+    void Dir1Change();
+    void cmdPreviewClick();
+    void cmdPreviewCancelClick();
+    void LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes);
+    // The path of a file of the previewed folder.
+    QString previewFilePath(const QString& fileName) const;
+
+    // The two lists and the sample (preview/PreviewLists.cpp)
+    ListBox* lstPreview = nullptr;
+    ListBox* lstSelected = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdAddAll = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdRemoveAll = nullptr;
+    QLabel* lblPreviewSample = nullptr;
+    QTextEdit* memDispPreview = nullptr;
+    QLabel* sampleSizeCaption = nullptr;
+    SpinEdit* spnPreviewSize = nullptr;
+    QLabel* printSizeCaption = nullptr;
+    SpinEdit* spnPreviewPrintSize = nullptr;
+    // The file added for the sample shown; empty when none is.
+    QString TempFontFile;
+    // The entries the last preview printout added, and the folder they lie in.
+    QListWidget* PreviewFonts = nullptr;
+    QString PreviewFontsDir;
+    bool EnumBold = false;
+    bool EnumItalic = false;
+    void setPreviewSampleVisible(bool visible);
+    void RemoveTempFont();
+    void UnloadPreviewFonts();
+    void lstPreviewClick();
+    void lstSelectedClick();
+    void ShowPreviewSample(ListBox* List);
+    int StyleEnumProc(const FaceMetrics& face);
+    void spnPreviewSizeChange();
+    void cmdAddClick();
+    void cmdRemoveClick();
+    void cmdAddAllClick();
+    void cmdRemoveAllClick();
+    int FirstSelectedIndex(const ListBox* List) const;
+    void MoveSelectedItems(ListBox* Source, ListBox* Destination);
+    void FocusListItem(ListBox* List, int Index);
+    void UpdatePreviewButtons();
+
+    // Installation (preview/FontInstallation.cpp)
+    QPushButton* cmdInstall = nullptr;
+    TfrmInstalling* frmInstalling = nullptr;
+    bool InstallCancelled = false;
+    void cmdInstallClick();
+    // Whether the face's value (InstalledValueName) is registered.
+    bool IsFontInstalled(const QString& Name, const TFontData& Data);
+    // The value a face is registered under: Name + " (True Type)" for a *.ttf file; for
+    // the other kinds as the desktop names them, " (TrueType)" or " (OpenType)" by the
+    // face's outlines.
+    QString InstalledValueName(const QString& Name, const TFontData& Data);
+    // Files of the running installation already copied and added: a collection is
+    // copied once, and each of its faces registered.
+    struct InstallRun {
+        QSet<QString> copied;
+        QSet<QString> added;
+    };
+    bool InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run);
+    // What the copy of an entry's file must meet before it replaces anything.
+    CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
+
+    // The preview printout (preview/PreviewPrint.cpp)
+    QPushButton* cmdPreviewPrint = nullptr;
+    void cmdPreviewPrintClick();
+    // Prints the Selected list's samples, or shows them on screen first.
+    void PrintPreviewPrintout(bool preview);
+    // The style a preview entry's samples print in, from the faces its full name names.
+    FontStyle PreviewPrintStyle(const QString& fullName);
+
+    // Font files and folders from outside (preview/OpenFontPaths.cpp): opens the folder
+    // of the first path that exists, loads its fonts and, for a file, chooses that
+    // file's entry; missing paths are told.
+    void OpenFontPaths(const QStringList& paths);
+
+signals:
+    // The page is to be shown without the events of leaving and entering pages.
+    void wantsToBeShown();
+
+private:
+    void createFolderControls();
+    void createLoadingPanel();
+    void CreatePreviewLists();
+    void createCommandButtons();
+    // Whether the page is the one shown: a tab widget hides the others.
+    bool isCurrentPage() const;
+    Session& session;
+    Platform& platform;
+    DesignLayout& layout;
+    PrintJobHost& printHost;
+};
