@@ -77,16 +77,6 @@ int TfrmMain::scaled(int designPixels) const
     return designLayout.scaled(designPixels);
 }
 
-QRect TfrmMain::scaled(int left, int top, int width, int height) const
-{
-    return designLayout.scaled(left, top, width, height);
-}
-
-void TfrmMain::place(QWidget* widget, int left, int top, int width, int height) const
-{
-    widget->setGeometry(scaled(left, top, width, height));
-}
-
 QSize TfrmMain::designClientSize() const
 {
     return QSize(scaled(773), scaled(521));

@@ -1,4 +1,4 @@
-// TfrmMain, the main window: the state every page shares and each handler, grouped by the file that defines it.
+// TfrmMain, the frame: menu, pages and their navigation, start-up, drops and closing; it holds the page objects.
 #pragma once
 #include "platform/Platform.h"
 #include "printing/PrintJobHost.h"
@@ -40,8 +40,8 @@ class PreviewInstallPage;
 class UnicodePage;
 struct TFontData;
 
-// The main window: the state the pages share and every handler, defined in the
-// subsystem file named above each group.
+// The main window's frame. It owns the session the pages share and the page objects,
+// each built on its tab; the pages' controls and state are theirs.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -92,8 +92,6 @@ public:
     void About1Click();
     // Design values are pixels at 120 pixels per inch.
     int scaled(int designPixels) const;
-    QRect scaled(int left, int top, int width, int height) const;
-    void place(QWidget* widget, int left, int top, int width, int height) const;
     // Shows the failure of a handler in the standard error box.
     void showError(const QString& message);
     // The window's client size at the design size: its default and its minimum.
