@@ -1,6 +1,7 @@
 // Text on cairo: HarfBuzz shaping (FreeType's own map for Type 1), cells measured as the painter's are.
 #include "platform/CairoCanvas.h"
 #include "platform/FaceFileMatch.h"
+#include "platform/LineShaping.h"
 #include "platform/RectText.h"
 #include <algorithm>
 #include <cairo-ft.h>
@@ -95,83 +96,6 @@ struct CairoCanvas::Face {
     }
 };
 
-namespace {
-
-struct Shaped {
-    QByteArray utf8;
-    std::vector<cairo_glyph_t> glyphs;
-    std::vector<cairo_text_cluster_t> clusters;
-    bool backward = false;
-    double advance = 0; // device pixels
-};
-
-// The glyphs of one line at the pixel size, the first one's origin at (x, baseline),
-// with the clusters that tie them to the text for copying and searching in the PDF.
-Shaped shape(hb_font_t* font, int unitsPerEm, int pixels, const QString& text, double x, double baseline)
-{
-    Shaped shaped;
-    shaped.utf8 = text.toUtf8();
-    if (!font || text.isEmpty())
-        return shaped;
-    hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-    hb_buffer_add_utf8(buffer, shaped.utf8.constData(), int(shaped.utf8.size()), 0, int(shaped.utf8.size()));
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(font, buffer, nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-    const double scale = double(pixels) / unitsPerEm;
-    double penX = 0;
-    double penY = 0;
-    shaped.glyphs.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
-        shaped.glyphs.push_back(
-            {info[i].codepoint, x + (penX + pos[i].x_offset) * scale, baseline - (penY + pos[i].y_offset) * scale});
-        penX += pos[i].x_advance;
-        penY += pos[i].y_advance;
-    }
-    shaped.advance = penX * scale;
-    shaped.backward = HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buffer));
-
-    std::vector<unsigned> starts;
-    starts.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        starts.push_back(info[i].cluster);
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    auto bytesOf = [&](unsigned cluster) {
-        const auto next = std::upper_bound(starts.begin(), starts.end(), cluster);
-        return int((next == starts.end() ? unsigned(shaped.utf8.size()) : *next) - cluster);
-    };
-    for (unsigned i = 0; i < count;) {
-        unsigned j = i;
-        while (j < count && info[j].cluster == info[i].cluster)
-            ++j;
-        shaped.clusters.push_back({bytesOf(info[i].cluster), int(j - i)});
-        i = j;
-    }
-    hb_buffer_destroy(buffer);
-    return shaped;
-}
-
-// Clusters that do not cover the text and the glyphs exactly would put the context in
-// error, which ends the page: then the glyphs go without them.
-bool clustersCover(const Shaped& shaped)
-{
-    qsizetype bytes = 0;
-    size_t glyphs = 0;
-    for (const cairo_text_cluster_t& c : shaped.clusters) {
-        if (c.num_bytes < 0 || c.num_glyphs < 0)
-            return false;
-        bytes += c.num_bytes;
-        glyphs += size_t(c.num_glyphs);
-    }
-    return bytes == shaped.utf8.size() && glyphs == shaped.glyphs.size();
-}
-
-}
-
 CairoCanvas::CairoCanvas() : library(std::make_unique<Library>()) {}
 
 CairoCanvas::~CairoCanvas()
@@ -244,23 +168,24 @@ void CairoCanvas::showLine(double x, double baseline, const QString& text, const
     if (!context || !f.cairo)
         return;
     const int pixels = pixelSize();
-    const Shaped shaped = shape(f.hb, f.positionUnitsPerEm, pixels, text, x, baseline);
+    const ShapedLine shaped = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text, x, baseline);
     cairo_set_font_face(context, f.cairo);
     cairo_set_font_size(context, pixels);
-    if (clustersCover(shaped))
-        cairo_show_text_glyphs(context, shaped.utf8.constData(), int(shaped.utf8.size()), shaped.glyphs.data(),
-                               int(shaped.glyphs.size()), shaped.clusters.data(), int(shaped.clusters.size()),
-                               shaped.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
-    else
-        cairo_show_glyphs(context, shaped.glyphs.data(), int(shaped.glyphs.size()));
+    for (const ShapedRun& run : shaped.runs)
+        if (clustersCover(run))
+            cairo_show_text_glyphs(context, run.utf8.constData(), int(run.utf8.size()), run.glyphs.data(),
+                                   int(run.glyphs.size()), run.clusters.data(), int(run.clusters.size()),
+                                   run.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(context, run.glyphs.data(), int(run.glyphs.size()));
     if (underlined.isEmpty())
         return;
     const double scale = double(pixels) / f.unitsPerEm;
     const double thickness = std::max(1.0, f.ft->underline_thickness * scale);
     const double top = baseline - f.ft->underline_position * scale - thickness / 2;
     for (int u : underlined) {
-        const double left = shape(f.hb, f.positionUnitsPerEm, pixels, text.left(u), 0, 0).advance;
-        const double right = shape(f.hb, f.positionUnitsPerEm, pixels, text.left(u + 1), 0, 0).advance;
+        const double left = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text.left(u), 0, 0).advance;
+        const double right = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text.left(u + 1), 0, 0).advance;
         cairo_rectangle(context, x + left, top, right - left, thickness);
     }
     cairo_fill(context);
@@ -276,7 +201,7 @@ void CairoCanvas::textOut(int x, int y, const QString& text)
 int CairoCanvas::textWidth(const QString& text)
 {
     Face& f = face();
-    return int(std::lround(shape(f.hb, f.positionUnitsPerEm, pixelSize(), text, 0, 0).advance));
+    return int(std::lround(shapeLine(f.hb, f.positionUnitsPerEm, pixelSize(), text, 0, 0).advance));
 }
 
 void CairoCanvas::moveTo(int x, int y)
@@ -305,7 +230,7 @@ int CairoCanvas::drawText(const QRect& rect, const QString& text)
     const Face::Metrics m = f.metrics(pixels);
     const RectTextLayout layout = layoutRectText(
         [&](const QString& part) {
-            return int(std::lround(shape(f.hb, f.positionUnitsPerEm, pixels, part, 0, 0).advance));
+            return int(std::lround(shapeLine(f.hb, f.positionUnitsPerEm, pixels, part, 0, 0).advance));
         },
         m.ascent + m.descent, rect.width(), text);
     cairo_save(context);

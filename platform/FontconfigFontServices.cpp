@@ -1,11 +1,13 @@
 // Families and faces from fontconfig, listed lazily; application fonts counted per path; refresh after installs.
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
+#include "platform/FaceFileMatch.h"
 #include "platform/FontChangeEvent.h"
 #include "platform/NativeName.h"
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -217,9 +219,25 @@ QStringList FontconfigFontServices::screenFontNames()
     return names;
 }
 
+namespace {
+// False when the style, in any letter case, was seen before.
+bool markStyleSeen(QSet<QByteArray>& seen, const QByteArray& style)
+{
+    const QByteArray key = style.toLower();
+    if (seen.contains(key))
+        return false;
+    seen.insert(key);
+    return true;
+}
+}
+
 void FontconfigFontServices::enumFontFamilies(const QString& family, const FaceCallback& callback)
 {
-    const auto report = [&](const Face& face) {
+    // An installed family that comes in several files or formats (a Type 1 and an OpenType
+    // copy, a variable font's files) names each style once: the first face of it, in file
+    // order. Added files join the family whatever it holds.
+    QSet<QByteArray> stylesSeen;
+    const auto report = [&](const Face& face, bool installed) {
         const qsizetype familyIndex =
             std::find_if(face.families.cbegin(), face.families.cend(),
                          [&](const QString& f) { return QString::compare(f, family, Qt::CaseInsensitive) == 0; }) -
@@ -228,14 +246,16 @@ void FontconfigFontServices::enumFontFamilies(const QString& family, const FaceC
             return true;
         FaceMetrics metrics = face.metrics;
         metrics.styleName = styleFor(face, familyIndex);
+        if (installed && !metrics.styleName.isEmpty() && !markStyleSeen(stylesSeen, metrics.styleName))
+            return true;
         return callback(metrics) != 0;
     };
     for (const Face& face : installedFacesOf(family))
-        if (!report(face))
+        if (!report(face, true))
             return;
     for (const auto& faces : std::as_const(addedFaces))
         for (const Face& face : faces)
-            if (!report(face))
+            if (!report(face, false))
                 return;
 }
 
@@ -299,6 +319,9 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SLANT, FC_WEIGHT, FC_WIDTH, FC_CHARSET, FC_FILE, FC_INDEX,
                                             static_cast<char*>(nullptr));
     std::vector<char32_t> codes;
+    // Where two versions of the family are installed, the characters are those of the
+    // face the screen and the printer draw with.
+    const FaceFile drawn = matchFaceFile(family, FontStyle(bold, italic));
     if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
         FcPattern* best = nullptr;
         int bestDistance = 0;
@@ -308,10 +331,14 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
             FcPattern* face = set->fonts[i];
             if (!stringValues(face, FC_FAMILY).contains(family, Qt::CaseInsensitive))
                 continue;
-            const int distance = styleDistance(face, bold, italic);
             const QStringList files = stringValues(face, FC_FILE);
             const QString file = files.isEmpty() ? QString() : files.first();
             const int index = integerValue(face, FC_INDEX, 0);
+            if (QFile::encodeName(file) == drawn.path && index == drawn.index) {
+                best = face;
+                break;
+            }
+            const int distance = styleDistance(face, bold, italic);
             // Ties go to the first face in file order, so the choice never depends on
             // the order fontconfig lists them in.
             if (!best || distance < bestDistance ||
