@@ -8,7 +8,7 @@ packages=(
   libcairo2-dev libharfbuzz-dev libfreetype-dev libqpdf-dev libicu-dev
   qt6-l10n-tools qt6-tools-dev desktop-file-utils appstream
   libgtest-dev libbenchmark-dev clang clang-format clang-tidy
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-wqy-microhei fonts-liberation
   xvfb xauth poppler-utils fontconfig
   cups printer-driver-cups-pdf
   "$@"
