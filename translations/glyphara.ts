@@ -45,6 +45,168 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
 </context>
 <context>
+    <name>EditSampleTextPage</name>
+    <message>
+        <source>8 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>36 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Maximum of 600 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines specified for the different point sizes are used on the Full Page Sample printout.  
+The line labeled &apos;Sample Text&apos; is used in the screen display and on the Sample Text printout.  
+The line labeled &apos;Sample Title&apos; is used as the page heading on the Sample Text printout.
+The text in the &apos;Paragraph Text&apos; box is used on the Text Paragraphs printout.
+Changes will take effect when the Save button is clicked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontCommands</name>
+    <message>
+        <source>Fo&amp;nt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font &amp;Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uninstall...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files are in your fonts folder: it can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no font file on this computer, so it cannot be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a system font (%2): only fonts in your fonts folder can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall the font &quot;%1&quot;? These files will be deleted from your fonts folder:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is uninstalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to uninstall font %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fonts registry could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontMapPage</name>
+    <message>
+        <source>Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Character:  %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Error</source>
@@ -56,6 +218,113 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
     <message>
         <source>Glyphara Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LargeSamplePage</name>
+    <message>
+        <source>Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hea&amp;ding Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This font does not have an equivalent screen font<byte value="xd"/>
+and cannot be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Resident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TrueType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Type 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current heading font is %1.<byte value="xd"/>Change it to %2?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -74,6 +343,169 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     <name>PdfJoin</name>
     <message>
         <source>the joined file does not hold every page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewInstallPage</name>
+    <message>
+        <source>The font &quot;%1&quot; is already installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to install font %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file or folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files or folders do not exist:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview and Install Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory/Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Fonts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading drive %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading %1 fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintOptionsPanel</name>
+    <message>
+        <source>Print Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sample Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Character Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ull Page Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Paragraph Point Sizes </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -220,6 +652,30 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
         <source>%1 point</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Character Charts Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Pages Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected any print options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected any point<byte value="xd"/>sizes for the text paragraphs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Paragraphs Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -249,6 +705,20 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     </message>
     <message>
         <source>&amp;Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SampleTextSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowAllSelectedPage</name>
+    <message>
+        <source>Selected Fonts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -463,230 +933,8 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The currently selected font does not have an equivalent screen font,<byte value="xd"/>
 so the large sample and font map are not available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>14 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>18 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>36 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>48 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60 point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paragraph Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Maximum of 600 characters)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The lines specified for the different point sizes are used on the Full Page Sample printout.  
-The line labeled &apos;Sample Text&apos; is used in the screen display and on the Sample Text printout.  
-The line labeled &apos;Sample Title&apos; is used as the page heading on the Sample Text printout.
-The text in the &apos;Paragraph Text&apos; box is used on the Text Paragraphs printout.
-Changes will take effect when the Save button is clicked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hea&amp;ding Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P&amp;rint Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonts: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This font does not have an equivalent screen font<byte value="xd"/>
-and cannot be displayed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Styles: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer Resident</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Type: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TrueType</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adobe Type 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raster</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fo&amp;nt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font &amp;Details...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Uninstall...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uninstall %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its files are in your fonts folder: it can be uninstalled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has no font file on this computer, so it cannot be uninstalled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a system font (%2): only fonts in your fonts folder can be uninstalled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uninstall the font &quot;%1&quot;? These files will be deleted from your fonts folder:
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font &quot;%1&quot; is uninstalled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to uninstall font %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be moved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the fonts registry could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files could not be deleted: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -694,31 +942,44 @@ and cannot be displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Bold</source>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrinting</name>
+    <message>
+        <source>Fonts Selected: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Italic</source>
+        <source>Printing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Large sample</source>
+        <source>Fonts Selected:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Font map</source>
+        <source>Printed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current Character</source>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TfrmSplash</name>
     <message>
-        <source>Current Character:  %1  %2</source>
+        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>UnicodePage</name>
     <message>
-        <source>Selected Fonts</source>
+        <source>Font Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -775,197 +1036,6 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>Copied %1 to the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Character Charts Printed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Pages Printed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples Printed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Sample Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Character Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F&amp;ull Page Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Text Paragraphs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Paragraph Point Sizes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have not selected any print options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have not selected any point<byte value="xd"/>sizes for the text paragraphs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current heading font is %1.<byte value="xd"/>Change it to %2?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text Paragraphs Printed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font &quot;%1&quot; is already installed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to install font %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installed %1 font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installed %1 fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file or folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files or folders do not exist:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Si&amp;ze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prin&amp;t Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview and Install Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory/Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Files: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Preview Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Fonts: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Fonts: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error reading drive %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading %1 fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrinting</name>
-    <message>
-        <source>Fonts Selected: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonts Selected:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TfrmSplash</name>
-    <message>
-        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
