@@ -12,6 +12,7 @@
 #include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/UnicodePage.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontRegistrations.h"
 #include "preview/PreviewInstallPage.h"
 #include "settings/EditSampleTextPage.h"
 #include "widgets/FixedColours.h"
@@ -31,12 +32,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-
-namespace {
-const QString kFontsKeyNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
-const QString kFontsKey9x = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts");
-const QString kShellFolders = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-}
 
 TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
     : QMainWindow(parent), platform(platform_), session(platform_), designLayout(platform_.screen->pixelsPerInch()),
@@ -322,9 +317,8 @@ void TfrmMain::FormCreate()
     session.places.AppDir = QCoreApplication::applicationDirPath() + "/";
     session.places.SettingsFile = platform.folders->settingsFile(session.places.AppDir);
     setActivePageQuietly(tabMain);
-    session.places.FontsDir = platform.registry->readString(RegistryRoot::CurrentUser, kShellFolders, "Fonts") + "/";
-    session.places.FontsRegistryKey =
-        platform.registry->keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
+    session.places.FontsDir = FontRegistrations::fontsFolder(*platform.registry) + "/";
+    session.places.FontsRegistryKey = FontRegistrations::fontsKey(*platform.registry);
     if (platform.screen->width() <= 800)
         move(0, 0);
     restoreWindowPlacement();

@@ -1,6 +1,7 @@
 // Uninstalling a font of the user's fonts folder: its files, registry values and additions go.
 #include "catalogue/FontCommands.h"
-#include "fontfiles/ShellFileOperation.h"
+#include "fontfiles/FontFileOperations.h"
+#include "platform/FontRegistrations.h"
 #include "session/Session.h"
 #include <QDir>
 #include <QFileInfo>
@@ -36,16 +37,11 @@ QString setAsideName(const QString& file)
     return info.absolutePath() + "/.uninstalling-" + info.fileName();
 }
 
-bool renameFile(Shell& shell, const QString& from, const QString& to)
-{
-    return ShellFileOperation(shell, from, to, FO_RENAME, FOF_SILENT | FOF_NOCONFIRMATION, kSingleNameList);
-}
-
 // Puts back what an uninstall set aside, in reverse order.
 void putBack(Shell& shell, const QStringList& files, qsizetype count)
 {
     for (qsizetype i = count - 1; i >= 0; --i)
-        renameFile(shell, setAsideName(files[i]), files[i]);
+        renameFontFile(shell, setAsideName(files[i]), files[i]);
 }
 }
 
@@ -98,19 +94,18 @@ void FontCommands::Uninstall1Click()
 QString FontCommands::UninstallFontFiles(const QStringList& files)
 {
     QStringList valueNames;
-    for (const RegistryValue& value :
-         platform.registry->readValues(RegistryRoot::LocalMachine, session.places.FontsRegistryKey))
+    for (const RegistryValue& value : FontRegistrations::all(*platform.registry, session.places.FontsRegistryKey))
         for (const QString& file : files)
             if (!value.data.isEmpty() && sameFile(QDir(session.places.FontsDir).filePath(value.data), file))
                 valueNames << value.name;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!renameFile(*platform.shell, files[i], setAsideName(files[i]))) {
+        if (!renameFontFile(*platform.shell, files[i], setAsideName(files[i]))) {
             putBack(*platform.shell, files, i);
             return tr("%1 could not be moved.").arg(files[i]);
         }
     }
     if (!valueNames.isEmpty() &&
-        !platform.registry->deleteValues(RegistryRoot::LocalMachine, session.places.FontsRegistryKey, valueNames)) {
+        !FontRegistrations::remove(*platform.registry, session.places.FontsRegistryKey, valueNames)) {
         putBack(*platform.shell, files, files.size());
         return tr("the fonts registry could not be written.");
     }
@@ -120,8 +115,7 @@ QString FontCommands::UninstallFontFiles(const QStringList& files)
     platform.fonts->broadcastFontChange();
     QStringList leftOver;
     for (const QString& file : files)
-        if (!ShellFileOperation(*platform.shell, setAsideName(file), QString(), FO_DELETE,
-                                FOF_SILENT | FOF_NOCONFIRMATION, kSingleNameList))
+        if (!deleteFontFile(*platform.shell, setAsideName(file)))
             leftOver << setAsideName(file);
     // Set aside and unregistered, the font is gone for every program; only the bytes stay.
     if (!leftOver.isEmpty())

@@ -287,13 +287,13 @@ int MainPage::FontInfoEnumProc(const FaceMetrics& face)
         style.clear();
     if (!style.isEmpty())
         lblStyles->setText(lblStyles->text() + QString::fromLatin1(style) + ", ");
-    if (face.pitchAndFamily & TMPF_TRUETYPE)
+    if (face.hasTrueTypeOutlines())
         session.selection.FontTypeName = tr("TrueType");
-    else if (face.pitchAndFamily & TMPF_VECTOR)
+    else if (face.hasOtherOutlines())
         session.selection.FontTypeName = tr("Adobe Type 1");
-    else if (face.charSet == OEM_CHARSET)
+    else if (face.isRaster())
         session.selection.FontTypeName = tr("Raster");
-    session.selection.currentFaceIsSymbol = face.charSet == SYMBOL_CHARSET;
+    session.selection.currentFaceIsSymbol = face.hasSymbolCharset();
     return 1;
 }
 

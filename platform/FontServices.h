@@ -18,6 +18,13 @@ struct FaceMetrics {
     QByteArray styleName;      // the face's style name, at most kFaceNameSize bytes
     quint8 pitchAndFamily = 0; // TMPF_* bits
     quint8 charSet = 0;        // ANSI_CHARSET, SYMBOL_CHARSET, OEM_CHARSET
+
+    // The face's kind in the words of fonts: TrueType outlines, other scalable outlines
+    // (Type 1, CFF), a raster face, and glyphs kept at a symbol character set.
+    bool hasTrueTypeOutlines() const;
+    bool hasOtherOutlines() const;
+    bool isRaster() const;
+    bool hasSymbolCharset() const;
 };
 
 constexpr quint8 TMPF_VECTOR = 0x02;
@@ -25,6 +32,23 @@ constexpr quint8 TMPF_TRUETYPE = 0x04;
 constexpr quint8 ANSI_CHARSET = 0;
 constexpr quint8 SYMBOL_CHARSET = 2;
 constexpr quint8 OEM_CHARSET = 255;
+
+inline bool FaceMetrics::hasTrueTypeOutlines() const
+{
+    return pitchAndFamily & TMPF_TRUETYPE;
+}
+inline bool FaceMetrics::hasOtherOutlines() const
+{
+    return pitchAndFamily & TMPF_VECTOR;
+}
+inline bool FaceMetrics::isRaster() const
+{
+    return charSet == OEM_CHARSET;
+}
+inline bool FaceMetrics::hasSymbolCharset() const
+{
+    return charSet == SYMBOL_CHARSET;
+}
 
 // A face as a font asks for it: its family and its style within the family.
 struct FaceName {

@@ -1,7 +1,8 @@
 // Install: copies each chosen font into the fonts folder, checked, registers it and adds it for this run.
 #include "fontfiles/FileByteSource.h"
-#include "fontfiles/ShellFileOperation.h"
+#include "fontfiles/FontFileOperations.h"
 #include "fontfiles/TrueTypeNames.h"
+#include "platform/FontRegistrations.h"
 #include "preview/Instmsg.h"
 #include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
@@ -38,9 +39,8 @@ CopyCheck PreviewInstallPage::installCopyCheck(const QString& Name, const QStrin
 
 bool PreviewInstallPage::IsFontInstalled(const QString& Name, const TFontData& Data)
 {
-    return platform.registry->keyExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey) &&
-           platform.registry->valueExists(RegistryRoot::LocalMachine, session.places.FontsRegistryKey,
-                                          InstalledValueName(Name, Data));
+    return FontRegistrations::isRegistered(*platform.registry, session.places.FontsRegistryKey,
+                                           InstalledValueName(Name, Data));
 }
 
 QString PreviewInstallPage::InstalledValueName(const QString& Name, const TFontData& Data)
@@ -60,13 +60,12 @@ bool PreviewInstallPage::InstallFontFile(const QString& Name, const TFontData& D
     const QString& fileName = Data.FileName;
     const QString valueName = InstalledValueName(Name, Data);
     if (!Run.copied.contains(fileName)) {
-        if (!ShellFileOperation(*platform.shell, previewFilePath(fileName), session.places.FontsDir + fileName, FO_COPY,
-                                FOF_NOCONFIRMATION | FOF_SILENT, kSingleNameList, installCopyCheck(Name, fileName)))
+        if (!copyFontFile(*platform.shell, previewFilePath(fileName), session.places.FontsDir + fileName,
+                          installCopyCheck(Name, fileName)))
             return false;
         Run.copied.insert(fileName);
     }
-    if (!platform.registry->writeString(RegistryRoot::LocalMachine, session.places.FontsRegistryKey, valueName,
-                                        fileName))
+    if (!FontRegistrations::add(*platform.registry, session.places.FontsRegistryKey, valueName, fileName))
         return false;
     // Adding a collection adds every face in it.
     if (!Run.added.contains(fileName)) {
