@@ -47,7 +47,8 @@ run system bench_unicode
 for bench in build-bench/bench/bench_*; do
   name="$(basename "$bench")"
   [ -f "$bench" ] && [ -x "$bench" ] || continue
-  case "$name" in bench_startup | bench_showall | bench_unicode) continue ;; esac
+  # The page pictures are compared by hand: they are not a figure.
+  case "$name" in bench_startup | bench_showall | bench_unicode | bench_page_shots) continue ;; esac
   run 1947 "$name"
 done
 
