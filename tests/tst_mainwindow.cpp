@@ -5,6 +5,9 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "catalogue/UnicodeGrid.h"
+#include "catalogue/UnicodeGridLayout.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/HelpWindow.h"
 #include "preview/PreviewItem.h"
 #include <QAction>
@@ -66,6 +69,38 @@ TEST(MainWindow, GrowsFromTheDesignSizeAndNeverBelowIt)
     w->resize(design - QSize(100, 100));
     EXPECT_EQ(w->size(), design);
     EXPECT_EQ(w->PageControl1->geometry(), pages);
+}
+
+// At 1280 x 960 the window shows far more of what it lists than at its design size
+// (618 x 434 at 96 dpi).
+TEST(MainWindow, AtALargeSizeTheListsAndGridsShowMore)
+{
+    TestPlatform p;
+    p.screen.ppi = 96;
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << QString("Font %1").arg(i, 3, 10, QChar('0'));
+    p.printer.fontLists = {names};
+    p.fonts.addFace("Font 000", "Regular");
+    TestWindow w(p);
+    const auto rowsShown = [&] {
+        QListWidget* list = w->mainPage->lstFonts;
+        return list->viewport()->height() / list->sizeHintForRow(0);
+    };
+    const auto unicodeColumns = [&] {
+        w->PageControl1->setCurrentWidget(w->tabUnicode);
+        const int columns = w->unicodePage->grdUnicode->layout().columns();
+        w->PageControl1->setCurrentWidget(w->tabMain);
+        return columns;
+    };
+    const int designRows = rowsShown();
+    const int designShowAll = w->showAllSelectedPage->pbxSelected->width();
+    const int designColumns = unicodeColumns();
+    EXPECT_EQ(designColumns, 16);
+    w->resize(1280, 960);
+    EXPECT_GE(rowsShown(), 2 * designRows);
+    EXPECT_GT(w->showAllSelectedPage->pbxSelected->width(), designShowAll + 500);
+    EXPECT_GT(unicodeColumns(), designColumns + 10);
 }
 
 TEST(MainWindow, OpensWhereTheLastRunLeftItFittedToTheScreen)
