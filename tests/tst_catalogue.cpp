@@ -1,5 +1,6 @@
 // The Main page: sorting, screen and printer-resident fonts, styles, font type, selection and sample options.
 #include "PageFixture.h"
+#include "PageFixtureHost.h"
 #include "TestPlatform.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/MainPage.h"
@@ -249,28 +250,12 @@ TEST(Catalogue, EmptyFontListShowsNothing)
     EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 0");
 }
 
-namespace {
-// What the page's Print needs of a window, over the fixture's fakes.
-struct FixtureHost : PrintJobHost {
-    explicit FixtureHost(PageFixture& f) : fixture(f) {}
-    PageFixture& fixture;
-    TfrmPrinting dialog{nullptr, fixture.layout};
-    QStringList errors;
-    Platform& services() override { return fixture.services; }
-    PrintJobState& jobState() override { return fixture.session.printJob; }
-    TfrmPrinting& progress() override { return dialog; }
-    QWidget* dialogParent() override { return fixture.tab.get(); }
-    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
-    void showError(const QString& message) override { errors << message; }
-};
-}
-
 // Made alone, the page fills the session's selection and style, answers its signals and
 // prints the selection.
 TEST(MainPageAlone, SharesThePickAndTheSampleStyleReloadsWhenFontsChangeAndPrints)
 {
     PageFixture f;
-    FixtureHost host(f);
+    PageFixtureHost host(f);
     f.p.printer.fontLists = {{"Times New Roman", "Helvetica", "arial"}};
     auto* page = new MainPage(f.tab.get(), f.session, f.layout, host);
     FontSelection& selection = f.session.selection;
@@ -326,7 +311,7 @@ TEST(MainPageAlone, SharesThePickAndTheSampleStyleReloadsWhenFontsChangeAndPrint
 TEST(MainPageAlone, TheListStretchesDownTheSampleRightAndTheCommandsFollowTheCorner)
 {
     PageFixture f;
-    FixtureHost host(f);
+    PageFixtureHost host(f);
     auto* page = new MainPage(f.tab.get(), f.session, f.layout, host);
     const struct {
         QWidget* control;

@@ -7,6 +7,7 @@
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
 #include "support/PageFixture.h"
+#include "support/PageFixtureHost.h"
 #include "support/PreviewFixtures.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
@@ -278,24 +279,10 @@ TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
 }
 
 namespace {
-// A print job's host over the fixture's services, with a progress dialog of its own.
-struct FixtureHost : PrintJobHost {
-    explicit FixtureHost(PageFixture& f) : fixture(f) {}
-    PageFixture& fixture;
-    TfrmPrinting dialog{nullptr, fixture.layout};
-    QStringList errors;
-    Platform& services() override { return fixture.services; }
-    PrintJobState& jobState() override { return fixture.session.printJob; }
-    TfrmPrinting& progress() override { return dialog; }
-    QWidget* dialogParent() override { return nullptr; }
-    QString settingsPath() const override { return "/settings/GLYPHARA.INI"; }
-    void showError(const QString& message) override { errors << message; }
-};
-
 // The page made on a tab of its own, over the fakes, with no main window.
 struct PageAlone : ::testing::Test {
     PageFixture fixture;
-    FixtureHost host{fixture};
+    PageFixtureHost host{fixture};
     PreviewInstallPage* page = nullptr;
     void SetUp() override
     {
