@@ -336,6 +336,10 @@ void TfrmMain::restoreWindowPlacement()
 
 void TfrmMain::keepWindowPlacement()
 {
+    // A window never shown has no place to keep, and a settings file made for it alone
+    // would hold no sample texts.
+    if (!settingsRead)
+        return;
     // Losing the size is no reason to hold up closing: the next start opens at the design size.
     writeWindowPlacement(*platform.profile, settingsPath(), {normalGeometry(), isMaximized()});
 }

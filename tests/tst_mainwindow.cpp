@@ -1,6 +1,7 @@
 // The main window's frame and start state, page keys, closing, and the help window.
 #include "FileTools.h"
 #include "TestPlatform.h"
+#include "app/WindowPlacement.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
@@ -143,6 +144,21 @@ TEST(MainWindow, SmallerKeptSizeOpensAtTheDesignSize)
     p.profile.writeString(design->settingsPath(), "Window", "Height", "100");
     TestWindow small(p, false);
     EXPECT_EQ(small->geometry(), QRect(QPoint(5, 6), minimum));
+}
+
+// Closed before it was ever shown, the window writes nothing: a settings file holding its
+// place alone would start the next run with empty sample texts.
+TEST(MainWindow, AWindowNeverShownKeepsNoPlace)
+{
+    TestPlatform p;
+    {
+        TestWindow hidden(p, false);
+        hidden->close();
+    }
+    EXPECT_EQ(p.profile.writeCount, 0);
+    TestWindow shown(p);
+    shown->close();
+    EXPECT_EQ(readWindowPlacement(p.profile, shown->settingsPath())->geometry, shown->normalGeometry());
 }
 
 TEST(MainWindow, FoldersAndFontsKeyFromTheRegistry)
