@@ -24,6 +24,12 @@ bool isRegistered(Registry& registry, const QString& key, const QString& valueNa
            registry.valueExists(RegistryRoot::LocalMachine, key, valueName);
 }
 
+QString fileOf(Registry& registry, const QString& key, const QString& valueName)
+{
+    return isRegistered(registry, key, valueName) ? registry.readString(RegistryRoot::LocalMachine, key, valueName)
+                                                  : QString();
+}
+
 bool add(Registry& registry, const QString& key, const QString& valueName, const QString& fileName)
 {
     return registry.writeString(RegistryRoot::LocalMachine, key, valueName, fileName);

@@ -8,6 +8,9 @@
 #include "preview/PreviewItem.h"
 #include "session/Session.h"
 #include "widgets/ListBox.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,6 +23,20 @@ constexpr qint64 kMaxFontFileSize = 512LL * 1024 * 1024;
 QString registryValueName(const QString& name)
 {
     return name + " (True Type)";
+}
+
+// Whether two files hold the same bytes, read a block at a time.
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!first.atEnd())
+        if (first.read(kBlock) != second.read(kBlock))
+            return false;
+    return true;
 }
 }
 
@@ -37,10 +54,33 @@ CopyCheck PreviewInstallPage::installCopyCheck(const QString& Name, const QStrin
     return check;
 }
 
+// Registered, and its registered file is still there: a file removed by hand leaves the
+// font to be installed again.
 bool PreviewInstallPage::IsFontInstalled(const QString& Name, const TFontData& Data)
 {
-    return FontRegistrations::isRegistered(*platform.registry, session.places.FontsRegistryKey,
-                                           InstalledValueName(Name, Data));
+    const QString file =
+        FontRegistrations::fileOf(*platform.registry, session.places.FontsRegistryKey, InstalledValueName(Name, Data));
+    return !file.isEmpty() && QFileInfo(QDir(session.places.FontsDir).filePath(file)).isFile();
+}
+
+QString PreviewInstallPage::installedFileName(const QString& fileName, const QString& valueName)
+{
+    const QList<RegistryValue> values = FontRegistrations::all(*platform.registry, session.places.FontsRegistryKey);
+    const auto usedByAnother = [&](const QString& candidate) {
+        return std::any_of(values.cbegin(), values.cend(), [&](const RegistryValue& value) {
+            return value.data == candidate && QString::compare(value.name, valueName, Qt::CaseInsensitive) != 0;
+        });
+    };
+    // Another face of a collection installed before shares its file.
+    if (!usedByAnother(fileName) || sameBytes(previewFilePath(fileName), session.places.FontsDir + fileName))
+        return fileName;
+    const QFileInfo name(fileName);
+    const QString suffix = name.suffix().isEmpty() ? QString() : "." + name.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = name.completeBaseName() + "-" + QString::number(n) + suffix;
+        if (!usedByAnother(candidate) && !QFileInfo::exists(session.places.FontsDir + candidate))
+            return candidate;
+    }
 }
 
 QString PreviewInstallPage::InstalledValueName(const QString& Name, const TFontData& Data)
@@ -59,19 +99,22 @@ bool PreviewInstallPage::InstallFontFile(const QString& Name, const TFontData& D
 {
     const QString& fileName = Data.FileName;
     const QString valueName = InstalledValueName(Name, Data);
-    if (!Run.copied.contains(fileName)) {
-        if (!copyFontFile(*platform.shell, previewFilePath(fileName), session.places.FontsDir + fileName,
+    QString installedName = Run.copied.value(fileName);
+    if (installedName.isEmpty()) {
+        // Another family's installed file of the same name is never replaced.
+        installedName = installedFileName(fileName, valueName);
+        if (!copyFontFile(*platform.shell, previewFilePath(fileName), session.places.FontsDir + installedName,
                           installCopyCheck(Name, fileName)))
             return false;
-        Run.copied.insert(fileName);
+        Run.copied.insert(fileName, installedName);
     }
-    if (!FontRegistrations::add(*platform.registry, session.places.FontsRegistryKey, valueName, fileName))
+    if (!FontRegistrations::add(*platform.registry, session.places.FontsRegistryKey, valueName, installedName))
         return false;
     // Adding a collection adds every face in it.
-    if (!Run.added.contains(fileName)) {
-        platform.fonts->addFontResource(session.places.FontsDir + fileName);
+    if (!Run.added.contains(installedName)) {
+        platform.fonts->addFontResource(session.places.FontsDir + installedName);
         platform.fonts->broadcastFontChange();
-        Run.added.insert(fileName);
+        Run.added.insert(installedName);
     }
     return true;
 }

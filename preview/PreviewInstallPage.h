@@ -5,6 +5,7 @@
 #include "platform/CopyCheck.h"
 #include "platform/FontServices.h"
 #include "widgets/Page.h"
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -117,9 +118,13 @@ public:
     // Files of the running installation already copied and added: a collection is
     // copied once, and each of its faces registered.
     struct InstallRun {
-        QSet<QString> copied;
+        // The entry's file name and the name it was installed under.
+        QHash<QString, QString> copied;
         QSet<QString> added;
     };
+    // The name a file is installed under: its own, unless another installed face is
+    // registered with another file of that name; then the first free "name-2.ttf", "name-3.ttf"...
+    QString installedFileName(const QString& fileName, const QString& valueName);
     bool InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run);
     // What the copy of an entry's file must meet before it replaces anything.
     CopyCheck installCopyCheck(const QString& Name, const QString& FileName);

@@ -94,6 +94,10 @@ TEST_F(Install, CopiesRegistersAndAddsEachFontThenSummarises)
 
 TEST_F(Install, SameFullNameTwiceInstallsTheFirstOnly)
 {
+    // The fake shell copies nothing: the file the first copy makes is there beforehand.
+    QTemporaryDir fonts;
+    w->session.places.FontsDir = fonts.path() + "/";
+    FileTools::writeBytes(fonts.filePath("one.ttf"), "copied");
     addSortedEntry(w->previewInstallPage->lstSelected, "Twin", {"Twin", "one.ttf"});
     addSortedEntry(w->previewInstallPage->lstSelected, "Twin", {"Twin", "two.ttf"});
     w->previewInstallPage->cmdInstallClick();
@@ -105,6 +109,9 @@ TEST_F(Install, SameFullNameTwiceInstallsTheFirstOnly)
 
 TEST_F(Install, FontInstalledBeforeIsNotCopiedAgain)
 {
+    QTemporaryDir fonts;
+    w->session.places.FontsDir = fonts.path() + "/";
+    FileTools::writeBytes(fonts.filePath("old.ttf"), "installed");
     p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Old (True Type)", "old.ttf");
     p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Other", "other.ttf");
     select({"Old", "Other"});
@@ -112,6 +119,19 @@ TEST_F(Install, FontInstalledBeforeIsNotCopiedAgain)
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"The font \"Old\" is already installed", "Installed 1 font"}));
     ASSERT_EQ(p.shell.calls.size(), 1);
     EXPECT_TRUE(copiedFrom(0).startsWith("/previewed/Other.ttf"));
+}
+
+// A registered face whose file was removed by hand is not installed any more.
+TEST_F(Install, ARegisteredFileThatIsGoneIsInstalledAgain)
+{
+    QTemporaryDir fonts;
+    w->session.places.FontsDir = fonts.path() + "/";
+    p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Old (True Type)", "Old.ttf");
+    select({"Old"});
+    w->previewInstallPage->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(p.shell.calls[0].to), fonts.filePath("Old.ttf") + QChar(0) + QChar(0));
 }
 
 TEST_F(Install, CancelDuringTheSecondOfFiveStopsAfterTheThird)
@@ -348,6 +368,45 @@ TEST_F(InstallFiles, FontsFolderThatCannotBeWrittenFailsTheFont)
     w->previewInstallPage->cmdInstallClick();
     EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font a", "Installed 0 fonts"}));
     EXPECT_FALSE(registered("a (True Type)"));
+}
+
+// Another family's installed file of the same name stays: the newcomer takes the first
+// free name, and each family keeps its own file.
+TEST_F(InstallFiles, AnotherFamilysFileOfTheSameNameIsNeverReplaced)
+{
+    QDir().mkpath(w->session.places.FontsDir);
+    writeFont(w->session.places.FontsDir, "keep.ttf", "Probe Keep", "Probe Keep");
+    writeFont(w->session.places.FontsDir, "keep-2.ttf", "Unregistered", "Unregistered");
+    p.registry.writeString(RegistryRoot::LocalMachine, kFontsKey, "Probe Keep (True Type)", "keep.ttf");
+    writeFont(source.path(), "keep.ttf", "Probe Intruder", "Probe Intruder");
+    addSortedEntry(w->previewInstallPage->lstSelected, "Probe Intruder", {"Probe Intruder", "keep.ttf"});
+    w->previewInstallPage->cmdInstallClick();
+
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 1 font"});
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "keep.ttf"), fontBytes("Probe Keep", "Probe Keep"));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "keep-2.ttf"),
+              fontBytes("Unregistered", "Unregistered"));
+    EXPECT_EQ(FileTools::readBytes(w->session.places.FontsDir + "keep-3.ttf"),
+              fontBytes("Probe Intruder", "Probe Intruder"));
+    EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Probe Keep (True Type)"), "keep.ttf");
+    EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Probe Intruder (True Type)"), "keep-3.ttf");
+    EXPECT_TRUE(p.fonts.addLog.contains("+" + w->session.places.FontsDir + "keep-3.ttf"));
+}
+
+// A collection's second face installed in a later run shares the file its first face
+// installed: the same bytes are not copied under a second name.
+TEST_F(InstallFiles, ALaterFaceOfAnInstalledCollectionSharesItsFile)
+{
+    FileTools::writeBytes(source.filePath("Both.ttc"),
+                          makeCollection({fontBytes("Coll", "Coll One"), fontBytes("Coll", "Coll Two")}).Bytes);
+    addSortedEntry(w->previewInstallPage->lstSelected, "Coll One", {"Coll", "Both.ttc", 0});
+    w->previewInstallPage->cmdInstallClick();
+    addSortedEntry(w->previewInstallPage->lstSelected, "Coll Two", {"Coll", "Both.ttc", 1});
+    w->previewInstallPage->cmdInstallClick();
+
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Installed 1 font", "Installed 1 font"}));
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"Both.ttc"});
+    EXPECT_EQ(p.registry.readString(RegistryRoot::LocalMachine, kFontsKey, "Coll Two (TrueType)"), "Both.ttc");
 }
 
 TEST_F(InstallFiles, ReplacesAFileOfTheSameNameAndKeepsCommasAndNewlines)
