@@ -70,6 +70,7 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Font Details"));
     auto* layout = new QVBoxLayout(this);
     lblDetailsFont = new QLabel(this);
+    lblDetailsFont->setTextFormat(Qt::PlainText);
     lblDetailsFont->setObjectName("lblDetailsFont");
     setFontBold(lblDetailsFont, true);
     layout->addWidget(lblDetailsFont);
@@ -116,6 +117,7 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
 
     lblDetailsUninstall = new QLabel(this);
+    lblDetailsUninstall->setTextFormat(Qt::PlainText);
     lblDetailsUninstall->setObjectName("lblDetailsUninstall");
     lblDetailsUninstall->setWordWrap(true);
     layout->addWidget(lblDetailsUninstall);

@@ -11,6 +11,8 @@ MsgResult QtDialogs::messageDlg(const QString& text, MsgType type, MsgButtons bu
                                          QT_TR_NOOP("Confirm")};
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(tr(titles[int(type)]));
+    // Messages carry names from font files: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
     switch (type) {
     case MsgType::Information:
@@ -41,6 +43,7 @@ FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain
     box.setObjectName("FileMessage");
     box.setWindowTitle(tr("Information"));
     box.setIcon(QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
     QPushButton* openFile = box.addButton(tr("Open &File"), QMessageBox::ActionRole);
     QPushButton* openFolder = box.addButton(tr("Open F&older"), QMessageBox::ActionRole);

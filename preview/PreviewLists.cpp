@@ -83,6 +83,8 @@ void PreviewInstallPage::CreatePreviewLists()
     connect(cmdRemove, &QPushButton::clicked, this, &PreviewInstallPage::cmdRemoveClick);
     connect(cmdRemoveAll, &QPushButton::clicked, this, &PreviewInstallPage::cmdRemoveAllClick);
     lblPreviewSample = new QLabel(tr("Sample"), page);
+    // It names the previewed file's font, whatever its naming table holds.
+    lblPreviewSample->setTextFormat(Qt::PlainText);
     lblPreviewSample->setObjectName("lblPreviewSample");
     layout.place(lblPreviewSample, 256, 284, 505, 16, Grow::WideDown);
     memDispPreview = new QTextEdit(page);

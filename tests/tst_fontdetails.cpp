@@ -3,16 +3,19 @@
 #include "catalogue/FontDetails.h"
 #include "catalogue/MainPage.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/QtDialogs.h"
 #include "support/FileTools.h"
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +58,35 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
     EXPECT_EQ(actionTexts(w->fontCommands->Font1), (QStringList{"Font &Details...", "&Uninstall..."}));
     EXPECT_EQ(w->fontCommands->lstFontsMenu->actions(), w->fontCommands->Font1->actions());
     EXPECT_EQ(w->mainPage->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// A family's name comes from its font file: markup in it is shown as the characters it is,
+// in the message boxes and in the details.
+TEST(FontNames, MarkupInANameIsShownAsText)
+{
+    const QString name = "<b>Probe</b><!-- Sans";
+    QtDialogs dialogs;
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    QString boxText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        boxFormat = box->textFormat();
+        boxText = box->text();
+        box->accept();
+    });
+    dialogs.messageDlg("The font \"" + name + "\" is uninstalled", MsgType::Information, MsgButtons::Ok);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+    EXPECT_EQ(boxText, "The font \"" + name + "\" is uninstalled");
+
+    TestPlatform p;
+    p.printer.fontLists = {{name}};
+    p.fonts.addFace(name, "Regular");
+    TestWindow w(p);
+    makeCurrent(w.window.get(), name);
+    w->fontCommands->FontDetails1->trigger();
+    EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->text(), name);
+    EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->textFormat(), Qt::PlainText);
 }
 
 struct UninstallFixture : ::testing::Test {
