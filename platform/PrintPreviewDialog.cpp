@@ -71,7 +71,7 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
     auto* zoomIn = button(PrintPreviewDialog::tr("Zoom &In"), "cmdZoomIn", &dialog);
     auto* zoomOut = button(PrintPreviewDialog::tr("Zoom &Out"), "cmdZoomOut", &dialog);
     auto* fitWidth = button(PrintPreviewDialog::tr("Fit &Width"), "cmdFitWidth", &dialog);
-    auto* fitPage = button(PrintPreviewDialog::tr("&Whole Page"), "cmdFitPage", &dialog);
+    auto* fitPage = button(PrintPreviewDialog::tr("W&hole Page"), "cmdFitPage", &dialog);
     auto* print = button(PrintPreviewDialog::tr("P&rint"), "cmdPreviewPrintPages", &dialog);
     auto* close = button(PrintPreviewDialog::tr("&Close"), "cmdPreviewClose", &dialog);
     print->setDefault(true);

@@ -49,6 +49,8 @@ FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain
     QPushButton* openFolder = box.addButton(tr("Open F&older"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // Beside the two action buttons Escape has no button of its own to press: it is OK's.
+    box.setEscapeButton(QMessageBox::Ok);
     QCheckBox* dontShow = nullptr;
     if (dontShowAgain != nullptr) {
         dontShow = new QCheckBox(tr("&Don't show again"), &box);

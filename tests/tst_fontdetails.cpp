@@ -10,6 +10,7 @@
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,25 @@ TEST(FontNames, MarkupInANameIsShownAsText)
     w->fontCommands->FontDetails1->trigger();
     EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->text(), name);
     EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->textFormat(), Qt::PlainText);
+}
+
+// Escape closes the end-of-print message as its OK does.
+TEST(FileMessage, EscapeClosesItAsOk)
+{
+    QtDialogs dialogs;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed) // the test goes on rather than wait for ever
+            qobject_cast<QDialog*>(box)->done(0);
+    });
+    bool dontShow = true;
+    EXPECT_EQ(dialogs.fileMessageDlg("Printed 2 pages to /tmp/x.pdf", &dontShow), FileMsgResult::Ok);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(dontShow);
 }
 
 struct UninstallFixture : ::testing::Test {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
@@ -471,6 +472,13 @@ void answerPreview(int& shownPages, bool print)
         auto* view = dialog->findChild<QPrintPreviewWidget*>("previewPages");
         ASSERT_NE(view, nullptr);
         shownPages = view->pageCount();
+        // Each button has an accelerator of its own, or the key presses none of them.
+        QList<QKeySequence> keys;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            EXPECT_FALSE(keys.contains(key)) << button->text().toStdString();
+            keys << key;
+        }
         dialog->findChild<QPushButton*>(print ? "cmdPreviewPrintPages" : "cmdPreviewClose")->click();
     });
 }

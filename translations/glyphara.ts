@@ -540,10 +540,6 @@ and cannot be displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Whole Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>P&amp;rint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -553,6 +549,10 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W&amp;hole Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
