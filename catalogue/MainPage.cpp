@@ -129,11 +129,9 @@ void MainPage::createSampleStyleBox()
     spnPointSize = numberBox("spnPointSize", sizeCaption, 4, 20, 12, sampleStyleBox);
     layout.place(spnPointSize, 48, 15, 49, 26);
     connect(spnPointSize, &SpinEdit::changed, this, &MainPage::spnPointSizeChange);
-    chkSampleBold = new QCheckBox(tr("Bold"), sampleStyleBox);
-    chkSampleBold->setObjectName("chkSampleBold");
+    chkSampleBold = checkBox("chkSampleBold", tr("Bold"), sampleStyleBox);
     chkSampleBold->move(layout.scaled(12), layout.scaled(47));
-    chkSampleItalic = new QCheckBox(tr("Italic"), sampleStyleBox);
-    chkSampleItalic->setObjectName("chkSampleItalic");
+    chkSampleItalic = checkBox("chkSampleItalic", tr("Italic"), sampleStyleBox);
     chkSampleItalic->move(layout.scaled(76), layout.scaled(47));
     for (QCheckBox* box : {chkSampleBold, chkSampleItalic})
         setTextColour(box, QColor(0x80, 0, 0x80));

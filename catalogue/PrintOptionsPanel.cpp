@@ -14,8 +14,7 @@ constexpr std::array<float, 13> kParaSizes = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 
 
 QCheckBox* checkBox(DesignLayout& layout, const char* name, const QString& caption, QWidget* parent, int left, int top)
 {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
+    QCheckBox* box = checkBox(name, caption, parent);
     box->move(layout.scaled(left), layout.scaled(top));
     return box;
 }

@@ -18,16 +18,9 @@ QString fontsKey(Registry& registry)
     return registry.keyExists(RegistryRoot::LocalMachine, kFontsKeyNT) ? kFontsKeyNT : kFontsKey9x;
 }
 
-bool isRegistered(Registry& registry, const QString& key, const QString& valueName)
-{
-    return registry.keyExists(RegistryRoot::LocalMachine, key) &&
-           registry.valueExists(RegistryRoot::LocalMachine, key, valueName);
-}
-
 QString fileOf(Registry& registry, const QString& key, const QString& valueName)
 {
-    return isRegistered(registry, key, valueName) ? registry.readString(RegistryRoot::LocalMachine, key, valueName)
-                                                  : QString();
+    return registry.readString(RegistryRoot::LocalMachine, key, valueName);
 }
 
 bool add(Registry& registry, const QString& key, const QString& valueName, const QString& fileName)

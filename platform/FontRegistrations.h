@@ -11,7 +11,6 @@ namespace FontRegistrations {
 QString fontsFolder(Registry& registry);
 // The key installed faces are registered under: the NT one where it exists.
 QString fontsKey(Registry& registry);
-bool isRegistered(Registry& registry, const QString& key, const QString& valueName);
 // The file a face is registered with; empty when it is not registered.
 QString fileOf(Registry& registry, const QString& key, const QString& valueName);
 // False when the store could not be written.
