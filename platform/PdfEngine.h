@@ -32,6 +32,9 @@ public:
     // The pages of the open document, for an engine that can keep a print job's pages in
     // one document; none for one whose documents are a page each.
     virtual JobPages* jobPages() { return nullptr; }
+    // Lets go of the fonts a finished document drew with, for an engine that keeps them
+    // beyond the document; one that owns its faces per page has nothing to do.
+    virtual void releaseDrawnFonts() {}
 };
 
 // The printouts place everything within 7.5 by 10.5 inches of the printable area's

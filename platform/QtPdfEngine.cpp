@@ -1,5 +1,6 @@
 // Documents through Qt's PDF writer, whose write failures are read from the file afterwards.
 #include "platform/QtPdfEngine.h"
+#include "platform/FontEngineRelease.h"
 #include "platform/PlatformError.h"
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -49,4 +50,10 @@ void QtPdfEngine::discard()
     painter.end();
     writer.reset();
     file = nullptr;
+}
+
+// Qt's font cache keeps every face drawn for the life of the process.
+void QtPdfEngine::releaseDrawnFonts()
+{
+    releaseFontEngines();
 }

@@ -14,6 +14,7 @@ public:
     Canvas& canvas() override { return painterCanvas; }
     void finish() override;
     void discard() override;
+    void releaseDrawnFonts() override;
 
 private:
     QFileDevice* file = nullptr;

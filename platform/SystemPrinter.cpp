@@ -1,6 +1,5 @@
 // Queues and the PDF printer: temporary PDFs, jobs to CUPS, a job's pages in one file renamed into place.
 #include "platform/SystemPrinter.h"
-#include "platform/FontEngineRelease.h"
 #include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
 #include "platform/PrintPreviewDialog.h"
@@ -355,7 +354,7 @@ void SystemPrinter::endDoc()
         throw PlatformError(tr("Unable to write the print file in %1: %2").arg(folder, error.text));
     }
     // The page's faces are in its file now; holding them would grow a long job unbounded.
-    releaseFontEngines();
+    engine->releaseDrawnFonts();
     if (!doc->queue.isEmpty() && !job->held)
         CupsQueues::submit(doc->queue, doc->file->fileName());
     else

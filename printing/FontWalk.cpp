@@ -4,6 +4,7 @@
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
 #include "printing/ReportsJob.h"
+#include "widgets/ThrottledCaption.h"
 #include <QLabel>
 #include <QListWidget>
 
@@ -12,7 +13,9 @@ void walkFonts(PrintJobHost& host, const FontWalkList& fonts, const QString& pro
 {
     Platform& platform = host.services();
     TfrmPrinting& progress = host.progress();
-    progress.lblPrinted->setText(progressCaption.arg(0));
+    // A page can take a millisecond: a repaint of the count after each would cost more.
+    ThrottledCaption caption(*progress.lblPrinted);
+    caption.setText(progressCaption.arg(0));
     int printed = 0;
     for (int i = 0; i < fonts.entries; ++i) {
         platform.pump->processMessages();
@@ -20,7 +23,7 @@ void walkFonts(PrintJobHost& host, const FontWalkList& fonts, const QString& pro
             break;
         if (!fonts.selectedOnly || fonts.list.item(i)->isSelected()) {
             ++printed;
-            progress.lblPrinted->setText(progressCaption.arg(printed));
+            caption.setText(progressCaption.arg(printed));
 
             print(i);
         }
@@ -32,6 +35,7 @@ void walkFonts(PrintJobHost& host, const FontWalkList& fonts, const QString& pro
             break;
         }
     }
+    caption.finish();
 }
 
 void walkSelectedFonts(const ReportsJob& job, PrintJobHost& host, const QString& progressCaption,

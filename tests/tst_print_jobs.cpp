@@ -6,6 +6,7 @@
 #include "printing/ReportsJob.h"
 #include "support/MessageChecks.h"
 #include "support/TestPlatform.h"
+#include "widgets/ThrottledCaption.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -317,4 +318,35 @@ TEST(PrintJobHost, NoReportTickedIsToldAndStartsNoJob)
     EXPECT_TRUE(r.host.dialog.isHidden());
 }
 
+}
+
+// The count is shown when the last shown is 50 ms old; a text given sooner waits, and
+// the end shows the last one given.
+TEST(ThrottledCaption, ShowsATextAtMostEveryFiftyMillisecondsAndTheLastAtTheEnd)
+{
+    QLabel label;
+    qint64 now = 1000;
+    ThrottledCaption caption(label, [&] { return now; });
+    struct Step {
+        qint64 at;
+        const char* text;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {1000, "Printed: 0", "Printed: 0"}, // the first is shown at once
+        {1010, "Printed: 1", "Printed: 0"}, {1049, "Printed: 2", "Printed: 0"},
+        {1050, "Printed: 3", "Printed: 3"}, // 50 ms after the last shown
+        {1060, "Printed: 4", "Printed: 3"}, {1200, "Printed: 5", "Printed: 5"},
+        {1210, "Printed: 6", "Printed: 5"},
+    };
+    for (const Step& step : steps) {
+        now = step.at;
+        caption.setText(step.text);
+        EXPECT_EQ(label.text(), step.shown) << step.text;
+    }
+    caption.finish();
+    EXPECT_EQ(label.text(), "Printed: 6");
+    label.setText("changed since");
+    caption.finish(); // nothing left to show
+    EXPECT_EQ(label.text(), "changed since");
 }
