@@ -28,8 +28,7 @@ QString parentOf(const QString& path)
 // Folders and links to folders, their names' bytes kept; hidden ones (".") left out.
 QStringList subfolderNames(const QString& folder)
 {
-    return visibleEntryNames(folder,
-                             [](const QByteArray&, const struct stat& status) { return S_ISDIR(status.st_mode); });
+    return visibleEntryNames(folder, [](const QByteArray&, mode_t fileType) { return S_ISDIR(fileType); });
 }
 }
 

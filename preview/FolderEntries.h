@@ -6,8 +6,8 @@
 #include <functional>
 #include <sys/stat.h>
 
-// Entry names (platform/NativeName, whether or not they are UTF-8) whose name and stat
-// result pass `keep`; names beginning with "." are hidden, as on the desktop, and entries
-// that cannot be stat'ed (a dangling link) are left out.
+// Entry names (platform/NativeName, whether or not they are UTF-8) whose name and file
+// type (S_IFREG, S_IFDIR, ... of what a link points to) pass `keep`; names beginning with
+// "." are hidden, as on the desktop, and links that lead nowhere are left out.
 QStringList visibleEntryNames(const QString& folder,
-                              const std::function<bool(const QByteArray& name, const struct stat& status)>& keep);
+                              const std::function<bool(const QByteArray& name, mode_t fileType)>& keep);

@@ -12,7 +12,6 @@ bool isFontFileName(const QByteArray& name)
 
 QStringList fontFileNames(const QString& folder)
 {
-    return visibleEntryNames(folder, [](const QByteArray& name, const struct stat& status) {
-        return isFontFileName(name) && S_ISREG(status.st_mode);
-    });
+    return visibleEntryNames(
+        folder, [](const QByteArray& name, mode_t fileType) { return isFontFileName(name) && S_ISREG(fileType); });
 }

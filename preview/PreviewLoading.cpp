@@ -163,11 +163,12 @@ void PreviewInstallPage::cmdPreviewClick()
     PreviewDir = folderTree->directory() + "/";
     for (int i = 0; i < count; ++i) {
         // Events are let through before the first file, so the panel shows at once, and
-        // then every 15 ms: after each file they would cost more than the reading.
+        // then every 50 ms, when the bar repaints: after each file they would cost more
+        // than the reading, and Cancel still answers at once.
         if (i == 0)
             platform.pump->processMessages();
         else
-            platform.pump->processMessagesAtMostEvery(15);
+            platform.pump->processMessagesAtMostEvery(50);
         // A change of folder or leaving the page replaced the lists meanwhile.
         const bool stale = run != previewLoadRun || !isCurrentPage();
         if (!PreviewLoading || stale || i >= fontFileList->count())
