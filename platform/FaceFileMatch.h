@@ -13,4 +13,5 @@ struct FaceFile {
 
 // The best match among the installed and the added fonts; a name that no font carries
 // gets fontconfig's default face, as the screen does. Empty path when nothing matches.
+// Answered by the face table (platform/FaceTable), which remembers it until the fonts change.
 FaceFile matchFaceFile(const QString& name, const FontStyle& style);

@@ -2,6 +2,7 @@
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
 #include "platform/FaceFileMatch.h"
+#include "platform/FaceTable.h"
 #include "platform/FontChangeEvent.h"
 #include "platform/NativeName.h"
 #include <QApplication>
@@ -72,12 +73,6 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
     return face;
 }
 
-FcObjectSet* faceObjects()
-{
-    return FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX, FC_FULLNAME,
-                            FC_WEIGHT, FC_SLANT, static_cast<char*>(nullptr));
-}
-
 // The style that goes with the family value at the same position, else the first.
 QByteArray styleFor(const FontconfigFontServices::Face& face, qsizetype familyIndex)
 {
@@ -111,39 +106,30 @@ void forEachConfiguredFace(Visit visit)
             for (int i = 0; i < set->nfont; ++i)
                 visit(set->fonts[i]);
 }
-}
 
-// Faces in a fixed order: by file, then by index within the file.
-std::vector<FontconfigFontServices::Face> FontconfigFontServices::listFaces(FcPattern* pattern)
+// Faces in a fixed order: by file, then by index within the file; a folder the
+// configuration names twice brings its faces twice, kept once.
+void sortByFile(std::vector<FontconfigFontServices::Face>& faces)
 {
-    std::vector<Face> faces;
-    FcObjectSet* objects = faceObjects();
-    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
-        for (int i = 0; i < set->nfont; ++i)
-            faces.push_back(faceOf(set->fonts[i]));
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(objects);
+    using Face = FontconfigFontServices::Face;
     std::sort(faces.begin(), faces.end(),
               [](const Face& a, const Face& b) { return a.file != b.file ? a.file < b.file : a.index < b.index; });
-    return faces;
+    faces.erase(std::unique(faces.begin(), faces.end(),
+                            [](const Face& a, const Face& b) { return a.file == b.file && a.index == b.index; }),
+                faces.end());
+}
 }
 
 std::vector<FontconfigFontServices::Face> FontconfigFontServices::everyFace()
 {
     std::vector<Face> faces;
     forEachConfiguredFace([&](FcPattern* face) { faces.push_back(faceOf(face)); });
-    std::sort(faces.begin(), faces.end(),
-              [](const Face& a, const Face& b) { return a.file != b.file ? a.file < b.file : a.index < b.index; });
-    // A folder the configuration names twice brings its faces twice.
-    faces.erase(std::unique(faces.begin(), faces.end(),
-                            [](const Face& a, const Face& b) { return a.file == b.file && a.index == b.index; }),
-                faces.end());
+    sortByFile(faces);
     return faces;
 }
 
-// A family's faces are listed the first time it is asked for: the start needs only
-// the family names, which fontconfig lists far faster than every face's details.
+// A family's faces are taken from the face table the first time it is asked for: the
+// start needs only the family names, far fewer than every face's details.
 const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::installedFacesOf(const QString& family)
 {
     const QString key = family.toLower();
@@ -152,13 +138,10 @@ const std::vector<FontconfigFontServices::Face>& FontconfigFontServices::install
     if (it == facesByFamily.end() && installedListed)
         it = facesByFamily.insert(key, {});
     if (it == facesByFamily.end()) {
-        FcPattern* pattern = FcPatternCreate();
-        const QByteArray name = family.toUtf8();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-        std::vector<Face> faces = listFaces(pattern);
-        FcPatternDestroy(pattern);
-        // fontconfig also matches names that differ in blanks; only the family itself counts.
-        std::erase_if(faces, [&](const Face& face) { return !face.families.contains(family, Qt::CaseInsensitive); });
+        std::vector<Face> faces;
+        for (FcPattern* face : FaceTable::shared().facesNamed(family))
+            faces.push_back(faceOf(face));
+        sortByFile(faces);
         it = facesByFamily.insert(key, faces);
     }
     return *it;
@@ -313,50 +296,37 @@ std::vector<char32_t> codesOf(const FcCharSet* charset)
 // The face among the family's own that comes nearest the style, as the screen picks it.
 std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& family, bool bold, bool italic)
 {
-    FcPattern* pattern = FcPatternCreate();
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SLANT, FC_WEIGHT, FC_WIDTH, FC_CHARSET, FC_FILE, FC_INDEX,
-                                            static_cast<char*>(nullptr));
-    std::vector<char32_t> codes;
     // Where two versions of the family are installed, the characters are those of the
     // face the screen and the printer draw with.
     const FaceFile drawn = matchFaceFile(family, FontStyle(bold, italic));
-    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
-        FcPattern* best = nullptr;
-        int bestDistance = 0;
-        QString bestFile;
-        int bestIndex = 0;
-        for (int i = 0; i < set->nfont; ++i) {
-            FcPattern* face = set->fonts[i];
-            if (!stringValues(face, FC_FAMILY).contains(family, Qt::CaseInsensitive))
-                continue;
-            const QStringList files = stringValues(face, FC_FILE);
-            const QString file = files.isEmpty() ? QString() : files.first();
-            const int index = integerValue(face, FC_INDEX, 0);
-            if (QFile::encodeName(file) == drawn.path && index == drawn.index) {
-                best = face;
-                break;
-            }
-            const int distance = styleDistance(face, bold, italic);
-            // Ties go to the first face in file order, so the choice never depends on
-            // the order fontconfig lists them in.
-            if (!best || distance < bestDistance ||
-                (distance == bestDistance && (file < bestFile || (file == bestFile && index < bestIndex)))) {
-                best = face;
-                bestDistance = distance;
-                bestFile = file;
-                bestIndex = index;
-            }
+    FcPattern* best = nullptr;
+    int bestDistance = 0;
+    QByteArray bestFile;
+    int bestIndex = 0;
+    for (FcPattern* face : FaceTable::shared().facesNamed(family)) {
+        FcChar8* value = nullptr;
+        const QByteArray file =
+            FcPatternGetString(face, FC_FILE, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
+        const int index = integerValue(face, FC_INDEX, 0);
+        if (file == drawn.path && index == drawn.index) {
+            best = face;
+            break;
         }
-        FcCharSet* charset = nullptr;
-        if (best && FcPatternGetCharSet(best, FC_CHARSET, 0, &charset) == FcResultMatch)
-            codes = codesOf(charset);
-        FcFontSetDestroy(set);
+        const int distance = styleDistance(face, bold, italic);
+        // Ties go to the first face in file order, so the choice never depends on the
+        // order fontconfig lists them in.
+        if (!best || distance < bestDistance ||
+            (distance == bestDistance && (file < bestFile || (file == bestFile && index < bestIndex)))) {
+            best = face;
+            bestDistance = distance;
+            bestFile = file;
+            bestIndex = index;
+        }
     }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return codes;
+    FcCharSet* charset = nullptr;
+    if (best && FcPatternGetCharSet(best, FC_CHARSET, 0, &charset) == FcResultMatch)
+        return codesOf(charset);
+    return {};
 }
 
 // The face nearest to the slope and weight asked for. Where it lacks the slope or the

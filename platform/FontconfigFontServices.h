@@ -44,7 +44,6 @@ public:
     const Face* fileFace(const QString& family, bool bold, bool italic);
 
 private:
-    std::vector<Face> listFaces(FcPattern* pattern);
     static std::vector<Face> everyFace();
     const std::vector<Face>& installedFacesOf(const QString& family);
     const std::vector<Face>& allInstalledFaces();

@@ -1,9 +1,12 @@
 // The installed fonts as fontconfig gives them: each style of a family once, and the characters of the face drawn.
 #include "platform/FaceFileMatch.h"
+#include "platform/FaceTable.h"
 #include "platform/FontconfigFontServices.h"
 #include "support/PdfReadBack.h"
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,84 @@ int charactersOf(const QByteArray& file, int index)
     }
     return count;
 }
+
+using FaceKeys = QSet<QPair<QByteArray, int>>;
+
+FaceKeys keysOf(const std::vector<FcPattern*>& faces)
+{
+    FaceKeys keys;
+    for (FcPattern* face : faces) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        FcPatternGetString(face, FC_FILE, 0, &file);
+        FcPatternGetInteger(face, FC_INDEX, 0, &index);
+        keys.insert({QByteArray(reinterpret_cast<const char*>(file)), index});
+    }
+    return keys;
+}
+
+// What fontconfig lists for the name, kept where a family value equals it ignoring case:
+// its own listing also takes names that differ in blanks.
+FaceKeys listedByFontconfig(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::vector<FcPattern*> named;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* value = nullptr;
+        for (int v = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, v, &value) == FcResultMatch; ++v)
+            if (QString::fromUtf8(reinterpret_cast<const char*>(value)).compare(family, Qt::CaseInsensitive) == 0) {
+                named.push_back(set->fonts[i]);
+                break;
+            }
+    }
+    const FaceKeys keys = keysOf(named);
+    FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return keys;
+}
+}
+
+// The table finds a family's faces by name alone; they are the ones fontconfig lists for
+// it, in any letter case, and a name that differs in blanks is another name.
+TEST(FaceTableReal, AFamilysFacesAreThoseFontconfigListsForIt)
+{
+    FontconfigFontServices fonts;
+    const QStringList families = fonts.installedFamilies();
+    ASSERT_GT(families.size(), 20);
+    for (const QString& family : families)
+        for (const QString& asked : {family, family.toUpper(), QString(family).remove(' ')}) {
+            const FaceKeys expected = listedByFontconfig(asked);
+            EXPECT_EQ(keysOf(FaceTable::shared().facesNamed(asked)), expected) << asked.toStdString();
+            if (asked == family) {
+                EXPECT_FALSE(expected.isEmpty()) << asked.toStdString();
+            }
+        }
+    EXPECT_TRUE(FaceTable::shared().facesNamed("No Such Family Anywhere").empty());
+}
+
+// A face is remembered for its name and style only while the fonts stay as they were:
+// an added file that carries the family shows at once.
+TEST(FaceTableReal, AnAddedFileJoinsTheFamilyAtOnce)
+{
+    FontconfigFontServices fonts;
+    const FaceKeys before = keysOf(FaceTable::shared().facesNamed("DejaVu Sans"));
+    const FaceFile drawn = matchFaceFile("DejaVu Sans", FontStyle{});
+    ASSERT_FALSE(drawn.path.isEmpty());
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("DejaVuSans.ttf");
+    ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", copy));
+    ASSERT_GT(fonts.addFontResource(copy), 0);
+    FaceKeys expected = before;
+    expected.insert({QFile::encodeName(copy), 0});
+    EXPECT_EQ(keysOf(FaceTable::shared().facesNamed("DejaVu Sans")), expected);
+    fonts.removeFontResource(copy);
+    EXPECT_EQ(keysOf(FaceTable::shared().facesNamed("DejaVu Sans")), before);
+    EXPECT_EQ(matchFaceFile("DejaVu Sans", FontStyle{}).path, drawn.path);
 }
 
 // The URW families come as Type 1 and as OpenType files; each style is named once.
