@@ -1,5 +1,5 @@
 // Loading a folder of 10,000 and one of 50,000 real TrueType files on the Preview/Install
-// page, from the click on "Preview Fonts" to the sorted list on screen, against a minimal
+// page, from choosing the folder and clicking "Preview Fonts" to the sorted list on screen, against a minimal
 // reader that only reads each naming table, and against fc-scan on the smaller folder.
 #include "GoalRow.h"
 #include "ProcessMemory.h"
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -107,6 +108,18 @@ QString makeFolder(const QTemporaryDir& temp, int count)
     return folder;
 }
 
+// The reference's listing: every entry's name by readdir, nothing else looked at.
+unsigned listedFiles(const QByteArray& folder)
+{
+    unsigned names = 0;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            names += entry->d_name[0] != '.';
+        ::closedir(dir);
+    }
+    return names;
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -140,12 +153,13 @@ void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool 
     unsigned checksum = 0;
     for (int run = 0; run <= kRuns; ++run) {
         window.previewInstallPage->folderTree->setDirectory(empty);
-        window.previewInstallPage->folderTree->setDirectory(folder);
         QCoreApplication::processEvents();
         idle = processStatusKiB("VmRSS:");
         resetPeakResident();
+        // The folder's listing counts, as the reference lists it too.
         QElapsedTimer timer;
         timer.start();
+        window.previewInstallPage->folderTree->setDirectory(folder);
         window.previewInstallPage->cmdPreview->click();
         QCoreApplication::processEvents();
         const double pageMs = timer.nsecsElapsed() / 1e6;
@@ -153,6 +167,7 @@ void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool 
         entries = window.previewInstallPage->lstPreview->count();
 
         timer.start();
+        checksum += listedFiles(dir.path().toUtf8());
         for (const QByteArray& path : paths)
             checksum += referenceRead(path);
         const double referenceMs = timer.nsecsElapsed() / 1e6;
@@ -175,7 +190,7 @@ void measureFolder(TfrmMain& window, const QTemporaryDir& temp, int count, bool 
     const double fastestPage = *std::min_element(pageTimes.cbegin(), pageTimes.cend());
     const double fastestReference = *std::min_element(referenceTimes.cbegin(), referenceTimes.cend());
     std::printf("files: %d, entries listed: %d (reference checksum %u)\n", count, entries, checksum);
-    std::printf("page load (click to sorted list, median of %d): %.1f ms\n", kRuns, page);
+    std::printf("page load (folder chosen to sorted list, median of %d): %.1f ms\n", kRuns, page);
     std::printf("reference reader (median of %d):               %.1f ms  -> page / reference = %.2f\n", kRuns,
                 reference, page / reference);
     std::printf("fastest runs: page %.1f ms, reference %.1f ms -> %.2f\n", fastestPage, fastestReference,

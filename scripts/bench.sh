@@ -4,11 +4,14 @@
 # a private collection (scripts/bench-fonts.py) of 139, 1,947 and 4,947 faces, built
 # once into the user's cache folder and given to each run through FONTCONFIG_FILE. The
 # Unicode page's benchmark runs on the machine's own fonts: GNU Unifont and Noto Sans CJK,
-# whose tens of thousands of characters the page shows.
+# whose tens of thousands of characters the page shows. The last rows are measured from
+# outside the program, on an X server of their own (bench/xprobe): from exec to the last
+# repaint of the main window, against a bare Qt window that lists the families, and from a
+# key sent to the font list to the last repaint it brings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # fontTools makes the collection's renamed copies; only the benchmarks need it.
-bash scripts/install-deps.sh python3-fonttools fonts-unifont fonts-noto-cjk
+bash scripts/install-deps.sh python3-fonttools fonts-unifont fonts-noto-cjk libxdamage-dev libxtst-dev
 
 fixture="${XDG_CACHE_HOME:-$HOME/.cache}/glyphara/bench-fonts"
 stamp="$(sha1sum scripts/bench-fonts.py | cut -d' ' -f1)"
@@ -25,7 +28,7 @@ mkdir -p "$fixture"
 
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARA_TESTS=ON -DGLYPHARA_BENCH=ON
-cmake --build build-bench -j "$(nproc)" --target $(cd bench && ls *.cpp | sed 's/^/bench_/; s/\.cpp$//')
+cmake --build build-bench -j "$(nproc)" --target glyphara bench_xprobe $(cd bench && ls *.cpp | sed 's/^/bench_/; s/\.cpp$//')
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -51,6 +54,47 @@ for bench in build-bench/bench/bench_*; do
   case "$name" in bench_startup | bench_showall | bench_unicode | bench_page_shots) continue ;; esac
   run 1947 "$name"
 done
+
+# probe FACES MODE ARGS...: the X probe on the collection of FACES, the programs pinned to
+# one processor and the X server to another.
+probe() {
+  local faces=$1 mode=$2
+  shift 2
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb FONTCONFIG_FILE="$fixture/fonts-$faces.conf" \
+    build-bench/bench/bench_xprobe "$mode" --cpu "$program_cpu" "$@" || true
+}
+# The median of program N in the probe's output.
+median_of() { awk -v n="$1" '$1 == "median_ms" && $2 == n { print $3 }'; }
+# goal_row NAME MEASURED VALUE UNIT LIMIT, as the benchmarks print theirs.
+goal_row() {
+  awk -v name="$1" -v measured="$2" -v value="$3" -v unit="$4" -v limit="$5" 'BEGIN {
+    printf "goal|%s|%s|%.2f%s|<= %g%s|%s\n", name, measured, value, unit, limit, unit, (value >= 0 && value <= limit) ? "met" : "MISSED" }' |
+    tee -a "$log"
+}
+cpus="$(nproc)"
+program_cpu=$((cpus > 1 ? 1 : 0))
+xfile="$(mktemp)"
+taskset -c $((cpus > 2 ? 2 : 0)) Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$xfile" 2> /dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2> /dev/null; rm -f "$log" "$xfile"' EXIT
+for _ in $(seq 50); do [ -s "$xfile" ] && break; sleep 0.1; done
+display="$(head -n1 "$xfile")"
+for faces in 139 1947 4947; do
+  echo "== outside start-up, $faces fonts"
+  out="$(probe "$faces" start --runs 15 -- build-bench/glyphara -- build-bench/bench/bench_startup --bare-window)"
+  echo "$out"
+  ours="$(echo "$out" | median_of 0)"
+  bare="$(echo "$out" | median_of 1)"
+  limit=$([ "$faces" = 139 ] && echo 1.3 || echo 1.0)
+  goal_row "Start-up from outside, exec to last repaint, vs bare Qt window at $faces faces" "$ours / $bare ms" \
+    "$(awk -v a="$ours" -v b="$bare" 'BEGIN { print (b > 0 ? a / b : -1) }')" x "$limit"
+done
+echo "== outside pick, 4947 fonts"
+keys=40
+out="$(probe 4947 key --runs "$keys" --quiet 250 -- build-bench/glyphara)"
+echo "$out"
+goal_row "Pick from outside, Down key to last repaint at 4947 faces" "median of $keys" "$(echo "$out" | median_of 0)" \
+  " ms" 10
 
 echo
 echo "| Benchmark | Measured | Ratio / value | Goal | |"
