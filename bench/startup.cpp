@@ -49,17 +49,6 @@ int runBare(int argc, char** argv)
     reportReady();
 }
 
-// The peer the outside probe starts: a window that lists the families, until closed.
-int runBareWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QListWidget list;
-    list.addItems(QFontDatabase::families());
-    list.resize(1000, 700);
-    list.show();
-    return app.exec();
-}
-
 int runGlyphara(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -174,8 +163,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--bare")
         return runBare(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
-        return runBareWindow(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--glyphara")
         return runGlyphara(argc, argv);
     // --picks alone measures the picks, as a profiler wants them.

@@ -28,7 +28,7 @@ mkdir -p "$fixture"
 
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARA_TESTS=ON -DGLYPHARA_BENCH=ON
-cmake --build build-bench -j "$(nproc)" --target glyphara bench_xprobe $(cd bench && ls *.cpp | sed 's/^/bench_/; s/\.cpp$//')
+cmake --build build-bench -j "$(nproc)" --target glyphara bench_xprobe bench_bare_window $(cd bench && ls *.cpp | sed 's/^/bench_/; s/\.cpp$//')
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -81,7 +81,7 @@ for _ in $(seq 50); do [ -s "$xfile" ] && break; sleep 0.1; done
 display="$(head -n1 "$xfile")"
 for faces in 139 1947 4947; do
   echo "== outside start-up, $faces fonts"
-  out="$(probe "$faces" start --runs 15 -- build-bench/glyphara -- build-bench/bench/bench_startup --bare-window)"
+  out="$(probe "$faces" start --runs 15 -- build-bench/glyphara -- build-bench/bench/bench_bare_window)"
   echo "$out"
   ours="$(echo "$out" | median_of 0)"
   bare="$(echo "$out" | median_of 1)"
