@@ -1,5 +1,6 @@
 // Paints the splash picture (name and version on a blue gradient) and centres it on the primary screen.
 #include "app/Splash.h"
+#include "platform/FileFaceLine.h"
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,19 @@
 #include <cmath>
 
 namespace {
+// The splash is there before the main window: its text is drawn from the faces' files,
+// so that Qt's font database is built for the main window, not ahead of this picture.
+void drawLine(QPainter& p, const QString& family, bool bold, int pixelSize, const QRect& box, const QString& text)
+{
+    if (drawFileFaceLine(p, family, bold, pixelSize, box, text))
+        return;
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
 QPixmap splashPicture()
 {
     QPixmap picture(454, 112);
@@ -17,19 +31,11 @@ QPixmap splashPicture()
     ground.setColorAt(0, QColor(0x10, 0x30, 0xA0));
     ground.setColorAt(1, QColor(0x00, 0x10, 0x60));
     p.fillRect(picture.rect(), ground);
-    QFont title("DejaVu Serif");
-    title.setPixelSize(64);
-    title.setBold(true);
-    p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 454, 84), Qt::AlignCenter, "Glyphara");
-    QFont version("DejaVu Sans");
-    version.setPixelSize(14);
-    p.setFont(version);
+    drawLine(p, "DejaVu Serif", true, 64, QRect(0, 0, 454, 84), "Glyphara");
     p.setPen(QColor(0xC0, 0xD0, 0xFF));
-    p.drawText(QRect(0, 80, 454, 26), Qt::AlignCenter,
-               TfrmSplash::tr("Version %1").arg(QStringLiteral(GLYPHARA_VERSION_TEXT)));
-
+    drawLine(p, "DejaVu Sans", false, 14, QRect(0, 80, 454, 26),
+             TfrmSplash::tr("Version %1").arg(QStringLiteral(GLYPHARA_VERSION_TEXT)));
     return picture;
 }
 }

@@ -6,15 +6,18 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "platform/FileFaceLine.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabBar>
@@ -203,4 +206,74 @@ TEST(StartUp, AFontGivenAtStartOpensBeforeTheLaterPagesAreBuilt)
     EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Alpha Regular", "Beta Bold"}));
     EXPECT_TRUE(w->previewInstallPage->lstPreview->isVisible());
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
+}
+
+namespace {
+QImage lineImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(454, 90, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    draw(painter);
+    return image;
+}
+
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+}
+
+// The splash's lines come from the faces' files, before Qt has listed any font: they
+// stand where Qt's own centred line stands, within a pixel of its ink.
+TEST(SplashLineReal, DrawnFromTheFileWhereQtsCentredLineStands)
+{
+    struct Case {
+        const char* family;
+        bool bold;
+        int pixels;
+        const char* text;
+    };
+    const Case cases[] = {{"DejaVu Serif", true, 64, "Glyphara"}, {"DejaVu Sans", false, 14, "Version 3.2"}};
+    const QRect box(0, 0, 454, 84);
+    for (const Case& c : cases) {
+        bool drawn = false;
+        const QImage fromFile =
+            lineImage([&](QPainter& p) { drawn = drawFileFaceLine(p, c.family, c.bold, c.pixels, box, c.text); });
+        ASSERT_TRUE(drawn) << c.family;
+        const QImage byQt = lineImage([&](QPainter& p) {
+            QFont font(c.family);
+            font.setPixelSize(c.pixels);
+            font.setBold(c.bold);
+            p.setFont(font);
+            p.drawText(box, Qt::AlignCenter, c.text);
+        });
+        const QRect ours = inkOf(fromFile);
+        const QRect qts = inkOf(byQt);
+        ASSERT_FALSE(qts.isEmpty()) << c.family;
+        for (const auto& [a, b] : {std::pair{ours.left(), qts.left()},
+                                   {ours.right(), qts.right()},
+                                   {ours.top(), qts.top()},
+                                   {ours.bottom(), qts.bottom()}})
+            EXPECT_LE(std::abs(a - b), 1)
+                << c.family << ": " << ours.x() << "," << ours.y() << " " << ours.width() << "x" << ours.height()
+                << " against " << qts.x() << "," << qts.y() << " " << qts.width() << "x" << qts.height();
+    }
+}
+
+// A raw font reads the first face of a file: a collection's later face is left to Qt.
+TEST(SplashLineReal, ACollectionsLaterFaceIsLeftToQt)
+{
+    bool drawn = true;
+    const QImage image = lineImage([&](QPainter& p) {
+        drawn = drawFileFaceLine(p, "WenQuanYi Micro Hei Mono", false, 20, QRect(0, 0, 454, 84), "x");
+    });
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(inkOf(image).isEmpty());
 }
