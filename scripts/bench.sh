@@ -50,8 +50,11 @@ run system bench_unicode
 for bench in build-bench/bench/bench_*; do
   name="$(basename "$bench")"
   [ -f "$bench" ] && [ -x "$bench" ] || continue
-  # The page pictures are compared by hand: they are not a figure.
-  case "$name" in bench_startup | bench_showall | bench_unicode | bench_page_shots) continue ;; esac
+  # The page pictures are compared by hand: they are not a figure. The probe and its peer
+  # window run below, on an X server.
+  case "$name" in
+    bench_startup | bench_showall | bench_unicode | bench_page_shots | bench_xprobe | bench_bare_window) continue ;;
+  esac
   run 1947 "$name"
 done
 
