@@ -70,7 +70,8 @@ probe() {
 median_of() { awk -v n="$1" '$1 == "median_ms" && $2 == n { print $3 }'; }
 # goal_row NAME MEASURED VALUE UNIT LIMIT, as the benchmarks print theirs.
 goal_row() {
-  awk -v name="$1" -v measured="$2" -v value="$3" -v unit="$4" -v limit="$5" 'BEGIN {
+  # A probe that measured nothing leaves no value: that misses the goal.
+  awk -v name="$1" -v measured="$2" -v value="${3:--1}" -v unit="$4" -v limit="$5" 'BEGIN {
     printf "goal|%s|%s|%.2f%s|<= %g%s|%s\n", name, measured, value, unit, limit, unit, (value >= 0 && value <= limit) ? "met" : "MISSED" }' |
     tee -a "$log"
 }
@@ -90,7 +91,7 @@ for faces in 139 1947 4947; do
   bare="$(echo "$out" | median_of 1)"
   limit=$([ "$faces" = 139 ] && echo 1.3 || echo 1.0)
   goal_row "Start-up from outside, exec to last repaint, vs bare Qt window at $faces faces" "$ours / $bare ms" \
-    "$(awk -v a="$ours" -v b="$bare" 'BEGIN { print (b > 0 ? a / b : -1) }')" x "$limit"
+    "$(awk -v a="${ours:--1}" -v b="${bare:--1}" 'BEGIN { print (a >= 0 && b > 0 ? a / b : -1) }')" x "$limit"
 done
 echo "== outside pick, 4947 fonts"
 keys=40
