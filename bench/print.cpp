@@ -1,6 +1,8 @@
 // Sample Text pages of many fonts at 600 dpi on the built-in PDF printer: time per page
 // and peak memory of the program's printer path (each face's own glyphs, no fallback)
-// against Qt's default text path (font fallback on) drawing the same pages.
+// against Qt's default text path (font fallback on) drawing the same pages, and against a
+// plain writer of the same pages on cairo, FreeType and HarfBuzz (each font's file known
+// to it, its glyphs shaped and shown, one document).
 //
 //   bench_print            times both paths taking turns in one process, then measures
 //                          each peak in a process of its own
@@ -18,11 +20,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
 #include <cstdio>
+#include <ft2build.h>
+#include <vector>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 namespace {
 
@@ -134,6 +144,140 @@ void printOurPage(SystemPrinter& printer, const QStringList& families)
     printer.endDoc();
 }
 
+// The plain writer's face: the font file opened with FreeType, shown by cairo and
+// shaped by HarfBuzz. It knows its files, so it asks fontconfig nothing.
+struct PlainFace {
+    FT_Face ft = nullptr;
+    cairo_font_face_t* cairo = nullptr;
+    hb_font_t* hb = nullptr;
+    PlainFace(FT_Library library, const QString& file)
+    {
+        FT_New_Face(library, QFile::encodeName(file).constData(), 0, &ft);
+        if (!ft)
+            return;
+        // cairo keeps its faces beyond their last use: its reference to the FreeType face
+        // goes when cairo lets go of it.
+        static cairo_user_data_key_t faceKey;
+        cairo = cairo_ft_font_face_create_for_ft_face(ft, 0);
+        FT_Reference_Face(ft);
+        cairo_font_face_set_user_data(cairo, &faceKey, ft,
+                                      [](void* face) { FT_Done_Face(static_cast<FT_Face>(face)); });
+        hb = hb_ft_font_create_referenced(ft);
+    }
+    ~PlainFace()
+    {
+        if (hb)
+            hb_font_destroy(hb);
+        if (cairo)
+            cairo_font_face_destroy(cairo);
+        if (ft)
+            FT_Done_Face(ft);
+    }
+    PlainFace(const PlainFace&) = delete;
+    PlainFace& operator=(const PlainFace&) = delete;
+
+    // The text shaped at a size in pixels with its left end at x on the baseline; the
+    // pen's place after it is the advance.
+    std::vector<cairo_glyph_t> shaped(int pixels, double x, double baseline, const QString& text,
+                                      double* end = nullptr) const
+    {
+        FT_Set_Pixel_Sizes(ft, 0, FT_UInt(pixels));
+        hb_ft_font_changed(hb);
+        hb_buffer_t* buffer = hb_buffer_create();
+        const QByteArray utf8 = text.toUtf8();
+        hb_buffer_add_utf8(buffer, utf8.constData(), int(utf8.size()), 0, int(utf8.size()));
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(hb, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+        std::vector<cairo_glyph_t> glyphs(count);
+        double pen = x;
+        for (unsigned i = 0; i < count; ++i) {
+            glyphs[i] = {info[i].codepoint, pen + position[i].x_offset / 64.0, baseline - position[i].y_offset / 64.0};
+            pen += position[i].x_advance / 64.0;
+        }
+        hb_buffer_destroy(buffer);
+        if (end)
+            *end = pen;
+        return glyphs;
+    }
+    void show(cairo_t* cr, int pixels, double x, double baseline, const QString& text) const
+    {
+        if (!ft)
+            return;
+        const std::vector<cairo_glyph_t> glyphs = shaped(pixels, x, baseline, text);
+        cairo_set_font_face(cr, cairo);
+        cairo_set_font_size(cr, pixels);
+        cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
+    }
+    double width(int pixels, const QString& text) const
+    {
+        double end = 0;
+        if (ft)
+            shaped(pixels, 0, 0, text, &end);
+        return end;
+    }
+    double ascent(int pixels) const { return ft ? double(ft->ascender) * pixels / ft->units_per_EM : 0; }
+};
+
+// The plain writer's page: what printOurPage draws, at the same places, the page's
+// faces let go of at its end as the printer canvas does.
+void printPlainPage(cairo_t* cr, FT_Library library, const QStringList& families, const QHash<QString, QString>& fileOf)
+{
+    const Layout l;
+    const int headingPixels = R(10.0 * kDpi / 72);
+    const int samplePixels = R(kSize * kDpi / 72);
+    const PlainFace heading(library, kSource);
+    heading.show(cr, headingPixels, l.x, l.titleY + heading.ascent(headingPixels), "Bench");
+    const QString size = "   Size: 11 points";
+    heading.show(cr, headingPixels, l.right - heading.width(headingPixels, size),
+                 l.titleY + heading.ascent(headingPixels), size);
+    cairo_set_line_width(cr, kDpi / 100);
+    cairo_move_to(cr, l.x, l.ruleY);
+    cairo_line_to(cr, l.right, l.ruleY);
+    cairo_stroke(cr);
+    int y = l.firstBlock;
+    for (const QString& family : families) {
+        heading.show(cr, headingPixels, l.x, y + heading.ascent(headingPixels), family);
+        y += l.nameStep;
+        const PlainFace sample(library, fileOf.value(family));
+        for (const QString& line : kSampleLines) {
+            sample.show(cr, samplePixels, l.x, y + sample.ascent(samplePixels), line);
+            y += l.lineStep;
+        }
+        y += l.gap;
+    }
+    cairo_show_page(cr);
+}
+
+// The plain writer's whole job: one PDF document of every page, written to the file.
+double timePlainWriter(const QString& file, const QList<QStringList>& pages, const QHash<QString, QString>& fileOf)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // One library for the process: cairo may still hold faces of it when the job is done.
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    cairo_surface_t* surface = cairo_pdf_surface_create(QFile::encodeName(file).constData(), 595.276, 841.89);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, 18, 18);
+    cairo_scale(cr, 72.0 / kDpi, 72.0 / kDpi);
+    for (const QStringList& page : pages)
+        printPlainPage(cr, library, page, fileOf);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "the plain writer failed: %s\n", cairo_status_to_string(cairo_surface_status(surface)));
+        std::exit(1);
+    }
+    cairo_surface_destroy(surface);
+    return timer.nsecsElapsed() / 1e6 / double(pages.size());
+}
+
 QFont defaultFont(const QString& family, int pixels)
 {
     QFont f(family);
@@ -240,6 +384,15 @@ void timePages(int fontCount)
     std::printf("%-40s %8.2f ms/page\n", "Qt default text (a PDF per page)", qtMs);
     printGoalRow("Sample Text per page vs Qt's default text path",
                  QString::asprintf("%.1f / %.1f ms, %d fonts", ourMs, qtMs, fontCount), ourMs / qtMs, "x", 0.3);
+    // The plain writer goes after both, on caches as warm as theirs were.
+    QHash<QString, QString> fileOf;
+    for (qsizetype i = 0; i < run.fonts.families.size(); ++i)
+        fileOf.insert(run.fonts.families[i],
+                      QDir(run.fonts.folder.path()).filePath(QString("bench-%1.ttf").arg(i + 1)));
+    const double plainMs = timePlainWriter(QDir(run.output.path()).filePath("plain.pdf"), pages, fileOf);
+    std::printf("%-40s %8.2f ms/page\n", "plain cairo + FreeType + HarfBuzz writer", plainMs);
+    printGoalRow("Sample Text per page vs a plain cairo writer",
+                 QString::asprintf("%.1f / %.1f ms, %d fonts", ourMs, plainMs, fontCount), ourMs / plainMs, "x", 2);
 }
 
 // One peak measurement in a process of its own: prints the peak KB of a job of fontCount

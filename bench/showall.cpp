@@ -232,7 +232,7 @@ int main(int argc, char** argv)
     printGoalRow("Show All page scroll at once, every font selected" + atInstalledFaces(),
                  QString::asprintf("median of %d, max %.1f ms; after a pause %.1f ms", steps,
                                    *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
-                 median(scrolls), " ms", 16);
+                 median(scrolls), " ms", 8);
     std::printf("every selected font drawn, clipped to the view:\n");
     std::printf("  first paint                      %8.1f ms\n", fullListPaint(page, fonts, 0));
     const int fullSteps = 5;
