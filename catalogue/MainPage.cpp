@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -194,9 +195,27 @@ void MainPage::reloadAfterPreview()
     lstFontsClick();
 }
 
+// In the same run as the install or uninstall that changed the fonts: the printer's
+// cached list is dropped, the fonts still listed keep their selection, and a new family
+// is drawn as a screen font.
 void MainPage::reloadFontList()
 {
+    QSet<QString> selected;
+    for (const QListWidgetItem* item : lstFonts->selectedItems())
+        selected.insert(item->text());
+    const QString current = session.selection.CurrentFontName;
+    session.platform.printer->setPrinterIndex(session.platform.printer->printerIndex());
     LoadFontList();
+    session.selection.ScreenFonts.addAll(session.platform.fonts->screenFontNames());
+    {
+        const QSignalBlocker quiet(lstFonts);
+        const QList<QListWidgetItem*> stillThere = lstFonts->findItems(current, Qt::MatchExactly);
+        if (!stillThere.isEmpty())
+            lstFonts->setCurrentItem(stillThere.first(), QItemSelectionModel::ClearAndSelect);
+        for (int i = 0; i < lstFonts->count(); ++i)
+            if (selected.contains(lstFonts->item(i)->text()))
+                lstFonts->item(i)->setSelected(true);
+    }
     lstFontsClick();
 }
 

@@ -150,9 +150,12 @@ void PreviewInstallPage::cmdInstallClick()
         if (InstallCancelled)
             break;
     }
-    // Other programs see the copies at once; this one once fontconfig reads the folder again.
-    if (installed > 0)
+    // Other programs see the copies at once; this one once fontconfig reads the folder
+    // again, and every page lists the new fonts now.
+    if (installed > 0) {
         platform.fonts->refresh();
+        emit session.selection.fontsChanged();
+    }
     {
         const QSignalBlocker quiet(lstSelected);
         lstSelected->clear();

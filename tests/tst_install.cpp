@@ -511,10 +511,22 @@ TEST_F(InstallFiles, LargeCopyLetsEventsRun)
 }
 
 namespace {
-// fonts() of the printer: every installed family, as the real printer's list starts.
+// fonts() of the printer: every installed family, as the real printer's list starts,
+// kept until the printer is chosen again, as the real printer keeps it.
 struct InstalledFamiliesPrinter : RecordingPrinter {
     FontServices* installed = nullptr;
-    QStringList fonts() override { return installed->installedFamilies(); }
+    std::optional<QStringList> kept;
+    QStringList fonts() override
+    {
+        if (!kept)
+            kept = installed->installedFamilies();
+        return *kept;
+    }
+    void setPrinterIndex(int i) override
+    {
+        RecordingPrinter::setPrinterIndex(i);
+        kept.reset();
+    }
 };
 
 // A temporary home: XDG_DATA_HOME and XDG_CACHE_HOME point into it while it lives.
@@ -751,4 +763,35 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
         EXPECT_TRUE(w->mainPage->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
+}
+
+// Without leaving the Preview/Install page, the Main page's list and count follow an
+// install at once, the new family drawn as a screen font, and an uninstall likewise.
+TEST_F(InstallRealServices, FontListAndCountFollowInstallAndUninstallInTheSameRun)
+{
+    FileTools::writeBytes(source.filePath("GlyNow.ttf"), renamedFont(ttf, "DejaVu", "GlyNow"));
+    const int before = w->mainPage->lstFonts->count();
+    loadFolder(w.get(), source.path());
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
+    ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 1 font"});
+    const QList<QListWidgetItem*> listed = w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(w->mainPage->lstFonts->count(), before + 1);
+    EXPECT_EQ(w->session.selection.FontCount, before + 1);
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(before + 1));
+    EXPECT_TRUE(w->session.selection.ScreenFonts.contains("GlyNow Sans"));
+
+    // Leaving the page lets its previewed copy of the font go.
+    w->PageControl1->setCurrentWidget(w->tabMain);
+    w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    w.fakes.dialogs.shown.clear();
+    w->fontCommands->Uninstall1Click();
+    ASSERT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyNow Sans\" is uninstalled")
+        << w.fakes.dialogs.texts().join("|").toStdString();
+    EXPECT_TRUE(w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(w->session.selection.FontCount, before);
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(before));
+    EXPECT_NE(w->session.selection.CurrentFontName, "GlyNow Sans");
 }
