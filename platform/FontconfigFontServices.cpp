@@ -3,6 +3,7 @@
 #include "platform/Charset.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/FontChangeEvent.h"
+#include "platform/FontconfigFaceCheck.h"
 #include "platform/NativeName.h"
 #include <QApplication>
 #include <QFile>
@@ -484,6 +485,11 @@ int FontconfigFontServices::removeFontResource(const QString& path)
 int FontconfigFontServices::additionCount(const QString& path) const
 {
     return int(applicationFontIds.value(path).size());
+}
+
+QString FontconfigFontServices::faceReadRefusal(const QString& path, int index)
+{
+    return fontconfigFaceRefusal(path, index);
 }
 
 void FontconfigFontServices::broadcastFontChange()

@@ -729,8 +729,9 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
 }
 
 // A collection built from real TrueType and CFF files installs as one file whose faces
-// fontconfig lists, and uninstalls with all its registry values.
-TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
+// fontconfig lists. Uninstalling one of its fonts writes the file again without that
+// font's faces and keeps the other installed; uninstalling the last takes the file.
+TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstallsFontByFont)
 {
     FileTools::writeBytes(
         source.filePath("GlyColl.ttc"),
@@ -741,11 +742,12 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->previewInstallPage->cmdAddAll->click();
     w->previewInstallPage->cmdInstall->click();
     ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    const QString installed = w->session.places.FontsDir + "GlyColl.ttc";
     EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
     EXPECT_EQ(
         w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
         (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}, {"GlyClB Sans (OpenType)", "GlyColl.ttc"}}));
-    EXPECT_EQ(w.fontServices.additionCount(w->session.places.FontsDir + "GlyColl.ttc"), 1);
+    EXPECT_EQ(w.fontServices.additionCount(installed), 1);
 
     w->PageControl1->setCurrentWidget(w->tabMain);
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
@@ -753,12 +755,36 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
     w->mainPage->lstFontsClick();
     w->fontCommands->FontDetails1->trigger();
-    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), w->session.places.FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), installed);
     EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFormat->text(), "CFF");
 
     w.fakes.dialogs.shown.clear();
     w->fontCommands->Uninstall1Click();
-    EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
+    EXPECT_EQ(w.fakes.dialogs.texts(), (QStringList{"Uninstall the font \"GlyClB Sans\"?\n\n" + installed +
+                                                        " keeps its other fonts, which stay installed:\nGlyClA Sans",
+                                                    "The font \"GlyClB Sans\" is uninstalled"}));
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
+    EXPECT_EQ(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
+              (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}}));
+    QStringList faces;
+    for (const PreviewEntry& entry : ReadPreviewFontFile(installed, "GlyColl.ttc", kTrueTypeRecordSizes))
+        faces << entry.FullName;
+    EXPECT_EQ(faces, QStringList{"GlyClA Sans"});
+    EXPECT_EQ(w.fontServices.additionCount(installed), 1);
+    EXPECT_TRUE(w->mainPage->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).isEmpty());
+    ASSERT_EQ(w->mainPage->lstFonts->findItems("GlyClA Sans", Qt::MatchExactly).size(), 1);
+    QProcess list;
+    list.start("fc-list", {":", "family"});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    const QString families = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(families.contains("GlyClA Sans"));
+    EXPECT_FALSE(families.contains("GlyClB Sans"));
+
+    w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyClA Sans", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    w.fakes.dialogs.shown.clear();
+    w->fontCommands->Uninstall1Click();
+    EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClA Sans\" is uninstalled");
     EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
     EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
