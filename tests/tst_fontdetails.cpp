@@ -2,6 +2,7 @@
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
 #include "catalogue/MainPage.h"
+#include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtDialogs.h"
 #include "support/FileTools.h"
@@ -272,6 +273,117 @@ TEST_F(UninstallFixture, AFailureLeavesEverythingAsItWasAndSaysWhy)
         EXPECT_TRUE(p.dialogs.shown[1].text.endsWith(c.reason)) << p.dialogs.shown[1].text.toStdString();
         EXPECT_EQ(p.dialogs.shown[1].type, MsgType::Warning);
     }
+}
+
+// Whatever is put in a file's place while the question is open (a folder, another
+// font, new bytes) stops the uninstall before anything moves.
+TEST_F(UninstallFixture, AFileChangedWhileTheQuestionIsOpenIsLeftAlone)
+{
+    const QString file = fontPath("UserSans.ttf");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a folder in its place",
+         [&] {
+             QFile::remove(file);
+             QDir().mkdir(file);
+         }},
+        {"another file in its place",
+         [&] {
+             QFile::remove(file);
+             FileTools::writeBytes(file, "another font");
+         }},
+        {"rewritten", [&] { FileTools::writeBytes(file, "fontfont"); }},
+    };
+    makeCurrent(w->window.get(), "User Sans");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().rmdir(file);
+        FileTools::writeBytes(file, "font");
+        p.dialogs.shown.clear();
+        p.shell.calls.clear();
+        p.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+            if (shown.type == MsgType::Confirmation)
+                c.change();
+        };
+        (*w)->fontCommands->Uninstall1Click();
+        p.dialogs.onShow = nullptr;
+        ASSERT_EQ(p.dialogs.shown.size(), 2);
+        EXPECT_EQ(p.dialogs.shown[1].text, "Unable to uninstall font User Sans: " + file +
+                                               " changed while you were asked, so nothing was uninstalled.");
+        EXPECT_TRUE(p.shell.calls.isEmpty());
+        EXPECT_EQ(registryNames().size(), 3);
+        EXPECT_EQ(p.fonts.additionCount(file), 2);
+    }
+}
+
+// Names from font files cannot hide the rest of the question or turn it around.
+TEST_F(UninstallFixture, TheQuestionShowsMarkupAndControlCharactersAsText)
+{
+    const QString family = QString("<b>Evil</b><!--") + QChar(0x202E) + "x" + QChar(0x07);
+    p.fonts.faceDetails[family.toLower()] = p.fonts.faceDetails["user sans"];
+    (*w)->mainPage->lstFonts->addItem(family);
+    makeCurrent(w->window.get(), family);
+    p.dialogs.answers = {MsgResult::No};
+    (*w)->fontCommands->Uninstall1Click();
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].text, "Uninstall the font \"<b>Evil</b><!--<U+202E>x<U+0007>\"? These files will "
+                                       "be deleted from your fonts folder:\n" +
+                                           fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"));
+    (*w)->fontCommands->UpdateFontCommands();
+    // A tip shows markup: the name comes through as text.
+    const QString tip = (*w)->fontCommands->Uninstall1->toolTip();
+    EXPECT_TRUE(tip.contains("&lt;b&gt;Evil&lt;/b&gt;&lt;!--&lt;U+202E&gt;x")) << tip.toStdString();
+}
+
+// A run killed in the middle leaves set-aside files; the next start undoes what never
+// reached the registry and finishes what did.
+TEST_F(UninstallFixture, AnUninstallStoppedInTheMiddleIsUndoneOrFinishedAtTheNextStart)
+{
+    FileShell realShell;
+    w->services.shell = &realShell;
+    // Killed after setting aside: the value is still there.
+    ASSERT_TRUE(QFile::rename(fontPath("UserSans.ttf"), fontPath(".uninstalling-UserSans.ttf")));
+    // Killed after the registry write: the value is gone.
+    ASSERT_TRUE(QFile::rename(fontPath("other.ttf"), fontPath(".uninstalling-other.ttf")));
+    p.registry.deleteValues(RegistryRoot::LocalMachine, key, {"Other (True Type)"});
+    // A collection's new bytes that were never used, and a set-aside file in a subfolder.
+    FileTools::writeBytes(fontPath(".uninstalling-Coll.ttc.new"), "new bytes");
+    QDir().mkpath(fontPath("sub"));
+    FileTools::writeBytes(fontPath("sub/.uninstalling-gone.ttf"), "gone");
+    const int refreshes = p.fonts.refreshes;
+    (*w)->fontCommands->finishInterruptedUninstalls();
+    EXPECT_EQ(FileTools::readBytes(fontPath("UserSans.ttf")), "font");
+    EXPECT_EQ(FileTools::entries(fontsDir.path()), (QStringList{"UserSans-Bold.otf", "UserSans.ttf", "sub"}));
+    EXPECT_TRUE(FileTools::entries(fontPath("sub")).isEmpty());
+    EXPECT_EQ(registryNames(), (QStringList{"User Sans (True Type)", "User Sans Bold (True Type)"}));
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+
+    // Nothing left over: nothing to do.
+    (*w)->fontCommands->finishInterruptedUninstalls();
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+    w->services.shell = &p.shell;
+}
+
+// While it waits for the registry, the uninstall cannot be begun a second time.
+TEST_F(UninstallFixture, UninstallIsNotBegunAgainWhileItRuns)
+{
+    makeCurrent(w->window.get(), "User Sans");
+    bool offeredMeanwhile = true;
+    int confirmations = 0;
+    p.dialogs.onShow = [&](const FakeDialogs::Shown& shown) { confirmations += shown.type == MsgType::Confirmation; };
+    p.registry.onWrite = [&] {
+        (*w)->fontCommands->UpdateFontCommands();
+        offeredMeanwhile = (*w)->fontCommands->Uninstall1->isEnabled();
+        (*w)->fontCommands->Uninstall1Click();
+    };
+    (*w)->fontCommands->Uninstall1Click();
+    p.registry.onWrite = nullptr;
+    EXPECT_FALSE(offeredMeanwhile);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(registryNames(), QStringList{"Other (True Type)"});
+    (*w)->fontCommands->UpdateFontCommands();
 }
 
 // Made alone on a menu bar, the commands act on the session's current font: a confirmed

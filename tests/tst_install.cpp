@@ -5,6 +5,7 @@
 #include "fontfiles/ShellFileOperation.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
+#include "platform/FontconfigFaceCheck.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/LinuxSpecialFolders.h"
 #include "platform/NativeName.h"
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace PreviewFixtures;
@@ -820,4 +822,76 @@ TEST_F(InstallRealServices, FontListAndCountFollowInstallAndUninstallInTheSameRu
     EXPECT_EQ(w->session.selection.FontCount, before);
     EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(before));
     EXPECT_NE(w->session.selection.CurrentFontName, "GlyNow Sans");
+}
+
+// A face the font list cannot read is refused with the reason; the others install.
+TEST_F(Install, AFaceFontconfigCannotReadIsRefusedWithItsReason)
+{
+    p.fonts.faceRefusals["/previewed/Broken.ttf#0"] = "Its face 0 cannot be opened: invalid table.";
+    select({"Broken", "Fine"});
+    w->previewInstallPage->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font Broken from /previewed/Broken.ttf: Its face 0 "
+                                              "cannot be opened: invalid table.",
+                                              "Installed 1 font"}));
+    EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_TRUE(copiedFrom(0).startsWith("/previewed/Fine.ttf"));
+    EXPECT_FALSE(registered("Broken (True Type)"));
+}
+
+// A collection whose header lists one face several times installs it once, quietly.
+TEST_F(Install, AFaceListedManyTimesInstallsOnceWithOneMessage)
+{
+    for (int index = 0; index < 4; ++index)
+        addSortedEntry(w->previewInstallPage->lstSelected, "Again", {"Again", "again.ttc", index});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Other", {"Other", "again.ttc", 4});
+    w->previewInstallPage->UpdatePreviewButtons();
+    w->previewInstallPage->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(p.shell.calls.size(), 1);
+}
+
+// fontconfig's own reading of each face: real faces pass, damaged ones say why.
+TEST(FontconfigFaceCheckReal, RefusesFacesTheFontListCannotRead)
+{
+    QTemporaryDir dir;
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(QFile::exists(dejavu));
+    const QByteArray real = FileTools::readBytes(dejavu);
+    FileTools::writeBytes(dir.filePath("names-only.ttf"), fontBytes("Only", "Only Names"));
+    FileTools::writeBytes(dir.filePath("garbage.ttf"), QByteArray(4096, 'g'));
+    FileTools::writeBytes(dir.filePath("pair.ttc"), makeCollection({real, fontBytes("Only", "Only Names")}).Bytes);
+    ::mkfifo(QFile::encodeName(dir.filePath("fifo.ttf")).constData(), 0600);
+    EXPECT_EQ(fontconfigFaceRefusal(dejavu, 0), "");
+    EXPECT_EQ(fontconfigFaceRefusal(dir.filePath("pair.ttc"), 0), "");
+    for (const auto& [file, index] : {std::pair{dir.filePath("names-only.ttf"), 0},
+                                      {dir.filePath("garbage.ttf"), 0},
+                                      {dir.filePath("pair.ttc"), 1},
+                                      {dir.filePath("pair.ttc"), 2},
+                                      {dejavu, 1},
+                                      {dir.filePath("fifo.ttf"), 0},
+                                      {dir.filePath("missing.ttf"), 0}}) {
+        SCOPED_TRACE(file.toStdString() + "#" + std::to_string(index));
+        EXPECT_FALSE(fontconfigFaceRefusal(file, index).isEmpty());
+    }
+}
+
+// A collection with a damaged face installs its readable face only, and says why not the other.
+TEST_F(InstallRealServices, ACollectionsDamagedFaceIsRefusedAndTheOtherInstalled)
+{
+    FileTools::writeBytes(
+        source.filePath("GlyHlf.ttc"),
+        makeCollection({renamedFont(ttf, "DejaVu", "GlyHlf"), fontBytes("GlyBad", "GlyBad Sans")}).Bytes);
+    loadFolder(w.get(), source.path());
+    ASSERT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"GlyBad Sans", "GlyHlf Sans"}));
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
+    const QStringList shown = w.fakes.dialogs.texts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("Unable to install font GlyBad Sans from " + source.filePath("GlyHlf.ttc") +
+                                    ": Its face 1 "))
+        << shown[0].toStdString();
+    EXPECT_EQ(shown[1], "Installed 1 font");
+    EXPECT_EQ(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
+              (QList<RegistryValue>{{"GlyHlf Sans (TrueType)", "GlyHlf.ttc"}}));
 }
