@@ -449,6 +449,8 @@ void TfrmMain::UsingGlyphara1Click()
 
 void TfrmMain::About1Click()
 {
+    // Chosen before the later pages were made, the box is made with them now.
+    buildLaterPages();
     if (frmAbout)
         frmAbout->exec();
 }
