@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileContents.h"
 #include "platform/FontRegistrations.h"
+#include "platform/NativeName.h"
 #include "platform/SpecialFolders.h"
 #include "session/Session.h"
 #include <QDir>
@@ -18,6 +19,10 @@
 
 namespace {
 const QString kSetAsidePrefix = QStringLiteral(".uninstalling-");
+// Where a file whose name leaves no room for the prefix waits, under its own name.
+const QString kSetAsideFolder = QStringLiteral(".uninstalling");
+// The longest file name the file systems take, in bytes.
+constexpr qsizetype kNameMax = 255;
 // Fonts come nowhere near it; a bigger collection is not read into memory to be split.
 constexpr qint64 kMaxCollectionSize = 512LL * 1024 * 1024;
 
@@ -36,17 +41,33 @@ bool namedIn(const QString& file, const QString& folder)
     return QDir::cleanPath(QFileInfo(file).absoluteFilePath()).startsWith(root + "/");
 }
 
+// By the file system's own identity, so that names of any bytes compare.
 bool sameFile(const QString& a, const QString& b)
 {
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+    const std::optional<FileIdentity> first = fileIdentity(a);
+    const std::optional<FileIdentity> second = fileIdentity(b);
+    return first && second && first->device == second->device && first->inode == second->inode;
 }
 
-// Beside the file, hidden, so fontconfig does not list it while it waits to go.
+// Beside the file, hidden, so fontconfig does not list it while it waits to go; a name
+// too long for the prefix waits in a hidden folder beside it.
 QString setAsideName(const QString& file)
 {
     const QFileInfo info(file);
-    return info.absolutePath() + "/" + kSetAsidePrefix + info.fileName();
+    if (NativeName::encode(kSetAsidePrefix + info.fileName()).size() <= kNameMax)
+        return info.absolutePath() + "/" + kSetAsidePrefix + info.fileName();
+    QDir(info.absolutePath()).mkdir(kSetAsideFolder);
+    return info.absolutePath() + "/" + kSetAsideFolder + "/" + info.fileName();
+}
+
+// The file a set-aside file stood for.
+QString originalOf(const QString& aside)
+{
+    const QFileInfo info(aside);
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).fileName() == kSetAsideFolder)
+        return QFileInfo(folder).absolutePath() + "/" + info.fileName();
+    return folder + "/" + info.fileName().mid(kSetAsidePrefix.size());
 }
 
 // The new bytes of a collection that keeps its other faces wait here, hidden too.
@@ -291,12 +312,15 @@ void FontCommands::finishInterruptedUninstalls()
         if (!value.data.isEmpty())
             registered << QDir::cleanPath(QDir(fontsDir).filePath(value.data));
     bool restored = false;
-    QDirIterator it(fontsDir, {kSetAsidePrefix + "*"}, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QStringList asides;
+    QDirIterator it(fontsDir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString aside = it.next();
-        const QFileInfo info(aside);
-        const QString original = info.absolutePath() + "/" + info.fileName().mid(kSetAsidePrefix.size());
+        const QString path = it.next();
+        if (it.fileName().startsWith(kSetAsidePrefix) || QFileInfo(it.path()).fileName() == kSetAsideFolder)
+            asides << path;
+    }
+    for (const QString& aside : asides) {
+        const QString original = originalOf(aside);
         if (registered.contains(QDir::cleanPath(original)) && !fileIdentity(original))
             restored = renameFontFile(*platform.shell, aside, original) || restored;
         else

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -894,4 +895,53 @@ TEST_F(InstallRealServices, ACollectionsDamagedFaceIsRefusedAndTheOtherInstalled
     EXPECT_EQ(shown[1], "Installed 1 font");
     EXPECT_EQ(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
               (QList<RegistryValue>{{"GlyHlf Sans (TrueType)", "GlyHlf.ttc"}}));
+}
+
+// Names that are not UTF-8, or too long for a prefix, install and uninstall again.
+TEST_F(InstallRealServices, FilesWithAwkwardNamesUninstallAsTheyInstall)
+{
+    struct Font {
+        QByteArray fileName;
+        QByteArray from;
+        QByteArray to;
+        QString family;
+    };
+    const QList<Font> fonts = {{"gly\xE9t\xE9.ttf", "DejaVu", "GlyNu8", "GlyNu8 Sans"},
+                               {"GlyLong" + QByteArray(239, 'a') + ".ttf", "DejaVu", "GlyLng", "GlyLng Sans"}};
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(font.family.toStdString());
+        ASSERT_LE(font.fileName.size(), 250);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path()) + "/" + font.fileName;
+        const QByteArray bytes = renamedFont(ttf, font.from, font.to);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+        w.fakes.dialogs.shown.clear();
+        loadFolder(w.get(), folder.path());
+        w->previewInstallPage->cmdAddAll->click();
+        w->previewInstallPage->cmdInstall->click();
+        ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 1 font"});
+        const QByteArray installed = QFile::encodeName(w->session.places.FontsDir) + font.fileName;
+        struct stat status {};
+        ASSERT_EQ(::stat(installed.constData(), &status), 0);
+
+        w->PageControl1->setCurrentWidget(w->tabMain);
+        const QList<QListWidgetItem*> listed = w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly);
+        ASSERT_EQ(listed.size(), 1);
+        w->mainPage->lstFonts->setCurrentItem(listed.first());
+        w->mainPage->lstFontsClick();
+        w->fontCommands->UpdateFontCommands();
+        EXPECT_TRUE(w->fontCommands->Uninstall1->isEnabled()) << w->fontCommands->Uninstall1->toolTip().toStdString();
+        w.fakes.dialogs.shown.clear();
+        w->fontCommands->Uninstall1Click();
+        EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled")
+            << w.fakes.dialogs.texts().join("|").toStdString();
+        EXPECT_NE(::lstat(installed.constData(), &status), 0);
+        EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
+        EXPECT_TRUE(w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
+        w->PageControl1->setCurrentWidget(w->tabInstall);
+    }
+    EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).filter(QRegularExpression("^[^.]")).isEmpty());
 }
