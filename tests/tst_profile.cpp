@@ -5,6 +5,8 @@
 #include "support/QtPrinters.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -331,4 +333,22 @@ TEST_F(ProfileFileTest, LeftoversAreNotRemovedWhileAnotherCopyHoldsTheLock)
     impatient.removeLeftovers(path);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("GLYPHARA.INI.aB3xY9")));
 }
+}
+
+// A full disk is named as such, not as an unknown error, even when part of the file went
+// to disk before the room ran out.
+TEST(ProfileFileFullDisk, TheCauseOfAShortWriteIsTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GLYPHARA.INI");
+    IniProfileFile profile;
+    for (const qsizetype room : {qsizetype(0), qsizetype(1000)}) {
+        SCOPED_TRACE(room);
+        QString cause;
+        {
+            const FileSizeLimit limit{rlim_t(room)};
+            EXPECT_FALSE(profile.writeStrings(path, "S", {{"k", QString(5000, u'n')}}, &cause));
+        }
+        EXPECT_EQ(cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
 }
