@@ -1,6 +1,7 @@
 // The Main page: the font list, its sample, the styles and font type of the current font, and the print commands.
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
+#include "fontfiles/VisibleText.h"
 #include "platform/DesignFonts.h"
 #include "printing/ReportsJob.h"
 #include "session/Session.h"
@@ -261,7 +262,7 @@ void MainPage::lstFontsClick()
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     }
-    lblSample->setText(tr("Sample: %1").arg(selection.CurrentFontName));
+    lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();
     selection.SelectedCount = lstFonts->selectedCount();
     lblSelected->setText(tr("Selected: %1").arg(selection.SelectedCount));

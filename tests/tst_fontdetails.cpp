@@ -92,6 +92,22 @@ TEST(FontNames, MarkupInANameIsShownAsText)
     EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->textFormat(), Qt::PlainText);
 }
 
+// A name that would turn the text around it, or break its line, shows those characters
+// by their codes in the details' title and the Main page's sample caption.
+TEST(PlainNames, DirectionAndControlCharactersShowAsCodes)
+{
+    const QString name = QString("Probe") + QChar(0x202E) + "snaS" + QChar(0x0A);
+    const QString shown = "Probe<U+202E>snaS<U+000A>";
+    TestPlatform p;
+    p.printer.fontLists = {{name}};
+    p.fonts.addFace(name, "Regular");
+    TestWindow w(p);
+    makeCurrent(w.window.get(), name);
+    EXPECT_EQ(w->mainPage->lblSample->text(), "Sample: " + shown);
+    w->fontCommands->FontDetails1->trigger();
+    EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->text(), shown);
+}
+
 // Escape closes the end-of-print message as its OK does.
 TEST(FileMessage, EscapeClosesItAsOk)
 {
