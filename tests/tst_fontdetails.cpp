@@ -2,9 +2,12 @@
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
 #include "catalogue/MainPage.h"
+#include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtDialogs.h"
+#include "platform/StoreLock.h"
+#include "support/FakeSpecialFolders.h"
 #include "support/FileTools.h"
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
@@ -27,7 +30,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QStringList actionTexts(const QWidget* menu)
@@ -445,6 +452,86 @@ TEST(FontCommandsAlone, UninstallTellsTheSessionBeforeAndAfterTheFilesGo)
         EXPECT_EQ(shellCallsWhenAboutToGo, c.filesAboutToGo > 0 ? 0 : -1);
         EXPECT_EQ(f.p.shell.calls.isEmpty(), c.fontsChanged == 0);
     }
+}
+
+// An uninstall killed at any moment, some of them while another copy holds the
+// registry's lock, leaves after the next start either the whole font (file and value)
+// or none of it, and nothing set aside.
+TEST(UninstallKilled, LeavesTheWholeFontOrNoneOfItAfterTheNextStart)
+{
+    const QString key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    int whole = 0;
+    int gone = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir root;
+        const QString fonts = root.filePath("fonts/");
+        QDir().mkpath(fonts);
+        const QString file = fonts + "Killed.ttf";
+        FileTools::writeBytes(file, "font bytes");
+        FakeSpecialFolders folders;
+        const QString store = root.filePath("registry");
+        FileRegistry registry(folders, store);
+        ASSERT_TRUE(registry.writeString(RegistryRoot::LocalMachine, key, "Killed (True Type)", "Killed.ttf"));
+        // Even rounds: another copy holds the lock for a while from the start.
+        std::optional<StoreLock> otherCopy;
+        if (round % 2 == 0)
+            otherCopy.emplace(store + ".lock", std::chrono::milliseconds(1000));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            otherCopy.reset(); // the lock stays the parent's: a child's close would not free it
+            PageFixture f;
+            FileShell shell;
+            FileRegistry childRegistry(folders, store);
+            f.services.shell = &shell;
+            f.services.registry = &childRegistry;
+            f.session.places.FontsDir = fonts;
+            f.session.places.FontsRegistryKey = key;
+            f.p.fonts.faceDetails["killed"] = {{"Regular", file, 0, "TrueType", 10}};
+            QMenuBar bar;
+            QWidget window;
+            FontCommands commands(&bar, f.session, &window);
+            f.session.selection.CurrentFontName = "Killed";
+            if (::write(ready[1], "r", 1) != 1)
+                _exit(1);
+            commands.Uninstall1Click();
+            // Done before the kill: wait for it.
+            for (;;)
+                pause();
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
+        // The last round lets the uninstall finish, however slow the machine.
+        usleep(useconds_t(round == 9 ? 300000 : round * 400));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        otherCopy.reset();
+
+        PageFixture next;
+        FileShell shell;
+        next.services.shell = &shell;
+        next.services.registry = &registry;
+        next.session.places.FontsDir = fonts;
+        next.session.places.FontsRegistryKey = key;
+        QMenuBar bar;
+        QWidget window;
+        FontCommands(&bar, next.session, &window).finishInterruptedUninstalls();
+        const bool registered = registry.valueExists(RegistryRoot::LocalMachine, key, "Killed (True Type)");
+        const bool there = QFileInfo(file).isFile();
+        EXPECT_EQ(registered, there) << "the value and the file parted";
+        EXPECT_EQ(FileTools::entries(fonts), there ? QStringList{"Killed.ttf"} : QStringList{});
+        (there ? whole : gone)++;
+    }
+    // The rounds met the uninstall both before and after its registry write.
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(gone, 0);
 }
 
 // How many characters fontconfig's own tool counts in the face's character set.
