@@ -454,6 +454,45 @@ TEST(FontCommandsAlone, UninstallTellsTheSessionBeforeAndAfterTheFilesGo)
     }
 }
 
+// Fonts outside the fonts folder are refused for what they are: the user's own folder
+// such as ~/.fonts, a folder linked in from elsewhere, or the system's.
+TEST(FontCommandsAlone, UninstallRefusalSaysWhereTheFileIs)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath("home");
+    const QString fonts = home + "/.local/share/fonts/";
+    QDir().mkpath(fonts);
+    QDir().mkpath(home + "/.fonts");
+    QDir().mkpath(root.filePath("elsewhere"));
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), fonts + "linked"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    PageFixture f;
+    f.session.places.FontsDir = fonts;
+    QMenuBar bar;
+    QWidget window;
+    FontCommands commands(&bar, f.session, &window);
+    const struct {
+        QString file;
+        QString refusal;
+    } cases[] = {
+        {fonts + "sub/Own.ttf", ""},
+        {home + "/.fonts/Own.ttf", "\"Own\" is one of your own fonts, but outside your fonts folder " + fonts + " (" +
+                                       home + "/.fonts/Own.ttf): only fonts in that folder can be uninstalled."},
+        {fonts + "linked/Own.ttf", "\"Own\" lies in a folder linked into your fonts folder from elsewhere (" + fonts +
+                                       "linked/Own.ttf): only fonts kept in your fonts folder itself can be "
+                                       "uninstalled."},
+        {"/usr/share/fonts/Own.ttf",
+         "\"Own\" is a system font (/usr/share/fonts/Own.ttf): only fonts in your fonts folder can be uninstalled."},
+    };
+    QDir().mkpath(fonts + "sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(commands.UninstallRefusal("Own", {{"Regular", c.file, 0, "TrueType", 1}}), c.refusal);
+    }
+    qputenv("HOME", oldHome);
+}
+
 // An uninstall killed at any moment, some of them while another copy holds the
 // registry's lock, leaves after the next start either the whole font (file and value)
 // or none of it, and nothing set aside.
