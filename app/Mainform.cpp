@@ -314,6 +314,7 @@ void TfrmMain::FormCreate()
     setActivePageQuietly(tabMain);
     session.places.FontsDir = FontRegistrations::fontsFolder(*platform.registry) + "/";
     session.places.FontsRegistryKey = FontRegistrations::fontsKey(*platform.registry);
+    fontCommands->finishInterruptedUninstalls();
     if (platform.screen->width() <= 800)
         move(0, 0);
     restoreWindowPlacement();
@@ -448,6 +449,8 @@ void TfrmMain::UsingGlyphara1Click()
 
 void TfrmMain::About1Click()
 {
+    // Chosen before the later pages were made, the box is made with them now.
+    buildLaterPages();
     if (frmAbout)
         frmAbout->exec();
 }

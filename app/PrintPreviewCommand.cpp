@@ -27,6 +27,8 @@ void TfrmMain::PrintPreview1Click()
 {
     if (session.printJob.running())
         return;
+    // Chosen before the later pages were made (a shortcut no page saw), they are made now.
+    buildLaterPages();
     const QWidget* page = PageControl1->currentWidget();
     if (page == tabMain)
         mainPage->PrintReports(true);

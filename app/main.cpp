@@ -69,7 +69,8 @@ int main(int argc, char** argv)
 
     TfrmMain main(platform.services(), nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
     main.splash = splash;
-    main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
+    if (!main.frmPrinting)
+        main.frmPrinting = new TfrmPrinting(&main, main.designLayout);
     // Nothing the first picture shows needs the About box: it is built just after, with
     // the pages the first picture does not show.
     std::unique_ptr<TfrmAbout> about;

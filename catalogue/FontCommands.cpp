@@ -1,11 +1,13 @@
 // The Font menu and the font list's context menu: details and uninstalling of the current font.
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
+#include "fontfiles/VisibleText.h"
 #include "session/Session.h"
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 
 FontCommands::FontCommands(QMenuBar* menuBar, Session& session_, QWidget* window_)
     : QObject(window_), session(session_), platform(session_.platform), window(window_)
@@ -37,9 +39,11 @@ void FontCommands::UpdateFontCommands()
     const QString& current = session.selection.CurrentFontName;
     FontDetails1->setEnabled(!current.isEmpty());
     const QString refusal = UninstallRefusal(current, platform.fonts->installedFaceDetails(current));
-    Uninstall1->setEnabled(refusal.isEmpty());
-    // A disabled command still says why when pointed at.
-    Uninstall1->setToolTip(refusal.isEmpty() ? tr("Uninstall %1").arg(current) : refusal);
+    Uninstall1->setEnabled(refusal.isEmpty() && !uninstalling);
+    // A disabled command still says why when pointed at. A tip that looks like markup is
+    // shown as markup, so a name that does is given as text.
+    const QString tip = refusal.isEmpty() ? tr("Uninstall %1").arg(visibleText(current)) : refusal;
+    Uninstall1->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
     Uninstall1->setStatusTip(refusal);
 }
 

@@ -1,6 +1,7 @@
 // Builds the Font Details window and fills it from the chosen face's file and names.
 #include "catalogue/FontDetails.h"
 #include "catalogue/FaceNameStrings.h"
+#include "fontfiles/VisibleText.h"
 #include "widgets/WidgetFont.h"
 #include <QFormLayout>
 #include <QHeaderView>
@@ -133,7 +134,7 @@ void TfrmFontDetails::showFont(const QString& family, const QList<FaceDetails>& 
                                const QString& uninstallNote)
 {
     faces = familyFaces;
-    lblDetailsFont->setText(family);
+    lblDetailsFont->setText(visibleText(family));
     lblDetailsNote->setText(faces.isEmpty() ? tr("No font file of this name is installed on this computer.")
                                             : QString());
     lblDetailsNote->setVisible(faces.isEmpty());

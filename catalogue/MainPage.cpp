@@ -1,6 +1,7 @@
 // The Main page: the font list, its sample, the styles and font type of the current font, and the print commands.
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
+#include "fontfiles/VisibleText.h"
 #include "platform/DesignFonts.h"
 #include "printing/ReportsJob.h"
 #include "session/Session.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -194,9 +196,27 @@ void MainPage::reloadAfterPreview()
     lstFontsClick();
 }
 
+// In the same run as the install or uninstall that changed the fonts: the printer's
+// cached list is dropped, the fonts still listed keep their selection, and a new family
+// is drawn as a screen font.
 void MainPage::reloadFontList()
 {
+    QSet<QString> selected;
+    for (const QListWidgetItem* item : lstFonts->selectedItems())
+        selected.insert(item->text());
+    const QString current = session.selection.CurrentFontName;
+    session.platform.printer->setPrinterIndex(session.platform.printer->printerIndex());
     LoadFontList();
+    session.selection.ScreenFonts.addAll(session.platform.fonts->screenFontNames());
+    {
+        const QSignalBlocker quiet(lstFonts);
+        const QList<QListWidgetItem*> stillThere = lstFonts->findItems(current, Qt::MatchExactly);
+        if (!stillThere.isEmpty())
+            lstFonts->setCurrentItem(stillThere.first(), QItemSelectionModel::ClearAndSelect);
+        for (int i = 0; i < lstFonts->count(); ++i)
+            if (selected.contains(lstFonts->item(i)->text()))
+                lstFonts->item(i)->setSelected(true);
+    }
     lstFontsClick();
 }
 
@@ -242,7 +262,7 @@ void MainPage::lstFontsClick()
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     }
-    lblSample->setText(tr("Sample: %1").arg(selection.CurrentFontName));
+    lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();
     selection.SelectedCount = lstFonts->selectedCount();
     lblSelected->setText(tr("Selected: %1").arg(selection.SelectedCount));

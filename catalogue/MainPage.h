@@ -62,7 +62,8 @@ public:
     void reloadAfterPreview();
 
     void LoadFontList();
-    // The list read again and its current font described: fonts came or went.
+    // The list read again, keeping its selection where the fonts are still there, and
+    // its current font described: fonts came or went.
     void reloadFontList();
     // What the end of an installation does to the font list: its first entry marked, the count shown.
     void markFirstFontAfterInstall();

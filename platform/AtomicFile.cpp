@@ -17,10 +17,26 @@ bool AtomicFile::writeAll(QSaveFile& file, const char* data, qint64 size)
     return false;
 }
 
+namespace {
+// A write that stops part way (the disk full after some bytes) tells no reason; the
+// write of what is left fails at once and does.
+bool writeWithReason(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+}
+
 bool AtomicFile::replaceContents(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (open(file) && file.write(bytes) == bytes.size() && file.commit())
+    if (open(file) && writeWithReason(file, bytes) && file.commit())
         return true;
     // Read before cancelling, which puts its own text in place of the reason.
     if (error)

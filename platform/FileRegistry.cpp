@@ -56,8 +56,9 @@ RegistryStore storeForReading(const QString& path)
 
 }
 
-FileRegistry::FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout)
-    : folders(specialFolders), storePath(path), lockTimeout(timeout)
+FileRegistry::FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout,
+                           std::function<void()> whileWaiting)
+    : folders(specialFolders), storePath(path), lockTimeout(timeout), waiting(std::move(whileWaiting))
 {}
 
 QString FileRegistry::defaultStorePath()
@@ -116,7 +117,7 @@ bool FileRegistry::update(const std::function<bool(RegistryStore&)>& change)
 {
     if (!QDir().mkpath(QFileInfo(storePath).absolutePath()))
         return false;
-    const StoreLock lock(storePath + ".lock", lockTimeout);
+    const StoreLock lock(storePath + ".lock", lockTimeout, waiting);
     if (!lock.isHeld())
         return false;
     const std::optional<QByteArray> text = FileContents::readRegularFile(storePath);

@@ -19,7 +19,10 @@ class FileRegistry : public Registry {
 public:
     static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
-    FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout = kLockTimeout);
+    // `whileWaiting` is called while another process holds the lock, so that a window
+    // waiting for it stays live.
+    FileRegistry(SpecialFolders& specialFolders, const QString& path, std::chrono::milliseconds timeout = kLockTimeout,
+                 std::function<void()> whileWaiting = {});
     // $XDG_DATA_HOME/glyphara/registry
     static QString defaultStorePath();
 
@@ -38,4 +41,5 @@ private:
     SpecialFolders& folders;
     QString storePath;
     std::chrono::milliseconds lockTimeout;
+    std::function<void()> waiting;
 };

@@ -57,14 +57,14 @@ bool copyOne(const CopyPair& pair, bool replaceExisting, const CopyCheck& check)
 // Never over something already there, so a rename cannot lose a file.
 bool renameOne(const QString& from, const QString& to)
 {
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+    return ::renameat2(AT_FDCWD, NativeName::encode(from).constData(), AT_FDCWD, NativeName::encode(to).constData(),
                        RENAME_NOREPLACE) == 0;
 }
 
 // A link goes, not what it points to; a folder never goes.
 bool deleteOne(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeName::encode(path);
     struct stat info {};
     return ::lstat(native.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(native.constData()) == 0;
 }

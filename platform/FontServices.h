@@ -109,6 +109,14 @@ public:
         Q_UNUSED(family);
         return {};
     }
+    // Empty when the face at that index of the file is one the font list will read once
+    // the file is installed; otherwise why not.
+    virtual QString faceReadRefusal(const QString& path, int index)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(index);
+        return {};
+    }
     // Counted per path: a file added twice stays usable until withdrawn twice.
     virtual int addFontResource(const QString& path) = 0;
     virtual int removeFontResource(const QString& path) = 0;

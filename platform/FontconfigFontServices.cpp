@@ -4,6 +4,7 @@
 #include "platform/FaceFileMatch.h"
 #include "platform/FaceTable.h"
 #include "platform/FontChangeEvent.h"
+#include "platform/FontconfigFaceCheck.h"
 #include "platform/NativeName.h"
 #include <QApplication>
 #include <QFile>
@@ -407,12 +408,19 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
                 continue;
             const qsizetype familyIndex = named - faceFamilies.cbegin();
             const QStringList styles = stringValues(face, FC_STYLE);
-            const QStringList files = stringValues(face, FC_FILE);
+            // The file's name as its bytes: one that is not UTF-8 must still open and move.
+            FcChar8* file = nullptr;
+            const QString path = FcPatternGetString(face, FC_FILE, 0, &file) == FcResultMatch
+                                     ? NativeName::decode(reinterpret_cast<const char*>(file))
+                                     : QString();
+            // A font this run added from memory has no file of its own: its file is listed as well.
+            if (!path.startsWith(u'/'))
+                continue;
             const QStringList formats = stringValues(face, FC_FONTFORMAT);
             FcCharSet* charset = nullptr;
             const int characters =
                 FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) == FcResultMatch ? int(FcCharSetCount(charset)) : 0;
-            faces.append({styles.value(familyIndex, styles.value(0)), files.value(0), integerValue(face, FC_INDEX, 0),
+            faces.append({styles.value(familyIndex, styles.value(0)), path, integerValue(face, FC_INDEX, 0),
                           formats.value(0), characters});
         }
         FcFontSetDestroy(set);
@@ -454,6 +462,11 @@ int FontconfigFontServices::removeFontResource(const QString& path)
 int FontconfigFontServices::additionCount(const QString& path) const
 {
     return int(applicationFontIds.value(path).size());
+}
+
+QString FontconfigFontServices::faceReadRefusal(const QString& path, int index)
+{
+    return fontconfigFaceRefusal(path, index);
 }
 
 void FontconfigFontServices::broadcastFontChange()

@@ -21,6 +21,7 @@ public:
     std::optional<TextRaster> fileFaceText(const QString& family, bool bold, bool italic, int pixelSize,
                                            const QString& text) override;
     QList<FaceDetails> installedFaceDetails(const QString& family) override;
+    QString faceReadRefusal(const QString& path, int index) override;
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override;

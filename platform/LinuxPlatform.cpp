@@ -17,7 +17,9 @@ LinuxPlatform::LinuxPlatform()
     : fonts(std::make_unique<FontconfigFontServices>()), folders(std::make_unique<LinuxSpecialFolders>()),
       printer(std::make_unique<SystemPrinter>(*fonts, *folders)), dialogs(std::make_unique<QtDialogs>()),
       pump(std::make_unique<QtEventPump>()), profile(std::make_unique<IniProfileFile>()),
-      registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath())),
+      // While another copy holds the store's lock, the window still paints and answers.
+      registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath(), FileRegistry::kLockTimeout,
+                                              [events = pump.get()] { events->processMessagesAtMostEvery(20); })),
       shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
       volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>())
 {

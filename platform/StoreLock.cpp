@@ -38,18 +38,25 @@ bool tryLock(int fd)
 }
 }
 
-StoreLock::StoreLock(const QString& lockPath, std::chrono::milliseconds timeout)
+StoreLock::StoreLock(const QString& lockPath, std::chrono::milliseconds timeout,
+                     const std::function<void()>& whileWaiting)
 {
     const int file = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0)
+    if (file < 0) {
+        error = errno;
         return;
+    }
     const auto deadline = Clock::now() + timeout;
     letOthersGoFirst();
     while (!tryLock(file)) {
         if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
+            busy = errno == EWOULDBLOCK;
+            error = busy ? 0 : errno;
             ::close(file);
             return;
         }
+        if (whileWaiting)
+            whileWaiting();
         std::this_thread::sleep_for(kRetryInterval);
     }
     fd = file;

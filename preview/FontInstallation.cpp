@@ -2,6 +2,7 @@
 #include "fontfiles/FileByteSource.h"
 #include "fontfiles/FontFileOperations.h"
 #include "fontfiles/TrueTypeNames.h"
+#include "fontfiles/VisibleText.h"
 #include "platform/FontRegistrations.h"
 #include "preview/Instmsg.h"
 #include "preview/PreviewInstallPage.h"
@@ -93,6 +94,15 @@ QString PreviewInstallPage::InstalledValueName(const QString& Name, const TFontD
     return Name + (cff ? " (OpenType)" : " (TrueType)");
 }
 
+QString PreviewInstallPage::faceRefusal(const QString& Name, const TFontData& Data)
+{
+    const QString path = previewFilePath(Data.FileName);
+    const QString reason = platform.fonts->faceReadRefusal(path, Data.FaceIndex);
+    if (reason.isEmpty())
+        return {};
+    return tr("Unable to install font %1 from %2: %3").arg(visibleText(Name), visibleText(path), reason);
+}
+
 // Copy, register, add: a step that fails ends the font's installation; the steps done
 // stay done.
 bool PreviewInstallPage::InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run)
@@ -138,21 +148,35 @@ void PreviewInstallPage::cmdInstallClick()
             break;
         const QString name = lstSelected->item(i)->text().trimmed();
         const TFontData fontData = fontDataOf(lstSelected->item(i));
-        if (IsFontInstalled(name, fontData)) {
-            platform.dialogs->messageDlg(tr("The font \"%1\" is already installed").arg(name), MsgType::Information,
-                                         MsgButtons::Ok);
+        const QString handledAs = fontData.FileName + u'\0' + name;
+        const bool repeated = run.handled.contains(handledAs);
+        run.handled.insert(handledAs);
+        // A face fontconfig cannot read would be registered but never listed.
+        const bool alreadyInstalled = !repeated && IsFontInstalled(name, fontData);
+        const QString refusal = repeated || alreadyInstalled ? QString() : faceRefusal(name, fontData);
+        if (repeated) {
+            // Installed or reported a moment ago.
+        } else if (alreadyInstalled) {
+            platform.dialogs->messageDlg(tr("The font \"%1\" is already installed").arg(visibleText(name)),
+                                         MsgType::Information, MsgButtons::Ok);
+        } else if (!refusal.isEmpty()) {
+            platform.dialogs->messageDlg(refusal, MsgType::Warning, MsgButtons::Ok);
         } else if (InstallFontFile(name, fontData, run)) {
             ++installed;
             frmInstalling->lblInstalled->setText(TfrmInstalling::tr("Installed: %1").arg(installed));
         } else {
-            platform.dialogs->messageDlg(tr("Unable to install font %1").arg(name), MsgType::Warning, MsgButtons::Ok);
+            platform.dialogs->messageDlg(tr("Unable to install font %1").arg(visibleText(name)), MsgType::Warning,
+                                         MsgButtons::Ok);
         }
         if (InstallCancelled)
             break;
     }
-    // Other programs see the copies at once; this one once fontconfig reads the folder again.
-    if (installed > 0)
+    // Other programs see the copies at once; this one once fontconfig reads the folder
+    // again, and every page lists the new fonts now.
+    if (installed > 0) {
         platform.fonts->refresh();
+        emit session.selection.fontsChanged();
+    }
     {
         const QSignalBlocker quiet(lstSelected);
         lstSelected->clear();

@@ -121,11 +121,17 @@ public:
         // The entry's file name and the name it was installed under.
         QHash<QString, QString> copied;
         QSet<QString> added;
+        // Each face handled, by its file and name: a collection that lists one face
+        // several times is installed, or reported, once.
+        QSet<QString> handled;
     };
     // The name a file is installed under: its own, unless another installed face is
     // registered with another file of that name; then the first free "name-2.ttf", "name-3.ttf"...
     QString installedFileName(const QString& fileName, const QString& valueName);
     bool InstallFontFile(const QString& Name, const TFontData& Data, InstallRun& Run);
+    // Empty when the font list will read the entry's face once it is installed;
+    // otherwise the reason, naming the file.
+    QString faceRefusal(const QString& Name, const TFontData& Data);
     // What the copy of an entry's file must meet before it replaces anything.
     CopyCheck installCopyCheck(const QString& Name, const QString& FileName);
 

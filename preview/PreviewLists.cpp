@@ -1,4 +1,5 @@
 // The two preview lists: their samples in each file's own font, moving entries between them, unloading fonts.
+#include "fontfiles/VisibleText.h"
 #include "preview/PreviewEntries.h"
 #include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
@@ -156,7 +157,7 @@ void PreviewInstallPage::ShowPreviewSample(ListBox* List)
     }
     memDispPreview->setFont(sample);
     memDispPreview->repaint();
-    lblPreviewSample->setText(tr("Sample: %1").arg(fullName));
+    lblPreviewSample->setText(tr("Sample: %1").arg(visibleText(fullName)));
     lblPreviewSample->repaint();
     platform.pump->endBusyCursor();
 }

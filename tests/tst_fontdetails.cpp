@@ -2,8 +2,12 @@
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontDetails.h"
 #include "catalogue/MainPage.h"
+#include "platform/FileRegistry.h"
+#include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/QtDialogs.h"
+#include "platform/StoreLock.h"
+#include "support/FakeSpecialFolders.h"
 #include "support/FileTools.h"
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
@@ -26,7 +30,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QStringList actionTexts(const QWidget* menu)
@@ -89,6 +97,22 @@ TEST(FontNames, MarkupInANameIsShownAsText)
     w->fontCommands->FontDetails1->trigger();
     EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->text(), name);
     EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->textFormat(), Qt::PlainText);
+}
+
+// A name that would turn the text around it, or break its line, shows those characters
+// by their codes in the details' title and the Main page's sample caption.
+TEST(PlainNames, DirectionAndControlCharactersShowAsCodes)
+{
+    const QString name = QString("Probe") + QChar(0x202E) + "snaS" + QChar(0x0A);
+    const QString shown = "Probe<U+202E>snaS<U+000A>";
+    TestPlatform p;
+    p.printer.fontLists = {{name}};
+    p.fonts.addFace(name, "Regular");
+    TestWindow w(p);
+    makeCurrent(w.window.get(), name);
+    EXPECT_EQ(w->mainPage->lblSample->text(), "Sample: " + shown);
+    w->fontCommands->FontDetails1->trigger();
+    EXPECT_EQ(w->fontCommands->frmFontDetails->lblDetailsFont->text(), shown);
 }
 
 // Escape closes the end-of-print message as its OK does.
@@ -274,6 +298,117 @@ TEST_F(UninstallFixture, AFailureLeavesEverythingAsItWasAndSaysWhy)
     }
 }
 
+// Whatever is put in a file's place while the question is open (a folder, another
+// font, new bytes) stops the uninstall before anything moves.
+TEST_F(UninstallFixture, AFileChangedWhileTheQuestionIsOpenIsLeftAlone)
+{
+    const QString file = fontPath("UserSans.ttf");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a folder in its place",
+         [&] {
+             QFile::remove(file);
+             QDir().mkdir(file);
+         }},
+        {"another file in its place",
+         [&] {
+             QFile::remove(file);
+             FileTools::writeBytes(file, "another font");
+         }},
+        {"rewritten", [&] { FileTools::writeBytes(file, "fontfont"); }},
+    };
+    makeCurrent(w->window.get(), "User Sans");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().rmdir(file);
+        FileTools::writeBytes(file, "font");
+        p.dialogs.shown.clear();
+        p.shell.calls.clear();
+        p.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+            if (shown.type == MsgType::Confirmation)
+                c.change();
+        };
+        (*w)->fontCommands->Uninstall1Click();
+        p.dialogs.onShow = nullptr;
+        ASSERT_EQ(p.dialogs.shown.size(), 2);
+        EXPECT_EQ(p.dialogs.shown[1].text, "Unable to uninstall font User Sans: " + file +
+                                               " changed while you were asked, so nothing was uninstalled.");
+        EXPECT_TRUE(p.shell.calls.isEmpty());
+        EXPECT_EQ(registryNames().size(), 3);
+        EXPECT_EQ(p.fonts.additionCount(file), 2);
+    }
+}
+
+// Names from font files cannot hide the rest of the question or turn it around.
+TEST_F(UninstallFixture, TheQuestionShowsMarkupAndControlCharactersAsText)
+{
+    const QString family = QString("<b>Evil</b><!--") + QChar(0x202E) + "x" + QChar(0x07);
+    p.fonts.faceDetails[family.toLower()] = p.fonts.faceDetails["user sans"];
+    (*w)->mainPage->lstFonts->addItem(family);
+    makeCurrent(w->window.get(), family);
+    p.dialogs.answers = {MsgResult::No};
+    (*w)->fontCommands->Uninstall1Click();
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].text, "Uninstall the font \"<b>Evil</b><!--<U+202E>x<U+0007>\"? These files will "
+                                       "be deleted from your fonts folder:\n" +
+                                           fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"));
+    (*w)->fontCommands->UpdateFontCommands();
+    // A tip shows markup: the name comes through as text.
+    const QString tip = (*w)->fontCommands->Uninstall1->toolTip();
+    EXPECT_TRUE(tip.contains("&lt;b&gt;Evil&lt;/b&gt;&lt;!--&lt;U+202E&gt;x")) << tip.toStdString();
+}
+
+// A run killed in the middle leaves set-aside files; the next start undoes what never
+// reached the registry and finishes what did.
+TEST_F(UninstallFixture, AnUninstallStoppedInTheMiddleIsUndoneOrFinishedAtTheNextStart)
+{
+    FileShell realShell;
+    w->services.shell = &realShell;
+    // Killed after setting aside: the value is still there.
+    ASSERT_TRUE(QFile::rename(fontPath("UserSans.ttf"), fontPath(".uninstalling-UserSans.ttf")));
+    // Killed after the registry write: the value is gone.
+    ASSERT_TRUE(QFile::rename(fontPath("other.ttf"), fontPath(".uninstalling-other.ttf")));
+    p.registry.deleteValues(RegistryRoot::LocalMachine, key, {"Other (True Type)"});
+    // A collection's new bytes that were never used, and a set-aside file in a subfolder.
+    FileTools::writeBytes(fontPath(".uninstalling-Coll.ttc.new"), "new bytes");
+    QDir().mkpath(fontPath("sub"));
+    FileTools::writeBytes(fontPath("sub/.uninstalling-gone.ttf"), "gone");
+    const int refreshes = p.fonts.refreshes;
+    (*w)->fontCommands->finishInterruptedUninstalls();
+    EXPECT_EQ(FileTools::readBytes(fontPath("UserSans.ttf")), "font");
+    EXPECT_EQ(FileTools::entries(fontsDir.path()), (QStringList{"UserSans-Bold.otf", "UserSans.ttf", "sub"}));
+    EXPECT_TRUE(FileTools::entries(fontPath("sub")).isEmpty());
+    EXPECT_EQ(registryNames(), (QStringList{"User Sans (True Type)", "User Sans Bold (True Type)"}));
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+
+    // Nothing left over: nothing to do.
+    (*w)->fontCommands->finishInterruptedUninstalls();
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+    w->services.shell = &p.shell;
+}
+
+// While it waits for the registry, the uninstall cannot be begun a second time.
+TEST_F(UninstallFixture, UninstallIsNotBegunAgainWhileItRuns)
+{
+    makeCurrent(w->window.get(), "User Sans");
+    bool offeredMeanwhile = true;
+    int confirmations = 0;
+    p.dialogs.onShow = [&](const FakeDialogs::Shown& shown) { confirmations += shown.type == MsgType::Confirmation; };
+    p.registry.onWrite = [&] {
+        (*w)->fontCommands->UpdateFontCommands();
+        offeredMeanwhile = (*w)->fontCommands->Uninstall1->isEnabled();
+        (*w)->fontCommands->Uninstall1Click();
+    };
+    (*w)->fontCommands->Uninstall1Click();
+    p.registry.onWrite = nullptr;
+    EXPECT_FALSE(offeredMeanwhile);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(registryNames(), QStringList{"Other (True Type)"});
+    (*w)->fontCommands->UpdateFontCommands();
+}
+
 // Made alone on a menu bar, the commands act on the session's current font: a confirmed
 // uninstall lets the preview's fonts go before any file moves, then asks for a reload.
 TEST(FontCommandsAlone, UninstallTellsTheSessionBeforeAndAfterTheFilesGo)
@@ -317,6 +452,125 @@ TEST(FontCommandsAlone, UninstallTellsTheSessionBeforeAndAfterTheFilesGo)
         EXPECT_EQ(shellCallsWhenAboutToGo, c.filesAboutToGo > 0 ? 0 : -1);
         EXPECT_EQ(f.p.shell.calls.isEmpty(), c.fontsChanged == 0);
     }
+}
+
+// Fonts outside the fonts folder are refused for what they are: the user's own folder
+// such as ~/.fonts, a folder linked in from elsewhere, or the system's.
+TEST(FontCommandsAlone, UninstallRefusalSaysWhereTheFileIs)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath("home");
+    const QString fonts = home + "/.local/share/fonts/";
+    QDir().mkpath(fonts);
+    QDir().mkpath(home + "/.fonts");
+    QDir().mkpath(root.filePath("elsewhere"));
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), fonts + "linked"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    PageFixture f;
+    f.session.places.FontsDir = fonts;
+    QMenuBar bar;
+    QWidget window;
+    FontCommands commands(&bar, f.session, &window);
+    const struct {
+        QString file;
+        QString refusal;
+    } cases[] = {
+        {fonts + "sub/Own.ttf", ""},
+        {home + "/.fonts/Own.ttf", "\"Own\" is one of your own fonts, but outside your fonts folder " + fonts + " (" +
+                                       home + "/.fonts/Own.ttf): only fonts in that folder can be uninstalled."},
+        {fonts + "linked/Own.ttf", "\"Own\" lies in a folder linked into your fonts folder from elsewhere (" + fonts +
+                                       "linked/Own.ttf): only fonts kept in your fonts folder itself can be "
+                                       "uninstalled."},
+        {"/usr/share/fonts/Own.ttf",
+         "\"Own\" is a system font (/usr/share/fonts/Own.ttf): only fonts in your fonts folder can be uninstalled."},
+    };
+    QDir().mkpath(fonts + "sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(commands.UninstallRefusal("Own", {{"Regular", c.file, 0, "TrueType", 1}}), c.refusal);
+    }
+    qputenv("HOME", oldHome);
+}
+
+// An uninstall killed at any moment, some of them while another copy holds the
+// registry's lock, leaves after the next start either the whole font (file and value)
+// or none of it, and nothing set aside.
+TEST(UninstallKilled, LeavesTheWholeFontOrNoneOfItAfterTheNextStart)
+{
+    const QString key = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    int whole = 0;
+    int gone = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir root;
+        const QString fonts = root.filePath("fonts/");
+        QDir().mkpath(fonts);
+        const QString file = fonts + "Killed.ttf";
+        FileTools::writeBytes(file, "font bytes");
+        FakeSpecialFolders folders;
+        const QString store = root.filePath("registry");
+        FileRegistry registry(folders, store);
+        ASSERT_TRUE(registry.writeString(RegistryRoot::LocalMachine, key, "Killed (True Type)", "Killed.ttf"));
+        // Even rounds: another copy holds the lock for a while from the start.
+        std::optional<StoreLock> otherCopy;
+        if (round % 2 == 0)
+            otherCopy.emplace(store + ".lock", std::chrono::milliseconds(1000));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            otherCopy.reset(); // the lock stays the parent's: a child's close would not free it
+            PageFixture f;
+            FileShell shell;
+            FileRegistry childRegistry(folders, store);
+            f.services.shell = &shell;
+            f.services.registry = &childRegistry;
+            f.session.places.FontsDir = fonts;
+            f.session.places.FontsRegistryKey = key;
+            f.p.fonts.faceDetails["killed"] = {{"Regular", file, 0, "TrueType", 10}};
+            QMenuBar bar;
+            QWidget window;
+            FontCommands commands(&bar, f.session, &window);
+            f.session.selection.CurrentFontName = "Killed";
+            if (::write(ready[1], "r", 1) != 1)
+                _exit(1);
+            commands.Uninstall1Click();
+            // Done before the kill: wait for it.
+            for (;;)
+                pause();
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
+        // The last round lets the uninstall finish, however slow the machine.
+        usleep(useconds_t(round == 9 ? 300000 : round * 400));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        otherCopy.reset();
+
+        PageFixture next;
+        FileShell shell;
+        next.services.shell = &shell;
+        next.services.registry = &registry;
+        next.session.places.FontsDir = fonts;
+        next.session.places.FontsRegistryKey = key;
+        QMenuBar bar;
+        QWidget window;
+        FontCommands(&bar, next.session, &window).finishInterruptedUninstalls();
+        const bool registered = registry.valueExists(RegistryRoot::LocalMachine, key, "Killed (True Type)");
+        const bool there = QFileInfo(file).isFile();
+        EXPECT_EQ(registered, there) << "the value and the file parted";
+        EXPECT_EQ(FileTools::entries(fonts), there ? QStringList{"Killed.ttf"} : QStringList{});
+        (there ? whole : gone)++;
+    }
+    // The rounds met the uninstall both before and after its registry write.
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(gone, 0);
 }
 
 // How many characters fontconfig's own tool counts in the face's character set.

@@ -5,6 +5,7 @@
 #include "fontfiles/ShellFileOperation.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
+#include "platform/FontconfigFaceCheck.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/LinuxSpecialFolders.h"
 #include "platform/NativeName.h"
@@ -20,11 +21,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace PreviewFixtures;
@@ -511,10 +514,22 @@ TEST_F(InstallFiles, LargeCopyLetsEventsRun)
 }
 
 namespace {
-// fonts() of the printer: every installed family, as the real printer's list starts.
+// fonts() of the printer: every installed family, as the real printer's list starts,
+// kept until the printer is chosen again, as the real printer keeps it.
 struct InstalledFamiliesPrinter : RecordingPrinter {
     FontServices* installed = nullptr;
-    QStringList fonts() override { return installed->installedFamilies(); }
+    std::optional<QStringList> kept;
+    QStringList fonts() override
+    {
+        if (!kept)
+            kept = installed->installedFamilies();
+        return *kept;
+    }
+    void setPrinterIndex(int i) override
+    {
+        RecordingPrinter::setPrinterIndex(i);
+        kept.reset();
+    }
 };
 
 // A temporary home: XDG_DATA_HOME and XDG_CACHE_HOME point into it while it lives.
@@ -717,8 +732,9 @@ TEST_F(InstallRealServices, InstalledFontsShowTheirDetailsAndUninstall)
 }
 
 // A collection built from real TrueType and CFF files installs as one file whose faces
-// fontconfig lists, and uninstalls with all its registry values.
-TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
+// fontconfig lists. Uninstalling one of its fonts writes the file again without that
+// font's faces and keeps the other installed; uninstalling the last takes the file.
+TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstallsFontByFont)
 {
     FileTools::writeBytes(
         source.filePath("GlyColl.ttc"),
@@ -729,11 +745,12 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->previewInstallPage->cmdAddAll->click();
     w->previewInstallPage->cmdInstall->click();
     ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    const QString installed = w->session.places.FontsDir + "GlyColl.ttc";
     EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
     EXPECT_EQ(
         w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
         (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}, {"GlyClB Sans (OpenType)", "GlyColl.ttc"}}));
-    EXPECT_EQ(w.fontServices.additionCount(w->session.places.FontsDir + "GlyColl.ttc"), 1);
+    EXPECT_EQ(w.fontServices.additionCount(installed), 1);
 
     w->PageControl1->setCurrentWidget(w->tabMain);
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
@@ -741,14 +758,190 @@ TEST_F(InstallRealServices, CollectionOfRealFacesInstallsOnceAndUninstalls)
     w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).first());
     w->mainPage->lstFontsClick();
     w->fontCommands->FontDetails1->trigger();
-    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), w->session.places.FontsDir + "GlyColl.ttc");
+    EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFile->text(), installed);
     EXPECT_EQ(w->fontCommands->frmFontDetails->txtDetailsFormat->text(), "CFF");
 
     w.fakes.dialogs.shown.clear();
     w->fontCommands->Uninstall1Click();
-    EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClB Sans\" is uninstalled");
+    EXPECT_EQ(w.fakes.dialogs.texts(), (QStringList{"Uninstall the font \"GlyClB Sans\"?\n\n" + installed +
+                                                        " keeps its other fonts, which stay installed:\nGlyClA Sans",
+                                                    "The font \"GlyClB Sans\" is uninstalled"}));
+    EXPECT_EQ(FileTools::entries(w->session.places.FontsDir), QStringList{"GlyColl.ttc"});
+    EXPECT_EQ(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
+              (QList<RegistryValue>{{"GlyClA Sans (TrueType)", "GlyColl.ttc"}}));
+    QStringList faces;
+    for (const PreviewEntry& entry : ReadPreviewFontFile(installed, "GlyColl.ttc", kTrueTypeRecordSizes))
+        faces << entry.FullName;
+    EXPECT_EQ(faces, QStringList{"GlyClA Sans"});
+    EXPECT_EQ(w.fontServices.additionCount(installed), 1);
+    EXPECT_TRUE(w->mainPage->lstFonts->findItems("GlyClB Sans", Qt::MatchExactly).isEmpty());
+    ASSERT_EQ(w->mainPage->lstFonts->findItems("GlyClA Sans", Qt::MatchExactly).size(), 1);
+    QProcess list;
+    list.start("fc-list", {":", "family"});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    const QString families = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(families.contains("GlyClA Sans"));
+    EXPECT_FALSE(families.contains("GlyClB Sans"));
+
+    w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyClA Sans", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    w.fakes.dialogs.shown.clear();
+    w->fontCommands->Uninstall1Click();
+    EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyClA Sans\" is uninstalled");
     EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).isEmpty());
     EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
     for (const char* family : {"GlyClA Sans", "GlyClB Sans"})
         EXPECT_TRUE(w->mainPage->lstFonts->findItems(family, Qt::MatchExactly).isEmpty()) << family;
+}
+
+// Without leaving the Preview/Install page, the Main page's list and count follow an
+// install at once, the new family drawn as a screen font, and an uninstall likewise.
+TEST_F(InstallRealServices, FontListAndCountFollowInstallAndUninstallInTheSameRun)
+{
+    FileTools::writeBytes(source.filePath("GlyNow.ttf"), renamedFont(ttf, "DejaVu", "GlyNow"));
+    const int before = w->mainPage->lstFonts->count();
+    loadFolder(w.get(), source.path());
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
+    ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 1 font"});
+    const QList<QListWidgetItem*> listed = w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(w->mainPage->lstFonts->count(), before + 1);
+    EXPECT_EQ(w->session.selection.FontCount, before + 1);
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(before + 1));
+    EXPECT_TRUE(w->session.selection.ScreenFonts.contains("GlyNow Sans"));
+
+    // Leaving the page lets its previewed copy of the font go.
+    w->PageControl1->setCurrentWidget(w->tabMain);
+    w->mainPage->lstFonts->setCurrentItem(w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly).first());
+    w->mainPage->lstFontsClick();
+    w.fakes.dialogs.shown.clear();
+    w->fontCommands->Uninstall1Click();
+    ASSERT_EQ(w.fakes.dialogs.texts().value(1), "The font \"GlyNow Sans\" is uninstalled")
+        << w.fakes.dialogs.texts().join("|").toStdString();
+    EXPECT_TRUE(w->mainPage->lstFonts->findItems("GlyNow Sans", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(w->session.selection.FontCount, before);
+    EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: " + QString::number(before));
+    EXPECT_NE(w->session.selection.CurrentFontName, "GlyNow Sans");
+}
+
+// A face the font list cannot read is refused with the reason; the others install.
+TEST_F(Install, AFaceFontconfigCannotReadIsRefusedWithItsReason)
+{
+    p.fonts.faceRefusals["/previewed/Broken.ttf#0"] = "Its face 0 cannot be opened: invalid table.";
+    select({"Broken", "Fine"});
+    w->previewInstallPage->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), (QStringList{"Unable to install font Broken from /previewed/Broken.ttf: Its face 0 "
+                                              "cannot be opened: invalid table.",
+                                              "Installed 1 font"}));
+    EXPECT_EQ(p.dialogs.shown.first().type, MsgType::Warning);
+    ASSERT_EQ(p.shell.calls.size(), 1);
+    EXPECT_TRUE(copiedFrom(0).startsWith("/previewed/Fine.ttf"));
+    EXPECT_FALSE(registered("Broken (True Type)"));
+}
+
+// A collection whose header lists one face several times installs it once, quietly.
+TEST_F(Install, AFaceListedManyTimesInstallsOnceWithOneMessage)
+{
+    for (int index = 0; index < 4; ++index)
+        addSortedEntry(w->previewInstallPage->lstSelected, "Again", {"Again", "again.ttc", index});
+    addSortedEntry(w->previewInstallPage->lstSelected, "Other", {"Other", "again.ttc", 4});
+    w->previewInstallPage->UpdatePreviewButtons();
+    w->previewInstallPage->cmdInstallClick();
+    EXPECT_EQ(p.dialogs.texts(), QStringList{"Installed 2 fonts"});
+    EXPECT_EQ(p.shell.calls.size(), 1);
+}
+
+// fontconfig's own reading of each face: real faces pass, damaged ones say why.
+TEST(FontconfigFaceCheckReal, RefusesFacesTheFontListCannotRead)
+{
+    QTemporaryDir dir;
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(QFile::exists(dejavu));
+    const QByteArray real = FileTools::readBytes(dejavu);
+    FileTools::writeBytes(dir.filePath("names-only.ttf"), fontBytes("Only", "Only Names"));
+    FileTools::writeBytes(dir.filePath("garbage.ttf"), QByteArray(4096, 'g'));
+    FileTools::writeBytes(dir.filePath("pair.ttc"), makeCollection({real, fontBytes("Only", "Only Names")}).Bytes);
+    ::mkfifo(QFile::encodeName(dir.filePath("fifo.ttf")).constData(), 0600);
+    EXPECT_EQ(fontconfigFaceRefusal(dejavu, 0), "");
+    EXPECT_EQ(fontconfigFaceRefusal(dir.filePath("pair.ttc"), 0), "");
+    for (const auto& [file, index] : {std::pair{dir.filePath("names-only.ttf"), 0},
+                                      {dir.filePath("garbage.ttf"), 0},
+                                      {dir.filePath("pair.ttc"), 1},
+                                      {dir.filePath("pair.ttc"), 2},
+                                      {dejavu, 1},
+                                      {dir.filePath("fifo.ttf"), 0},
+                                      {dir.filePath("missing.ttf"), 0}}) {
+        SCOPED_TRACE(file.toStdString() + "#" + std::to_string(index));
+        EXPECT_FALSE(fontconfigFaceRefusal(file, index).isEmpty());
+    }
+}
+
+// A collection with a damaged face installs its readable face only, and says why not the other.
+TEST_F(InstallRealServices, ACollectionsDamagedFaceIsRefusedAndTheOtherInstalled)
+{
+    FileTools::writeBytes(
+        source.filePath("GlyHlf.ttc"),
+        makeCollection({renamedFont(ttf, "DejaVu", "GlyHlf"), fontBytes("GlyBad", "GlyBad Sans")}).Bytes);
+    loadFolder(w.get(), source.path());
+    ASSERT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"GlyBad Sans", "GlyHlf Sans"}));
+    w->previewInstallPage->cmdAddAll->click();
+    w->previewInstallPage->cmdInstall->click();
+    const QStringList shown = w.fakes.dialogs.texts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("Unable to install font GlyBad Sans from " + source.filePath("GlyHlf.ttc") +
+                                    ": Its face 1 "))
+        << shown[0].toStdString();
+    EXPECT_EQ(shown[1], "Installed 1 font");
+    EXPECT_EQ(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey),
+              (QList<RegistryValue>{{"GlyHlf Sans (TrueType)", "GlyHlf.ttc"}}));
+}
+
+// Names that are not UTF-8, or too long for a prefix, install and uninstall again.
+TEST_F(InstallRealServices, FilesWithAwkwardNamesUninstallAsTheyInstall)
+{
+    struct Font {
+        QByteArray fileName;
+        QByteArray from;
+        QByteArray to;
+        QString family;
+    };
+    const QList<Font> fonts = {{"gly\xE9t\xE9.ttf", "DejaVu", "GlyNu8", "GlyNu8 Sans"},
+                               {"GlyLong" + QByteArray(239, 'a') + ".ttf", "DejaVu", "GlyLng", "GlyLng Sans"}};
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(font.family.toStdString());
+        ASSERT_LE(font.fileName.size(), 250);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path()) + "/" + font.fileName;
+        const QByteArray bytes = renamedFont(ttf, font.from, font.to);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+        w.fakes.dialogs.shown.clear();
+        loadFolder(w.get(), folder.path());
+        w->previewInstallPage->cmdAddAll->click();
+        w->previewInstallPage->cmdInstall->click();
+        ASSERT_EQ(w.fakes.dialogs.texts(), QStringList{"Installed 1 font"});
+        const QByteArray installed = QFile::encodeName(w->session.places.FontsDir) + font.fileName;
+        struct stat status {};
+        ASSERT_EQ(::stat(installed.constData(), &status), 0);
+
+        w->PageControl1->setCurrentWidget(w->tabMain);
+        const QList<QListWidgetItem*> listed = w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly);
+        ASSERT_EQ(listed.size(), 1);
+        w->mainPage->lstFonts->setCurrentItem(listed.first());
+        w->mainPage->lstFontsClick();
+        w->fontCommands->UpdateFontCommands();
+        EXPECT_TRUE(w->fontCommands->Uninstall1->isEnabled()) << w->fontCommands->Uninstall1->toolTip().toStdString();
+        w.fakes.dialogs.shown.clear();
+        w->fontCommands->Uninstall1Click();
+        EXPECT_EQ(w.fakes.dialogs.texts().value(1), "The font \"" + font.family + "\" is uninstalled")
+            << w.fakes.dialogs.texts().join("|").toStdString();
+        EXPECT_NE(::lstat(installed.constData(), &status), 0);
+        EXPECT_TRUE(w.registry.readValues(RegistryRoot::LocalMachine, w->session.places.FontsRegistryKey).isEmpty());
+        EXPECT_TRUE(w->mainPage->lstFonts->findItems(font.family, Qt::MatchExactly).isEmpty());
+        w->PageControl1->setCurrentWidget(w->tabInstall);
+    }
+    EXPECT_TRUE(FileTools::entries(w->session.places.FontsDir).filter(QRegularExpression("^[^.]")).isEmpty());
 }

@@ -5,8 +5,15 @@
 #include "support/QtPrinters.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using FileTools::entries;
 using FileTools::readBytes;
@@ -239,7 +246,109 @@ TEST_F(ProfileFileTest, ShortWriteLeavesTheOldFileAndNoTemporaryFile)
         EXPECT_FALSE(profile.writeString(path, "S", "k", QString(5000, u'n')));
     }
     EXPECT_EQ(readBytes(path), before);
-    EXPECT_EQ(entries(dir.path()), QStringList{"GLYPHARA.INI"});
+    EXPECT_EQ(entries(dir.path()), (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.lock"}));
     EXPECT_TRUE(profile.writeString(path, "S", "k", QString(5000, u'n')));
 }
+
+// Copies of the program saving at once, each its own keys, in processes of their own.
+TEST_F(ProfileFileTest, WritersInSeveralProcessesLoseNoValue)
+{
+    constexpr int kProcesses = 4;
+    constexpr int kWrites = 40;
+    QList<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            IniProfileFile writer;
+            bool ok = true;
+            for (int i = 0; i < kWrites; ++i)
+                ok = writer.writeStrings(path, QString("Copy%1").arg(p),
+                                         {{QString("k%1").arg(i), QString("p%1v%2").arg(p).arg(i)}}, nullptr) &&
+                     ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.append(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+    }
+    int lost = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int i = 0; i < kWrites; ++i)
+            if (read(QString("Copy%1").arg(p), QString("k%1").arg(i)) != QString("p%1v%2").arg(p).arg(i))
+                ++lost;
+    EXPECT_EQ(lost, 0);
+}
+
+// What another copy saves while this one waits for the lock is read again and kept.
+TEST_F(ProfileFileTest, WriteWaitsForTheLockAndKeepsWhatTheHolderSaved)
+{
+    writeBytes(path, "[S]\r\nfirst=1\r\n");
+    const int holder = ::open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    bool written = false;
+    std::thread waiting([&] { written = profile.writeString(path, "S", "mine", "2"); });
+    // The holder's own save, made while the writer waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    writeBytes(path, "[S]\r\nfirst=1\r\nholder=3\r\n");
+    ::close(holder);
+    waiting.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(read("S", "first"), "1");
+    EXPECT_EQ(read("S", "holder"), "3");
+    EXPECT_EQ(read("S", "mine"), "2");
+}
+
+TEST_F(ProfileFileTest, WriteFailsWithItsCauseWhenTheLockCannotBeHad)
+{
+    writeBytes(path, "[S]\r\nk=old\r\n");
+    const int holder = ::open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    IniProfileFile impatient(std::chrono::milliseconds(200));
+    QString cause;
+    EXPECT_FALSE(impatient.writeStrings(path, "S", {{"k", "new"}}, &cause));
+    EXPECT_EQ(cause, "Another copy of the program kept the file locked for 0.2 seconds.");
+    EXPECT_EQ(readBytes(path), "[S]\r\nk=old\r\n");
+    ::close(holder);
+    EXPECT_TRUE(impatient.writeStrings(path, "S", {{"k", "new"}}, &cause));
+    EXPECT_EQ(read("S", "k"), "new");
+}
+
+// A temporary file of a copy that is saving at this moment is not a leftover.
+TEST_F(ProfileFileTest, LeftoversAreNotRemovedWhileAnotherCopyHoldsTheLock)
+{
+    writeBytes(dir.filePath("GLYPHARA.INI.aB3xY9"), "being written");
+    const int holder = ::open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    IniProfileFile impatient(std::chrono::milliseconds(100));
+    impatient.removeLeftovers(path);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("GLYPHARA.INI.aB3xY9")));
+    ::close(holder);
+    impatient.removeLeftovers(path);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("GLYPHARA.INI.aB3xY9")));
+}
+}
+
+// A full disk is named as such, not as an unknown error, even when part of the file went
+// to disk before the room ran out.
+TEST(ProfileFileFullDisk, TheCauseOfAShortWriteIsTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GLYPHARA.INI");
+    IniProfileFile profile;
+    for (const qsizetype room : {qsizetype(0), qsizetype(1000)}) {
+        SCOPED_TRACE(room);
+        QString cause;
+        {
+            const FileSizeLimit limit{rlim_t(room)};
+            EXPECT_FALSE(profile.writeStrings(path, "S", {{"k", QString(5000, u'n')}}, &cause));
+        }
+        EXPECT_EQ(cause, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
 }

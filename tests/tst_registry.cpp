@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,6 +270,28 @@ TEST_F(RegistryTest, WriteFailsWhenTheLockCannotBeHad)
     EXPECT_EQ(readBytes(storePath), before);
     ::close(holder);
     EXPECT_TRUE(waiting.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    EXPECT_EQ(registry.readString(Machine, kFontsKey, "B"), "b.ttf");
+}
+
+// A write waiting for another process's lock lets the window's events through, and
+// goes on as soon as the lock is free.
+TEST_F(RegistryTest, WriteWaitingForTheLockCallsItsWaitingHandler)
+{
+    QDir().mkpath(QFileInfo(storePath).absolutePath());
+    std::optional<int> holder =
+        ::open(QFile::encodeName(storePath + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(*holder, 0);
+    ASSERT_EQ(::flock(*holder, LOCK_EX), 0);
+    int calls = 0;
+    FileRegistry waiting(folders, storePath, std::chrono::milliseconds(5000), [&] {
+        // The other process lets go after a few of our turns.
+        if (++calls == 5 && holder) {
+            ::close(*holder);
+            holder.reset();
+        }
+    });
+    EXPECT_TRUE(waiting.writeString(Machine, kFontsKey, "B", "b.ttf"));
+    EXPECT_EQ(calls, 5);
     EXPECT_EQ(registry.readString(Machine, kFontsKey, "B"), "b.ttf");
 }
 

@@ -333,7 +333,7 @@ TEST_F(SettingsOnDisk, SaveOnAFullDiskLeavesTheWholeOldFile)
         << p.dialogs.shown[0].text.toStdString();
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(w->editPage->txt8Pt->text().endsWith(" and some more words"));
-    EXPECT_EQ(FileTools::entries(dir.path()), QStringList{"GLYPHARA.INI"});
+    EXPECT_EQ(FileTools::entries(dir.path()), (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.lock"}));
 }
 
 TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWhole)
@@ -345,7 +345,8 @@ TEST_F(SettingsOnDisk, FirstStartOnAFullDiskLeavesNoFileAndALaterStartWritesItWh
         EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Unable to write to " + path));
         EXPECT_EQ(w->session.texts.HeadingFontName, "Arial");
     }
-    EXPECT_TRUE(FileTools::entries(dir.path()).isEmpty()) << FileTools::entries(dir.path()).join(",").toStdString();
+    // Only the empty lock file the writes take stays.
+    EXPECT_EQ(FileTools::entries(dir.path()), QStringList{"GLYPHARA.INI.lock"});
     auto again = start();
     EXPECT_EQ(value("HeadingFont"), "Arial");
     EXPECT_EQ(value("Def8"), "This is 8-point type - not easy to read!");
@@ -394,7 +395,8 @@ TEST_F(SettingsOnDisk, TemporaryFileOfAnEarlierCrashIsRemovedAtStart)
     FileTools::writeBytes(dir.filePath("GLYPHARA.INI.bak"), "the user's own copy");
     FileTools::writeBytes(dir.filePath("OTHER.INI.aB3xY9"), "not ours");
     auto w = start();
-    EXPECT_EQ(FileTools::entries(dir.path()), (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.bak", "OTHER.INI.aB3xY9"}));
+    EXPECT_EQ(FileTools::entries(dir.path()),
+              (QStringList{"GLYPHARA.INI", "GLYPHARA.INI.bak", "GLYPHARA.INI.lock", "OTHER.INI.aB3xY9"}));
 }
 
 // Run by the next test as an ordinary user, for whom this test's folder (the program's

@@ -178,6 +178,33 @@ TEST(StartUp, InputBeforeTheLaterPagesMeetsThemBuilt)
     EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
 }
 
+// Commands reached before the later pages and the print dialog exist (a shortcut that
+// no page saw, an assistive tool) find them made.
+TEST(StartUp, PrintPreviewAndAboutChosenBeforeTheLaterPagesWork)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Font 01", "Font 02"}};
+    Platform services = p.bundle();
+    TfrmMain window(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
+    ASSERT_EQ(window.frmPrinting, nullptr);
+    ASSERT_EQ(window.previewInstallPage, nullptr);
+    int aboutMade = 0;
+    QObject::connect(&window, &TfrmMain::laterPagesBuilt, &window, [&] { ++aboutMade; });
+    window.mainPage->printOptions->chkSample->setChecked(true);
+    p.printer.onPreview = [](RecordingPrinter&) { return false; };
+    window.PrintPreview1->trigger();
+    EXPECT_EQ(p.printer.jobs.size(), 1);
+    EXPECT_NE(window.frmPrinting, nullptr);
+    EXPECT_NE(window.previewInstallPage, nullptr);
+    EXPECT_EQ(aboutMade, 1);
+
+    TfrmMain second(services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
+    int secondBuilt = 0;
+    QObject::connect(&second, &TfrmMain::laterPagesBuilt, &second, [&] { ++secondBuilt; });
+    second.About1->trigger();
+    EXPECT_EQ(secondBuilt, 1) << "the About box is made with the later pages";
+}
+
 // An assistive tool chooses a page by an action, with no input event.
 TEST(StartUp, APageChosenWithoutInputBeforeTheLaterPagesShowsWhole)
 {

@@ -1,7 +1,9 @@
 // The name reader on built, damaged, truncated and real fonts and collections, and the file source.
+#include "fontfiles/CollectionSubset.h"
 #include "fontfiles/FileByteSource.h"
 #include "fontfiles/MemoryByteSource.h"
 #include "fontfiles/TrueTypeNames.h"
+#include "fontfiles/VisibleText.h"
 #include "support/TrueTypeBuilder.h"
 #include <QDir>
 #include <QFile>
@@ -616,4 +618,99 @@ TEST(TrueTypeNamesOnRealFonts, ReadACollectionBuiltFromRealFiles)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(faces[i].fullNames.contains(expected[i].FullName)) << expected[i].FullName.toStdString();
 }
+}
+
+namespace {
+QStringList fullNamesOf(const QByteArray& bytes)
+{
+    QStringList names;
+    for (const PreviewEntry& entry : readFaces(bytes))
+        names << entry.FullName + "#" + QString::number(entry.Data.FaceIndex);
+    return names;
+}
+}
+
+TEST(CollectionSubset, KeepsTheOtherFacesWithTheirTables)
+{
+    const QByteArray one = windowsFont("One", "One Regular").build().Bytes;
+    const QByteArray two = windowsFont("Two", "Two Regular").build().Bytes;
+    const QByteArray three = windowsFont("Three", "Three Regular").build().Bytes;
+    const QByteArray collection = makeCollection({one, two, three}).Bytes;
+    const struct {
+        QSet<int> dropped;
+        QStringList kept;
+    } cases[] = {
+        {{1}, {"One Regular#0", "Three Regular#1"}},
+        {{0, 2}, {"Two Regular#0"}},
+        {{}, {"One Regular#0", "Two Regular#1", "Three Regular#2"}},
+        {{7}, {"One Regular#0", "Two Regular#1", "Three Regular#2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept.join(",").toStdString());
+        const std::optional<QByteArray> subset = collectionWithoutFaces(collection, c.dropped);
+        ASSERT_TRUE(subset);
+        EXPECT_EQ(fullNamesOf(*subset), c.kept);
+        EXPECT_EQ(subset->size() % 4, 0);
+    }
+    // Every face dropped, or no collection: nothing to write.
+    EXPECT_FALSE(collectionWithoutFaces(collection, {0, 1, 2}));
+    EXPECT_FALSE(collectionWithoutFaces(one, {0}));
+}
+
+TEST(CollectionSubset, ATableSharedByTwoKeptFacesIsWrittenOnce)
+{
+    const QByteArray one = windowsFont("One", "One Regular").build().Bytes;
+    const QByteArray two = windowsFont("Two", "Two Regular").build().Bytes;
+    BuiltCollection built = makeCollection({one, two, one});
+    // The third face names the first face's offset table, and so its tables.
+    QByteArray shared = built.Bytes;
+    putU32(shared, 20, quint32(built.FaceOffsets[0]));
+    const std::optional<QByteArray> subset = collectionWithoutFaces(shared, {1});
+    ASSERT_TRUE(subset);
+    EXPECT_EQ(fullNamesOf(*subset), (QStringList{"One Regular#0", "One Regular#1"}));
+    const std::optional<QByteArray> alone = collectionWithoutFaces(makeCollection({one, two}).Bytes, {1});
+    ASSERT_TRUE(alone);
+    // One offset more in the header, one offset table more, the tables once.
+    EXPECT_LT(subset->size(), alone->size() + 64);
+}
+
+TEST(CollectionSubset, DamagedCollectionsGiveNothing)
+{
+    const BuiltCollection collection = makeCollection(
+        {windowsFont("One", "One Regular").build().Bytes, windowsFont("Two", "Two Regular").build().Bytes});
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } cases[] = {
+        {"cut inside the header", [](QByteArray& b) { b.truncate(10); }},
+        {"a face count past the end", [](QByteArray& b) { putU32(b, 8, 0xFFFFFFFF); }},
+        {"an offset past the end", [](QByteArray& b) { putU32(b, 12, 0xFFFFFFF0); }},
+        {"a table past the end", [&](QByteArray& b) { putU32(b, collection.FaceOffsets[0] + 12 + 8, 0xFFFFFF00); }},
+        {"a table length past the end",
+         [&](QByteArray& b) { putU32(b, collection.FaceOffsets[0] + 12 + 12, 0x7FFFFFFF); }},
+        {"a table count past the end", [&](QByteArray& b) { putU16(b, collection.FaceOffsets[0] + 4, 0xFFFF); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = collection.Bytes;
+        c.damage(bytes);
+        EXPECT_FALSE(collectionWithoutFaces(bytes, {1}));
+    }
+}
+
+TEST(VisibleText, ControlAndDirectionCharactersShowTheirCodes)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"Plain Sans <b>&amp;", "Plain Sans <b>&amp;"},
+        {QString("a") + QChar(0x0A) + "b" + QChar(0x0D), "a<U+000A>b<U+000D>"},
+        {QString("x") + QChar(0x7F) + QChar(0x85) + QChar(0x9F), "x<U+007F><U+0085><U+009F>"},
+        {QString(QChar(0x202E)) + "txt.exe" + QChar(0x202C), "<U+202E>txt.exe<U+202C>"},
+        {QString(QChar(0x2066)) + QChar(0x2069) + QChar(0x200F) + QChar(0x061C), "<U+2066><U+2069><U+200F><U+061C>"},
+        {QString::fromUtf8("Caf\xC3\xA9 \xE6\x98\x8E"), QString::fromUtf8("Caf\xC3\xA9 \xE6\x98\x8E")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(visibleText(c.text), c.shown) << c.shown.toStdString();
 }

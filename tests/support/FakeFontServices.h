@@ -69,6 +69,12 @@ public:
         const auto it = fileTexts.constFind(family.toLower());
         return it == fileTexts.cend() ? std::nullopt : std::optional<TextRaster>(*it);
     }
+    // Why the face at "<path>#<index>" cannot be read; readable when not given.
+    QHash<QString, QString> faceRefusals;
+    QString faceReadRefusal(const QString& path, int index) override
+    {
+        return faceRefusals.value(path + "#" + QString::number(index));
+    }
     int addFontResource(const QString& path) override;
     int removeFontResource(const QString& path) override;
     int additionCount(const QString& path) const override { return additions.value(path); }

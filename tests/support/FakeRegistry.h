@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/Registry.h"
 #include <QList>
+#include <functional>
 
 // An in-memory registry. Keys exist only when added; like the real store, names ignore
 // letter case and a write into a missing key fails. `refuseWrites` makes every write fail.
@@ -15,6 +16,8 @@ public:
     };
 
     bool refuseWrites = false;
+    // Run at the start of every write, as a wait for another process's lock lets events through.
+    std::function<void()> onWrite;
     QList<Value> values;
     int writeCount = 0;
 
@@ -39,6 +42,8 @@ public:
     bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& data) override
     {
         ++writeCount;
+        if (onWrite)
+            onWrite();
         if (refuseWrites || !keyExists(root, key))
             return false;
         if (Value* value = find(root, key, name))
@@ -59,6 +64,8 @@ public:
     bool deleteValues(RegistryRoot root, const QString& key, const QStringList& names) override
     {
         ++writeCount;
+        if (onWrite)
+            onWrite();
         if (refuseWrites || !keyExists(root, key))
             return false;
         values.removeIf([&](const Value& value) {
