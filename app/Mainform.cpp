@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontMapPage.h"
+#include "catalogue/FontSwitchCommands.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PaintBoxAccessible.h"
@@ -144,6 +145,7 @@ void TfrmMain::CreateMenu()
     Exit1 = File2->addAction(tr("E&xit"), this, &TfrmMain::Exit1Click);
     Exit1->setObjectName("Exit1");
     fontCommands = new FontCommands(menuBar(), session, this);
+    fontSwitchCommands = new FontSwitchCommands(fontCommands->Font1, fontCommands->lstFontsMenu, session, this);
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName("Help1");
     UsingGlyphara1 = Help1->addAction(tr("&Using Glyphara"), this, &TfrmMain::UsingGlyphara1Click);

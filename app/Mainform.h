@@ -29,6 +29,7 @@ class QLineEdit;
 class QProgressBar;
 class EditSampleTextPage;
 class FontCommands;
+class FontSwitchCommands;
 class FontMapPage;
 class LargeSamplePage;
 class MainPage;
@@ -116,6 +117,7 @@ public:
     // The Main page (catalogue/MainPage.h) and the Font menu (catalogue/FontCommands.h)
     MainPage* mainPage = nullptr;
     FontCommands* fontCommands = nullptr;
+    FontSwitchCommands* fontSwitchCommands = nullptr;
     void CreateMainPage();
 
     // Large Sample and Font Map pages (catalogue/LargeSamplePage.cpp, catalogue/FontMapPage.cpp)

@@ -3,6 +3,7 @@
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/FontconfigFontSwitches.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniProfileFile.h"
 #include "platform/LinuxSpecialFolders.h"
@@ -21,7 +22,8 @@ LinuxPlatform::LinuxPlatform()
       registry(std::make_unique<FileRegistry>(*folders, FileRegistry::defaultStorePath(), FileRegistry::kLockTimeout,
                                               [events = pump.get()] { events->processMessagesAtMostEvery(20); })),
       shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
-      volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>())
+      volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>()),
+      switches(std::make_unique<FontconfigFontSwitches>())
 {
     bundle.fonts = fonts.get();
     bundle.printer = printer.get();
@@ -35,6 +37,7 @@ LinuxPlatform::LinuxPlatform()
     bundle.screen = screen.get();
     bundle.volumes = volumes.get();
     bundle.desktop = desktop.get();
+    bundle.switches = switches.get();
 }
 
 LinuxPlatform::~LinuxPlatform() = default;

@@ -23,5 +23,6 @@ private:
     std::unique_ptr<Screen> screen;
     std::unique_ptr<Volumes> volumes;
     std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<FontSwitches> switches;
     Platform bundle;
 };

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/FontServices.h"
+#include "platform/FontSwitches.h"
 #include "platform/Help.h"
 #include "platform/PlatformError.h"
 #include "platform/Printer.h"
@@ -28,4 +29,5 @@ struct Platform {
     Screen* screen = nullptr;
     Volumes* volumes = nullptr;
     Desktop* desktop = nullptr;
+    FontSwitches* switches = nullptr;
 };

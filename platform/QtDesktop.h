@@ -5,4 +5,5 @@
 class QtDesktop : public Desktop {
 public:
     bool openLocalFile(const QString& path) override;
+    bool moveToTrash(const QString& path) override;
 };

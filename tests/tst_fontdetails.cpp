@@ -65,7 +65,8 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
     ASSERT_GE(font, 1);
     EXPECT_EQ(menus[font - 1], "&File");
     EXPECT_EQ(menus[font + 1], "&Help");
-    EXPECT_EQ(actionTexts(w->fontCommands->Font1), (QStringList{"Font &Details...", "&Uninstall..."}));
+    EXPECT_EQ(actionTexts(w->fontCommands->Font1),
+              (QStringList{"Font &Details...", "&Uninstall...", "Di&sable...", "&Enable..."}));
     EXPECT_EQ(w->fontCommands->lstFontsMenu->actions(), w->fontCommands->Font1->actions());
     EXPECT_EQ(w->mainPage->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
 }

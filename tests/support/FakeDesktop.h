@@ -12,4 +12,14 @@ public:
         opened << path;
         return succeed;
     }
+    // Files moved to the trash; a path in refuseTrash stays where it is.
+    QStringList trashed;
+    QStringList refuseTrash;
+    bool moveToTrash(const QString& path) override
+    {
+        if (refuseTrash.contains(path))
+            return false;
+        trashed << path;
+        return true;
+    }
 };

@@ -34,6 +34,7 @@ Platform TestPlatform::bundle()
     p.screen = &screen;
     p.volumes = &volumes;
     p.desktop = &desktop;
+    p.switches = &switches;
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 #include "FakeEventPump.h"
 #include "FakeFontServices.h"
+#include "FakeFontSwitches.h"
 #include "FakeProfileFile.h"
 #include "FakeRegistry.h"
 #include "FakeScreen.h"
@@ -29,6 +30,7 @@ struct TestPlatform {
     FakeScreen screen;
     FakeVolumes volumes;
     FakeDesktop desktop;
+    FakeFontSwitches switches;
 
     TestPlatform();
     Platform bundle();

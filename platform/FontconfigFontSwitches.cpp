@@ -1,0 +1,82 @@
+// The reject rules' file, written whole and atomically, and fontconfig asked about the faces of a file.
+#include "platform/FontconfigFontSwitches.h"
+#include "platform/AtomicFile.h"
+#include "platform/NativeName.h"
+#include "platform/RejectRules.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <fontconfig/fontconfig.h>
+
+QString FontconfigFontSwitches::rulesFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/fontconfig/conf.d/80-glyphara-switched-off.conf";
+}
+
+QList<SwitchedOffFont> FontconfigFontSwitches::switchedOff()
+{
+    QFile file(rulesFile());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return RejectRules::fromConfigText(file.readAll());
+}
+
+bool FontconfigFontSwitches::setSwitchedOff(const QList<SwitchedOffFont>& fonts, QString* error)
+{
+    const QString path = rulesFile();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = QObject::tr("the folder %1 could not be made").arg(folder);
+        return false;
+    }
+    QString reason;
+    if (AtomicFile::replaceContents(path, RejectRules::configText(fonts), &reason))
+        return true;
+    *error = QObject::tr("%1 could not be written: %2").arg(path, reason);
+    return false;
+}
+
+QList<int> FontconfigFontSwitches::listedFaces(const QString& file)
+{
+    QList<int> indexes;
+    const QByteArray encoded = NativeName::encode(file);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(encoded.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, static_cast<char*>(nullptr));
+    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* listedFile = nullptr;
+            int index = 0;
+            // The list matches file names ignoring case; only this very file counts.
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &listedFile) == FcResultMatch &&
+                QByteArray(reinterpret_cast<const char*>(listedFile)) == encoded &&
+                FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index) == FcResultMatch && !indexes.contains(index))
+                indexes << index;
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+QString FontconfigFontSwitches::faceName(const QString& file, int index)
+{
+    const QByteArray encoded = NativeName::encode(file);
+    int count = 0;
+    FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(encoded.constData()), index, nullptr, &count);
+    if (!face)
+        return QFileInfo(file).fileName();
+    FcChar8* family = nullptr;
+    FcChar8* style = nullptr;
+    QString name = FcPatternGetString(face, FC_FAMILY, 0, &family) == FcResultMatch
+                       ? QString::fromUtf8(reinterpret_cast<const char*>(family))
+                       : QFileInfo(file).fileName();
+    if (FcPatternGetString(face, FC_STYLE, 0, &style) == FcResultMatch)
+        name += ' ' + QString::fromUtf8(reinterpret_cast<const char*>(style));
+    FcPatternDestroy(face);
+    return name;
+}

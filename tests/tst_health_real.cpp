@@ -1,0 +1,170 @@
+// Switching fonts off and on through fontconfig itself: another process's font list, a restart, a folder that cannot be written.
+#include "catalogue/FaceChoiceDialog.h"
+#include "catalogue/FontSwitchCommands.h"
+#include "catalogue/MainPage.h"
+#include "platform/FontconfigFontServices.h"
+#include "platform/FontconfigFontSwitches.h"
+#include "support/FileTools.h"
+#include "support/TestPlatform.h"
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+// A home of its own: the configuration, data and cache folders point into it while it
+// lives, and fontconfig reads them again.
+struct FontHome {
+    QTemporaryDir dir;
+    QString fonts;
+    FontHome()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + "/cache"));
+        fonts = dir.path() + "/data/fonts/";
+        QDir().mkpath(fonts);
+    }
+    ~FontHome()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+    QString install(const QString& source, const QString& name)
+    {
+        QFile::copy(source, fonts + name);
+        return fonts + name;
+    }
+};
+
+// The files `fc-list` lists in a process of its own, with this process's environment.
+QStringList listedElsewhere()
+{
+    QProcess process;
+    process.start("fc-list", {"--format", "%{file}\\n"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+bool hasFcList()
+{
+    return !QStandardPaths::findExecutable("fc-list").isEmpty() && QFileInfo::exists(kDejaVu + "DejaVuSans.ttf");
+}
+}
+
+TEST(FontSwitchesReal, OneFaceOffIsGoneForOtherProgramsAndStaysOffAfterARestart)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "fc-list or DejaVu Sans is missing";
+    FontHome home;
+    const QString regular = home.install(kDejaVu + "DejaVuSans.ttf", "Probe.ttf");
+    const QString bold = home.install(kDejaVu + "DejaVuSans-Bold.ttf", "Probe-Bold.ttf");
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    ASSERT_TRUE(listedElsewhere().contains(bold));
+
+    {
+        FontconfigFontSwitches switches;
+        TestPlatform p;
+        p.printer.fontLists = {fonts.installedFamilies()};
+        Platform services = p.bundle();
+        services.fonts = &fonts;
+        services.switches = &switches;
+        TestWindow window(services);
+        auto* commands = window->fontSwitchCommands;
+        QListWidget* list = window->mainPage->lstFonts;
+        list->clearSelection();
+        const QList<QListWidgetItem*> found = list->findItems("DejaVu Sans", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found.first()->setSelected(true);
+        // Only the bold copy in the home's fonts folder is ticked.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FaceChoiceDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            for (int row = 0; row < dialog->lstChoices->count(); ++row) {
+                QListWidgetItem* item = dialog->lstChoices->item(row);
+                item->setCheckState(item->text().contains(bold) ? Qt::Checked : Qt::Unchecked);
+            }
+            dialog->buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        commands->Disable1->trigger();
+        EXPECT_TRUE(p.dialogs.shown.isEmpty());
+        EXPECT_EQ(switches.switchedOff(), (QList<SwitchedOffFont>{{bold, std::nullopt}}));
+        // This process sees it at once.
+        for (const FaceDetails& face : fonts.installedFaceDetails("DejaVu Sans"))
+            EXPECT_NE(face.file, bold);
+    }
+    const QStringList elsewhere = listedElsewhere();
+    EXPECT_FALSE(elsewhere.contains(bold));
+    EXPECT_TRUE(elsewhere.contains(regular));
+    EXPECT_TRUE(elsewhere.contains(kDejaVu + "DejaVuSans-Bold.ttf"));
+
+    // A new start reads the same file: the face is still off, and offered to be switched on.
+    FontconfigFontSwitches restarted;
+    FontconfigFontServices fontsAfterRestart;
+    fontsAfterRestart.refresh();
+    EXPECT_EQ(restarted.switchedOff(), (QList<SwitchedOffFont>{{bold, std::nullopt}}));
+    EXPECT_EQ(restarted.faceName(bold, 0), "DejaVu Sans Bold");
+    for (const FaceDetails& face : fontsAfterRestart.installedFaceDetails("DejaVu Sans"))
+        EXPECT_NE(face.file, bold);
+
+    QString error;
+    ASSERT_TRUE(restarted.setSwitchedOff({}, &error)) << error.toStdString();
+    EXPECT_TRUE(listedElsewhere().contains(bold));
+    // Nothing but the program's own file is in the folder.
+    EXPECT_EQ(FileTools::entries(QFileInfo(FontconfigFontSwitches::rulesFile()).absolutePath()),
+              QStringList{QFileInfo(FontconfigFontSwitches::rulesFile()).fileName()});
+}
+
+TEST(FontSwitchesReal, ARuleForOneFaceTakesOutThatFace)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "fc-list or DejaVu Sans is missing";
+    FontHome home;
+    const QString regular = home.install(kDejaVu + "DejaVuSans.ttf", "Probe.ttf");
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    FontconfigFontSwitches switches;
+    EXPECT_EQ(switches.listedFaces(regular), QList<int>{0});
+    QString error;
+    ASSERT_TRUE(switches.setSwitchedOff({{regular, 0}}, &error)) << error.toStdString();
+    fonts.refresh();
+    EXPECT_TRUE(switches.listedFaces(regular).isEmpty());
+    EXPECT_FALSE(listedElsewhere().contains(regular));
+    EXPECT_EQ(switches.switchedOff(), (QList<SwitchedOffFont>{{regular, 0}}));
+}
+
+// Running as root writes into read-only folders anyway: the folder is made unwritable by
+// a file standing where it should be, and the rules' file by a folder in its place.
+TEST(FontSwitchesReal, AConfigurationFolderThatCannotBeWrittenGivesTheReasonAndChangesNothing)
+{
+    FontHome home;
+    const QString confD = QFileInfo(FontconfigFontSwitches::rulesFile()).absolutePath();
+    QDir().mkpath(QFileInfo(confD).absolutePath());
+    FileTools::writeBytes(confD, "not a folder");
+    FontconfigFontSwitches switches;
+    QString error;
+    EXPECT_FALSE(switches.setSwitchedOff({{"/f/a.ttf", std::nullopt}}, &error));
+    EXPECT_TRUE(error.contains(confD)) << error.toStdString();
+    EXPECT_EQ(FileTools::readBytes(confD), "not a folder");
+
+    QFile::remove(confD);
+    QDir().mkpath(FontconfigFontSwitches::rulesFile());
+    error.clear();
+    EXPECT_FALSE(switches.setSwitchedOff({{"/f/a.ttf", std::nullopt}}, &error));
+    EXPECT_TRUE(error.contains(FontconfigFontSwitches::rulesFile())) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(FontconfigFontSwitches::rulesFile()).isDir());
+    EXPECT_EQ(FileTools::entries(confD), QStringList{QFileInfo(FontconfigFontSwitches::rulesFile()).fileName()});
+    EXPECT_TRUE(switches.switchedOff().isEmpty());
+}
