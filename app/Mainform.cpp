@@ -8,6 +8,7 @@
 #include "catalogue/FontMapPage.h"
 #include "catalogue/FontSwitchCommands.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/LibraryCommands.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PaintBoxAccessible.h"
 #include "catalogue/ShowAllSelectedPage.h"
@@ -146,6 +147,7 @@ void TfrmMain::CreateMenu()
     Exit1->setObjectName("Exit1");
     fontCommands = new FontCommands(menuBar(), session, this);
     fontSwitchCommands = new FontSwitchCommands(fontCommands->Font1, fontCommands->lstFontsMenu, session, this);
+    libraryCommands = new LibraryCommands(fontCommands->Font1, session, *fontSwitchCommands, this);
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName("Help1");
     UsingGlyphara1 = Help1->addAction(tr("&Using Glyphara"), this, &TfrmMain::UsingGlyphara1Click);

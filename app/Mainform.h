@@ -30,6 +30,7 @@ class QProgressBar;
 class EditSampleTextPage;
 class FontCommands;
 class FontSwitchCommands;
+class LibraryCommands;
 class FontMapPage;
 class LargeSamplePage;
 class MainPage;
@@ -118,6 +119,7 @@ public:
     MainPage* mainPage = nullptr;
     FontCommands* fontCommands = nullptr;
     FontSwitchCommands* fontSwitchCommands = nullptr;
+    LibraryCommands* libraryCommands = nullptr;
     void CreateMainPage();
 
     // Large Sample and Font Map pages (catalogue/LargeSamplePage.cpp, catalogue/FontMapPage.cpp)

@@ -2,6 +2,7 @@
 #include "platform/LinuxPlatform.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
+#include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
 #include "platform/HelpWindow.h"
@@ -23,7 +24,7 @@ LinuxPlatform::LinuxPlatform()
                                               [events = pump.get()] { events->processMessagesAtMostEvery(20); })),
       shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
       volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>()),
-      switches(std::make_unique<FontconfigFontSwitches>())
+      switches(std::make_unique<FontconfigFontSwitches>()), inventory(std::make_unique<FontconfigFaceInventory>())
 {
     bundle.fonts = fonts.get();
     bundle.printer = printer.get();
@@ -38,6 +39,7 @@ LinuxPlatform::LinuxPlatform()
     bundle.volumes = volumes.get();
     bundle.desktop = desktop.get();
     bundle.switches = switches.get();
+    bundle.inventory = inventory.get();
 }
 
 LinuxPlatform::~LinuxPlatform() = default;

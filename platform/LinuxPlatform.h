@@ -24,5 +24,6 @@ private:
     std::unique_ptr<Volumes> volumes;
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<FontSwitches> switches;
+    std::unique_ptr<FaceInventory> inventory;
     Platform bundle;
 };

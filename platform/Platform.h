@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
+#include "platform/FaceInventory.h"
 #include "platform/FontServices.h"
 #include "platform/FontSwitches.h"
 #include "platform/Help.h"
@@ -30,4 +31,5 @@ struct Platform {
     Volumes* volumes = nullptr;
     Desktop* desktop = nullptr;
     FontSwitches* switches = nullptr;
+    FaceInventory* inventory = nullptr;
 };

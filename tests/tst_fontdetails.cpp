@@ -66,8 +66,11 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
     EXPECT_EQ(menus[font - 1], "&File");
     EXPECT_EQ(menus[font + 1], "&Help");
     EXPECT_EQ(actionTexts(w->fontCommands->Font1),
-              (QStringList{"Font &Details...", "&Uninstall...", "Di&sable...", "&Enable..."}));
-    EXPECT_EQ(w->fontCommands->lstFontsMenu->actions(), w->fontCommands->Font1->actions());
+              (QStringList{"Font &Details...", "&Uninstall...", "Di&sable...", "&Enable...", "Du&plicates..."}));
+    // The commands over the whole library follow those of one font, which the list offers too.
+    const QList<QAction*> listCommands = w->fontCommands->lstFontsMenu->actions();
+    EXPECT_TRUE(listCommands.contains(w->fontCommands->Uninstall1));
+    EXPECT_EQ(listCommands, w->fontCommands->Font1->actions().mid(0, listCommands.size()));
     EXPECT_EQ(w->mainPage->lstFonts->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

@@ -1,18 +1,25 @@
 // Switching fonts off and on: the reject rules' text, how faces merge into rules, and the Font menu's commands.
+#include "catalogue/DuplicateGroups.h"
+#include "catalogue/DuplicatesDialog.h"
 #include "catalogue/FaceChoiceDialog.h"
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontSwitchCommands.h"
+#include "catalogue/LibraryCommands.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/SwitchedOffRules.h"
 #include "platform/RejectRules.h"
+#include "support/FileTools.h"
 #include "support/TestPlatform.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
@@ -281,4 +288,168 @@ TEST_F(SwitchWindow, EnableListsWhatIsOffAndSwitchesOnWhatIsTicked)
     commands->Enable1->trigger();
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].text, "No font is disabled.");
+}
+
+namespace {
+InstalledFace installed(const QString& file, int index, const QString& family, const QString& style,
+                        const QString& postscript, bool variable = false)
+{
+    return {file, index, family, style, postscript, "TrueType", 0x10000, variable};
+}
+
+// Each group as "name: file, file ...", the files by their index when not 0.
+QStringList groupTexts(const std::vector<DuplicateGroup>& groups)
+{
+    QStringList texts;
+    for (const DuplicateGroup& group : groups) {
+        QStringList files;
+        for (const InstalledFace& copy : group.copies)
+            files << copy.file + (copy.index ? "#" + QString::number(copy.index) : QString());
+        texts << group.name + ": " + files.join(", ");
+    }
+    return texts;
+}
+}
+
+TEST(Duplicates, FacesOfDifferentFilesSharingAPostScriptNameOrAFamilyAndStyleGroup)
+{
+    struct Case {
+        const char* what;
+        std::vector<InstalledFace> faces;
+        QStringList groups;
+    };
+    const QList<Case> cases = {
+        {"a copy under another name",
+         {installed("/a/X.ttf", 0, "X", "Regular", "X-Regular"),
+          installed("/b/X2.ttf", 0, "X", "Regular", "X-Regular")},
+         {"X-Regular: /a/X.ttf, /b/X2.ttf"}},
+        {"a face of the same family in another style",
+         {installed("/a/X.ttf", 0, "X", "Regular", "X-Regular"), installed("/a/XB.ttf", 0, "X", "Bold", "X-Bold")},
+         {}},
+        {"the same family and style, another PostScript name",
+         {installed("/a/X.ttf", 0, "X", "Regular", "X-Regular"), installed("/b/X.otf", 0, "x", "regular", "XReg")},
+         {"X Regular: /a/X.ttf, /b/X.otf"}},
+        {"a renamed copy joined by its PostScript name, a third by family and style",
+         {installed("/a/X.ttf", 0, "X", "Regular", "X-Regular"), installed("/b/Y.ttf", 0, "Y", "Book", "X-Regular"),
+          installed("/c/Y.pfb", 0, "Y", "Book", "")},
+         {"X Regular: /a/X.ttf, /b/Y.ttf, /c/Y.pfb"}},
+        {"two faces of one collection",
+         {installed("/a/X.ttc", 0, "X", "Regular", "X-Regular"), installed("/a/X.ttc", 1, "X", "Regular", "X-Regular")},
+         {}},
+        {"named instances whose made-up names agree, in roman and italic files",
+         {installed("/v/R.ttf", 0, "V", "Regular", "V-Regular"), installed("/v/R.ttf", 0, "V", "", "", true),
+          installed("/v/R.ttf", 2 << 16, "V", "Bold", "V"), installed("/v/I.ttf", 0, "V", "Italic", "V-Italic"),
+          installed("/v/I.ttf", 0, "V", "", "", true), installed("/v/I.ttf", 2 << 16, "V", "Bold Italic", "V")},
+         {}},
+        {"two copies of a variable font, by their default instances",
+         {installed("/v/R.ttf", 0, "V", "Regular", "V-Regular"), installed("/v/R.ttf", 0, "V", "", "", true),
+          installed("/w/R.ttf", 0, "V", "Regular", "V-Regular"), installed("/w/R.ttf", 0, "V", "", "", true)},
+         {"V-Regular: /v/R.ttf, /w/R.ttf"}},
+        {"a collection's face and a single file",
+         {installed("/a/X.ttc", 1, "X", "Bold", "X-Bold"), installed("/b/XB.ttf", 0, "X", "Bold", "X-Bold")},
+         {"X-Bold: /a/X.ttc#1, /b/XB.ttf"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(groupTexts(findDuplicates(c.faces)), c.groups) << c.what;
+}
+
+TEST(Duplicates, RevisionsReadAsVersionNumbers)
+{
+    EXPECT_EQ(revisionText(0x10000), "1.000");
+    EXPECT_EQ(revisionText(0x18000), "1.500");
+    EXPECT_EQ(revisionText(0x2051E), "2.020");
+    EXPECT_EQ(revisionText(0), "0.000");
+}
+
+namespace {
+// Two copies in the user's fonts folder, byte for byte the same, and a system copy.
+struct DuplicatesWindow : SwitchWindow {
+    QTemporaryDir folders;
+    QString copy;
+    QString original;
+    QString systemCopy;
+    DuplicatesDialog* dialog = nullptr;
+
+    void SetUp() override
+    {
+        SwitchWindow::SetUp();
+        // The user's folder sorts first.
+        const QString user = folders.filePath("a-user/");
+        const QString system = folders.filePath("b-system/");
+        QDir().mkpath(user);
+        QDir().mkpath(system);
+        copy = user + "A copy.ttf";
+        original = user + "A.ttf";
+        systemCopy = system + "A.ttf";
+        FileTools::writeBytes(copy, "same bytes");
+        FileTools::writeBytes(original, "same bytes");
+        FileTools::writeBytes(systemCopy, "other bytes");
+        p.inventory.faces = {installed(copy, 0, "A", "Regular", "A-Regular"),
+                             installed(original, 0, "A", "Regular", "A-Regular"),
+                             installed(systemCopy, 0, "A", "Regular", "A-Regular"),
+                             installed(systemCopy + ".b", 0, "B", "Regular", "B-Regular")};
+        p.inventory.picks["A\nRegular"] = {systemCopy, 0};
+        w->session.places.FontsDir = user;
+        w->libraryCommands->Duplicates1->trigger();
+        dialog = w->libraryCommands->dlgDuplicates;
+    }
+    void choose(int row) { dialog->trvDuplicates->setCurrentItem(dialog->trvDuplicates->topLevelItem(0)->child(row)); }
+};
+}
+
+TEST_F(DuplicatesWindow, ShowsEachCopyWithItsBytesAndTheCopyInUse)
+{
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(dialog->trvDuplicates->topLevelItemCount(), 1);
+    QTreeWidgetItem* group = dialog->trvDuplicates->topLevelItem(0);
+    EXPECT_EQ(group->text(0), "A-Regular: 3 copies");
+    ASSERT_EQ(group->childCount(), 3);
+    const QStringList files = {group->child(0)->text(0), group->child(1)->text(0), group->child(2)->text(0)};
+    EXPECT_EQ(files, (QStringList{copy, original, systemCopy}));
+    EXPECT_EQ(group->child(0)->text(5), "its own");
+    EXPECT_EQ(group->child(1)->text(5), "the same as A copy.ttf");
+    EXPECT_EQ(group->child(2)->text(5), "its own");
+    EXPECT_EQ(group->child(2)->text(6), "used");
+    EXPECT_EQ(group->child(0)->text(6), "");
+    EXPECT_EQ(group->child(0)->text(2), "1.000");
+    // The copy in use is where the window starts.
+    EXPECT_EQ(dialog->trvDuplicates->currentItem(), group->child(2));
+}
+
+TEST_F(DuplicatesWindow, DisableTheOthersKeepsTheChosenCopy)
+{
+    dialog->cmdDisableOthers->click();
+    EXPECT_EQ(p.switches.fonts, (QList<SwitchedOffFont>{wholeFile(copy), wholeFile(original)}));
+    p.switches.fonts.clear();
+    choose(1);
+    dialog->cmdDisableOthers->click();
+    EXPECT_EQ(p.switches.fonts, (QList<SwitchedOffFont>{wholeFile(copy), wholeFile(systemCopy)}));
+}
+
+TEST_F(DuplicatesWindow, OnlyCopiesInTheUsersFontsFolderGoToTheTrashAndOnlyWhenConfirmed)
+{
+    choose(2);
+    dialog->cmdMoveToTrash->click();
+    EXPECT_TRUE(p.desktop.trashed.isEmpty());
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith(systemCopy + " is not in your fonts folder"));
+
+    choose(0);
+    p.dialogs.answers = {MsgResult::No};
+    dialog->cmdMoveToTrash->click();
+    EXPECT_TRUE(p.desktop.trashed.isEmpty());
+
+    const int refreshes = p.fonts.refreshes;
+    p.desktop.refuseTrash = {copy};
+    dialog->cmdMoveToTrash->click();
+    EXPECT_EQ(p.dialogs.shown.last().text, "Unable to move " + copy + " to the trash.");
+    EXPECT_EQ(p.fonts.refreshes, refreshes);
+
+    p.desktop.refuseTrash.clear();
+    choose(0);
+    dialog->cmdMoveToTrash->click();
+    EXPECT_EQ(p.dialogs.shown.last().text, "Move " + copy + " to the trash?");
+    EXPECT_EQ(p.desktop.trashed, QStringList{copy});
+    EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
 }

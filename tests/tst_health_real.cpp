@@ -1,7 +1,9 @@
 // Switching fonts off and on through fontconfig itself: another process's font list, a restart, a folder that cannot be written.
+#include "catalogue/DuplicateGroups.h"
 #include "catalogue/FaceChoiceDialog.h"
 #include "catalogue/FontSwitchCommands.h"
 #include "catalogue/MainPage.h"
+#include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
 #include "support/FileTools.h"
@@ -167,4 +169,63 @@ TEST(FontSwitchesReal, AConfigurationFolderThatCannotBeWrittenGivesTheReasonAndC
     EXPECT_TRUE(QFileInfo(FontconfigFontSwitches::rulesFile()).isDir());
     EXPECT_EQ(FileTools::entries(confD), QStringList{QFileInfo(FontconfigFontSwitches::rulesFile()).fileName()});
     EXPECT_TRUE(switches.switchedOff().isEmpty());
+}
+
+namespace {
+// The file `fc-match` in a process of its own gives for the name.
+QString matchedElsewhere(const QString& name)
+{
+    QProcess process;
+    process.start("fc-match", {"--format", "%{file}", name});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool madeDuplicateFixtures(const QString& folder)
+{
+    QProcess process;
+    process.start("/usr/bin/python3", {QString(GLYPHARA_TEST_FIXTURES) + "/make_duplicate_fonts.py", folder});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+}
+
+TEST(DuplicatesReal, ACopyARenamedOlderVersionAndAVariableFontsTwoFilesGiveOneGroupAndTheCopyInUse)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "fc-list is missing";
+    FontHome home;
+    ASSERT_TRUE(madeDuplicateFixtures(home.fonts)) << "python3-fonttools is needed to build the fixtures";
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    FontconfigFaceInventory inventory;
+    std::vector<DuplicateGroup> ours;
+    for (const DuplicateGroup& group : findDuplicates(inventory.installedFaces()))
+        if (std::any_of(group.copies.cbegin(), group.copies.cend(),
+                        [&](const InstalledFace& copy) { return copy.file.startsWith(home.fonts); }))
+            ours.push_back(group);
+    ASSERT_EQ(ours.size(), 1u);
+    const DuplicateGroup& group = ours.front();
+    EXPECT_EQ(group.name, "GlyfixSans-Regular");
+    QStringList files;
+    for (const InstalledFace& copy : group.copies)
+        files << QFileInfo(copy.file).fileName();
+    EXPECT_EQ(files, (QStringList{"GlyfixSans-Regular copy.ttf", "GlyfixSans-Regular.ttf", "glyfix-old.ttf"}));
+
+    const std::optional<FileFace> picked = inventory.pickedFace("Glyfix Sans", "Regular");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->file, matchedElsewhere("Glyfix Sans:style=Regular"));
+    const std::vector<CopyDetails> copies = describeCopies(group, picked);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].sameBytesAs, -1);
+    EXPECT_EQ(copies[1].sameBytesAs, 0);
+    EXPECT_EQ(copies[2].sameBytesAs, -1);
+    EXPECT_EQ(revisionText(copies[0].face.fontRevision), "2.000");
+    EXPECT_EQ(copies[0].versionName, "Version 2.000");
+    EXPECT_EQ(revisionText(copies[2].face.fontRevision), "1.000");
+    EXPECT_EQ(copies[2].versionName, "Version 1.000");
+    EXPECT_EQ(copies[0].face.format, "TrueType");
+    EXPECT_EQ(copies[2].size, QFileInfo(home.fonts + "glyfix-old.ttf").size());
+    // The newer version is the one in use, and exactly one copy is marked so.
+    EXPECT_EQ(std::count_if(copies.cbegin(), copies.cend(), [](const CopyDetails& c) { return c.picked; }), 1);
+    EXPECT_FALSE(copies[2].picked);
 }

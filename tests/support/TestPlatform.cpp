@@ -35,6 +35,7 @@ Platform TestPlatform::bundle()
     p.volumes = &volumes;
     p.desktop = &desktop;
     p.switches = &switches;
+    p.inventory = &inventory;
     return p;
 }
 

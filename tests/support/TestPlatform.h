@@ -3,6 +3,7 @@
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakeEventPump.h"
+#include "FakeFaceInventory.h"
 #include "FakeFontServices.h"
 #include "FakeFontSwitches.h"
 #include "FakeProfileFile.h"
@@ -31,6 +32,7 @@ struct TestPlatform {
     FakeVolumes volumes;
     FakeDesktop desktop;
     FakeFontSwitches switches;
+    FakeFaceInventory inventory;
 
     TestPlatform();
     Platform bundle();
