@@ -17,6 +17,7 @@ PreviewInstallPage::PreviewInstallPage(QWidget* tab, Session& session_, DesignLa
     createLoadingPanel();
     CreatePreviewLists();
     createCommandButtons();
+    createCheckButton();
     PreviewFonts = new QListWidget(tab);
     PreviewFonts->setObjectName("PreviewFonts");
     PreviewFonts->hide();

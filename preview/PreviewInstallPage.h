@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+class CheckResultsDialog;
 class DesignLayout;
 class DirectoryList;
 class ListBox;
@@ -142,6 +143,12 @@ public:
     void PrintPreviewPrintout(bool preview);
     // The style a preview entry's samples print in, from the faces its full name names.
     FontStyle PreviewPrintStyle(const QString& fullName);
+
+    // Checking the folder's font files for damage (preview/PreviewCheck.cpp)
+    QPushButton* cmdCheckFiles = nullptr;
+    CheckResultsDialog* dlgCheckFiles = nullptr;
+    void createCheckButton();
+    void cmdCheckFilesClick();
 
     // Font files and folders from outside (preview/OpenFontPaths.cpp): opens the folder
     // of the first path that exists, loads its fonts and, for a file, chooses that

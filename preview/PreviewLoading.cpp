@@ -145,6 +145,7 @@ void PreviewInstallPage::Dir1Change()
     fontFileList->addItems(fontFileNames(folderTree->directory()));
     lblFontFiles->setText(tr("Font Files: %1").arg(fontFileList->count()));
     cmdPreview->setEnabled(fontFileList->count() > 0);
+    cmdCheckFiles->setEnabled(fontFileList->count() > 0);
     UpdatePreviewCounts();
     platform.pump->endBusyCursor();
 }

@@ -2,23 +2,32 @@
 #include "catalogue/DuplicateGroups.h"
 #include "catalogue/FaceChoiceDialog.h"
 #include "catalogue/FontSwitchCommands.h"
+#include "catalogue/LibraryCommands.h"
 #include "catalogue/MainPage.h"
 #include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
+#include "platform/OtsSanitizer.h"
+#include "preview/DirectoryList.h"
+#include "preview/PreviewInstallPage.h"
 #include "support/FileTools.h"
 #include "support/TestPlatform.h"
+#include "widgets/CheckResultsDialog.h"
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,4 +237,119 @@ TEST(DuplicatesReal, ACopyARenamedOlderVersionAndAVariableFontsTwoFilesGiveOneGr
     // The newer version is the one in use, and exactly one copy is marked so.
     EXPECT_EQ(std::count_if(copies.cbegin(), copies.cend(), [](const CopyDetails& c) { return c.picked; }), 1);
     EXPECT_FALSE(copies[2].picked);
+}
+
+namespace {
+// The damaged files the window lists: file -> its reasons and ots-sanitize's verdict.
+QHash<QString, QStringList> listedProblems(const CheckResultsDialog& dialog)
+{
+    QHash<QString, QStringList> problems;
+    for (int i = 0; i < dialog.trvProblems->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = dialog.trvProblems->topLevelItem(i);
+        problems.insert(item->text(0), {item->text(1), item->text(2)});
+    }
+    return problems;
+}
+
+bool waitForTheCheck(const CheckResultsDialog& dialog)
+{
+    return QTest::qWaitFor([&] { return !dialog.running(); }, 120000);
+}
+
+// Half of DejaVu Sans: its later tables end, or start, past the end of the file.
+QByteArray truncatedFont()
+{
+    const QByteArray whole = FileTools::readBytes(kDejaVu + "DejaVuSans.ttf");
+    return whole.left(whole.size() / 2);
+}
+}
+
+TEST(CheckFontsReal, ATruncatedCopyInTheFontsFolderIsListedWithItsReason)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "DejaVu Sans is missing";
+    FontHome home;
+    const QString truncated = home.fonts + "Cut.ttf";
+    FileTools::writeBytes(truncated, truncatedFont());
+    const QString sound = home.install(kDejaVu + "DejaVuSans-Bold.ttf", "Whole.ttf");
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    FontconfigFaceInventory inventory;
+    FontconfigFontSwitches switches;
+    TestPlatform p;
+    Platform services = p.bundle();
+    services.fonts = &fonts;
+    services.inventory = &inventory;
+    services.switches = &switches;
+    TestWindow window(services);
+    window->libraryCommands->CheckFonts1->trigger();
+    CheckResultsDialog* dialog = window->libraryCommands->dlgCheckFonts;
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(waitForTheCheck(*dialog));
+    const QHash<QString, QStringList> problems = listedProblems(*dialog);
+    ASSERT_TRUE(problems.contains(truncated)) << dialog->lblCheck->text().toStdString();
+    EXPECT_TRUE(problems[truncated][0].contains("truncated: the '")) << problems[truncated][0].toStdString();
+    EXPECT_TRUE(problems[truncated][0].contains("past the end of the file"));
+    EXPECT_FALSE(problems.contains(sound));
+    if (OtsSanitizer::available()) {
+        EXPECT_FALSE(problems[truncated][1].isEmpty());
+        EXPECT_NE(problems[truncated][1], "sound");
+    }
+    EXPECT_TRUE(dialog->lblCheck->text().startsWith("Checked ")) << dialog->lblCheck->text().toStdString();
+    EXPECT_EQ(dialog->cmdCheckCancel->text(), "Close");
+}
+
+TEST(CheckFontsReal, AFileTheFontListSkippedIsListedEvenWhenSound)
+{
+    FontHome home;
+    const QString skipped = home.fonts + "Skipped.ttf";
+    FileTools::writeBytes(skipped, "not a font at all");
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    FontconfigFaceInventory inventory;
+    TestPlatform p;
+    Platform services = p.bundle();
+    services.inventory = &inventory;
+    TestWindow window(services);
+    QSet<QString> skippedFiles;
+    const QStringList files = window->libraryCommands->installedFontFiles(&skippedFiles);
+    EXPECT_TRUE(files.contains(skipped));
+    EXPECT_TRUE(skippedFiles.contains(skipped));
+    EXPECT_FALSE(skippedFiles.contains(kDejaVu + "DejaVuSans.ttf"));
+}
+
+TEST(CheckFontsReal, ThePreviewPageChecksItsFolderAndCancelStopsIt)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "DejaVu Sans is missing";
+    QTemporaryDir folder;
+    const QString truncated = folder.filePath("Cut.ttf");
+    FileTools::writeBytes(truncated, truncatedFont());
+    QFile::copy(kDejaVu + "DejaVuSans.ttf", folder.filePath("Whole.ttf"));
+    TestPlatform p;
+    TestWindow window(p);
+    PreviewInstallPage* page = window->previewInstallPage;
+    window->PageControl1->setCurrentWidget(window->tabInstall);
+    page->folderTree->setDirectory(folder.path());
+    ASSERT_TRUE(page->cmdCheckFiles->isEnabled());
+    page->cmdCheckFiles->click();
+    ASSERT_TRUE(page->dlgCheckFiles);
+    ASSERT_TRUE(waitForTheCheck(*page->dlgCheckFiles));
+    const QHash<QString, QStringList> problems = listedProblems(*page->dlgCheckFiles);
+    EXPECT_EQ(problems.keys(), QStringList{truncated});
+    EXPECT_TRUE(problems.value(truncated).value(0).startsWith("truncated: the '"));
+    EXPECT_EQ(page->dlgCheckFiles->lblCheck->text(), "Checked 2 font files: 1 with problems, listed below.");
+
+    // Cancel before the job reaches its first file: nothing is checked.
+    for (int i = 0; i < 50; ++i)
+        QFile::copy(kDejaVu + "DejaVuSans.ttf", folder.filePath(QString("Copy%1.ttf").arg(i)));
+    page->folderTree->setDirectory(QDir::rootPath());
+    page->folderTree->setDirectory(folder.path());
+    page->cmdCheckFiles->click();
+    page->dlgCheckFiles->cmdCheckCancel->click();
+    ASSERT_TRUE(waitForTheCheck(*page->dlgCheckFiles));
+    EXPECT_TRUE(page->dlgCheckFiles->lblCheck->text().startsWith("Cancelled after "))
+        << page->dlgCheckFiles->lblCheck->text().toStdString();
+    EXPECT_EQ(page->dlgCheckFiles->cmdCheckCancel->text(), "Close");
 }
