@@ -198,11 +198,12 @@ QStringList checkFontFile(ByteSource& source)
     QStringList problems;
     if (source.size() == 0)
         return {tr("the file is empty")};
+    // No kind of font fits into fewer bytes than an offset table.
+    if (source.size() < 12)
+        return {tr("truncated: the file is too short to be a font (%1 bytes)").arg(source.size())};
     QByteArray head(int(qMin<qint64>(source.size(), 32)), '\0');
     if (!source.readAt(0, head.data(), head.size()))
         return {tr("the file cannot be read")};
-    if (head.size() < 4)
-        return {tr("truncated: the file is too short to be a font (%1 bytes)").arg(head.size())};
     const quint32 signature = bigEndian32(reinterpret_cast<const unsigned char*>(head.constData()));
     if (signature == tag("ttcf"))
         checkCollection(source, problems);

@@ -108,6 +108,9 @@ TEST(FontFileCheck, EachDamageIsNamedInPlainWords)
     const QList<Case> cases = {
         {"empty", {}, {"the file is empty"}},
         {"three bytes", QByteArray("\x00\x01\x00", 3), {"truncated: the file is too short to be a font (3 bytes)"}},
+        {"the start of a BDF font alone",
+         QByteArray("STARTFONT\0\0", 11),
+         {"truncated: the file is too short to be a font (11 bytes)"}},
         {"text", "just some text, no font at all", {"not a font file: it starts with no font signature"}},
         {"cut in its last table",
          sound.left(sound.size() - 10),
