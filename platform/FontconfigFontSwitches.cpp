@@ -23,8 +23,26 @@ QList<SwitchedOffFont> FontconfigFontSwitches::switchedOff()
     return RejectRules::fromConfigText(file.readAll());
 }
 
+namespace {
+// XML cannot hold control characters, nor a name's bytes that are not UTF-8: a rule
+// with them would make fontconfig drop the whole file.
+bool fitsConfigText(const QString& file)
+{
+    for (const QChar c : file)
+        if (c.unicode() < 0x20 || c.isSurrogate())
+            return false;
+    return true;
+}
+}
+
 bool FontconfigFontSwitches::setSwitchedOff(const QList<SwitchedOffFont>& fonts, QString* error)
 {
+    for (const SwitchedOffFont& font : fonts)
+        if (!fitsConfigText(font.file)) {
+            *error = QObject::tr("the name of %1 holds characters that a fontconfig file cannot hold")
+                         .arg(NativeName::display(font.file));
+            return false;
+        }
     const QString path = rulesFile();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {

@@ -7,6 +7,7 @@
 #include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
+#include "platform/NativeName.h"
 #include "platform/OtsSanitizer.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewInstallPage.h"
@@ -178,6 +179,22 @@ TEST(FontSwitchesReal, AConfigurationFolderThatCannotBeWrittenGivesTheReasonAndC
     EXPECT_TRUE(QFileInfo(FontconfigFontSwitches::rulesFile()).isDir());
     EXPECT_EQ(FileTools::entries(confD), QStringList{QFileInfo(FontconfigFontSwitches::rulesFile()).fileName()});
     EXPECT_TRUE(switches.switchedOff().isEmpty());
+}
+
+// A control character or a byte that is not UTF-8 would make the whole file unreadable
+// to fontconfig, every other rule with it.
+TEST(FontSwitchesReal, ANameAFontconfigFileCannotHoldIsRefusedWithItsReason)
+{
+    FontHome home;
+    FontconfigFontSwitches switches;
+    QString error;
+    ASSERT_TRUE(switches.setSwitchedOff({{"/f/a.ttf", std::nullopt}}, &error)) << error.toStdString();
+    for (const QString& file : {QString("/f/bell\x07.ttf"), NativeName::decode("/f/latin1-\xe9.ttf")}) {
+        error.clear();
+        EXPECT_FALSE(switches.setSwitchedOff({{"/f/a.ttf", std::nullopt}, {file, 0}}, &error));
+        EXPECT_TRUE(error.contains("cannot hold")) << error.toStdString();
+        EXPECT_EQ(switches.switchedOff(), (QList<SwitchedOffFont>{{"/f/a.ttf", std::nullopt}}));
+    }
 }
 
 namespace {

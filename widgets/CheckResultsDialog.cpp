@@ -46,6 +46,7 @@ CheckResultsDialog::~CheckResultsDialog()
     stop = true;
     if (worker)
         worker->wait();
+    delete worker;
 }
 
 void CheckResultsDialog::run(int total, const CheckJob& job)
