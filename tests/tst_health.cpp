@@ -10,14 +10,18 @@
 #include "platform/RejectRules.h"
 #include "support/FileTools.h"
 #include "support/TestPlatform.h"
+#include "widgets/CheckResultsDialog.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -452,4 +456,63 @@ TEST_F(DuplicatesWindow, OnlyCopiesInTheUsersFontsFolderGoToTheTrashAndOnlyWhenC
     EXPECT_EQ(p.dialogs.shown.last().text, "Move " + copy + " to the trash?");
     EXPECT_EQ(p.desktop.trashed, QStringList{copy});
     EXPECT_EQ(p.fonts.refreshes, refreshes + 1);
+}
+
+namespace {
+bool waitForTheCheck(const CheckResultsDialog& dialog)
+{
+    return QTest::qWaitFor([&] { return !dialog.running(); }, 60000);
+}
+}
+
+TEST(CheckResults, AJobsReportsShowInTheirOrderAndItsEndIsSaid)
+{
+    CheckResultsDialog dialog(nullptr, "Check");
+    dialog.show();
+    dialog.run(3, [](const std::atomic<bool>&, const auto& progress, const auto& problem) {
+        progress(1, 3);
+        problem("/f/b.ttf", "truncated: the 'glyf' table ends past the end of the file\nFreeType cannot open it", "x");
+        progress(2, 3);
+        problem("/f/c.ttf", "the file is empty", "");
+        progress(3, 3);
+    });
+    EXPECT_EQ(dialog.cmdCheckCancel->text(), "Cancel");
+    ASSERT_TRUE(waitForTheCheck(dialog));
+    ASSERT_EQ(dialog.trvProblems->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.trvProblems->topLevelItem(0)->text(0), "/f/b.ttf");
+    EXPECT_EQ(dialog.trvProblems->topLevelItem(0)->text(1),
+              "truncated: the 'glyf' table ends past the end of the file; FreeType cannot open it");
+    EXPECT_EQ(dialog.trvProblems->topLevelItem(0)->text(2), "x");
+    EXPECT_EQ(dialog.trvProblems->topLevelItem(1)->text(0), "/f/c.ttf");
+    EXPECT_EQ(dialog.lblCheck->text(), "Checked 3 font files: 2 with problems, listed below.");
+    EXPECT_EQ(dialog.cmdCheckCancel->text(), "Close");
+    // A second run starts afresh.
+    dialog.run(1, [](const std::atomic<bool>&, const auto& progress, const auto&) { progress(1, 1); });
+    ASSERT_TRUE(waitForTheCheck(dialog));
+    EXPECT_EQ(dialog.trvProblems->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.lblCheck->text(), "Checked 1 font file: no problem found.");
+}
+
+TEST(CheckResults, CancelAndClosingStopTheJobWhereItIs)
+{
+    for (const bool byClosing : {false, true}) {
+        CheckResultsDialog dialog(nullptr, "Check");
+        dialog.show();
+        std::atomic<bool> waiting = false;
+        dialog.run(5, [&](const std::atomic<bool>& stop, const auto& progress, const auto& problem) {
+            progress(1, 5);
+            problem("/f/a.ttf", "the file is empty", "");
+            progress(2, 5);
+            waiting = true;
+            while (!stop)
+                QThread::msleep(1);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.load(); }, 60000));
+        if (byClosing)
+            dialog.reject();
+        else
+            dialog.cmdCheckCancel->click();
+        ASSERT_TRUE(waitForTheCheck(dialog));
+        EXPECT_EQ(dialog.lblCheck->text(), "Cancelled after 2 font files: 1 with problems, listed below.") << byClosing;
+    }
 }

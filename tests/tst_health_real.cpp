@@ -9,6 +9,7 @@
 #include "platform/FontconfigFontSwitches.h"
 #include "platform/NativeName.h"
 #include "platform/OtsSanitizer.h"
+#include "platform/QtDesktop.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewInstallPage.h"
 #include "support/FileTools.h"
@@ -336,7 +337,45 @@ TEST(CheckFontsReal, AFileTheFontListSkippedIsListedEvenWhenSound)
     EXPECT_FALSE(skippedFiles.contains(kDejaVu + "DejaVuSans.ttf"));
 }
 
-TEST(CheckFontsReal, ThePreviewPageChecksItsFolderAndCancelStopsIt)
+// A font switched off here is left out of the font list on purpose: it is not reported
+// as skipped.
+TEST(CheckFontsReal, AFileSwitchedOffHereIsNotTakenForSkipped)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "DejaVu Sans is missing";
+    FontHome home;
+    const QString off = home.install(kDejaVu + "DejaVuSans.ttf", "Off.ttf");
+    FontconfigFontSwitches switches;
+    QString error;
+    ASSERT_TRUE(switches.setSwitchedOff({{off, std::nullopt}}, &error)) << error.toStdString();
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    FontconfigFaceInventory inventory;
+    TestPlatform p;
+    Platform services = p.bundle();
+    services.inventory = &inventory;
+    services.switches = &switches;
+    TestWindow window(services);
+    QSet<QString> skippedFiles;
+    window->libraryCommands->installedFontFiles(&skippedFiles);
+    EXPECT_FALSE(skippedFiles.contains(off));
+    ASSERT_TRUE(switches.setSwitchedOff({}, &error));
+}
+
+TEST(TrashReal, AFileMovedToTheTrashCanBeFoundThereWithItsRestoreNote)
+{
+    FontHome home;
+    const QString file = home.install(kDejaVu + "DejaVuSans.ttf", "Trashed.ttf");
+    QtDesktop desktop;
+    ASSERT_TRUE(desktop.moveToTrash(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    const QString trash = home.dir.path() + "/data/Trash/";
+    EXPECT_TRUE(QFileInfo::exists(trash + "files/Trashed.ttf"));
+    EXPECT_TRUE(FileTools::readBytes(trash + "info/Trashed.ttf.trashinfo").contains("Path="));
+    EXPECT_FALSE(desktop.moveToTrash(file));
+}
+
+TEST(CheckFontsReal, ThePreviewPageChecksTheFilesOfItsFolder)
 {
     if (!hasFcList())
         GTEST_SKIP() << "DejaVu Sans is missing";
@@ -357,16 +396,4 @@ TEST(CheckFontsReal, ThePreviewPageChecksItsFolderAndCancelStopsIt)
     EXPECT_EQ(problems.keys(), QStringList{truncated});
     EXPECT_TRUE(problems.value(truncated).value(0).startsWith("truncated: the '"));
     EXPECT_EQ(page->dlgCheckFiles->lblCheck->text(), "Checked 2 font files: 1 with problems, listed below.");
-
-    // Cancel before the job reaches its first file: nothing is checked.
-    for (int i = 0; i < 50; ++i)
-        QFile::copy(kDejaVu + "DejaVuSans.ttf", folder.filePath(QString("Copy%1.ttf").arg(i)));
-    page->folderTree->setDirectory(QDir::rootPath());
-    page->folderTree->setDirectory(folder.path());
-    page->cmdCheckFiles->click();
-    page->dlgCheckFiles->cmdCheckCancel->click();
-    ASSERT_TRUE(waitForTheCheck(*page->dlgCheckFiles));
-    EXPECT_TRUE(page->dlgCheckFiles->lblCheck->text().startsWith("Cancelled after "))
-        << page->dlgCheckFiles->lblCheck->text().toStdString();
-    EXPECT_EQ(page->dlgCheckFiles->cmdCheckCancel->text(), "Close");
 }

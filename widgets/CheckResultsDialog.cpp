@@ -56,6 +56,7 @@ void CheckResultsDialog::run(int total, const CheckJob& job)
     stop = false;
     trvProblems->clear();
     checkedFiles = 0;
+    totalFiles = total;
     checking = true;
     gaugeCheck->setRange(0, qMax(total, 1));
     gaugeCheck->setValue(0);
@@ -100,8 +101,9 @@ void CheckResultsDialog::finish(bool cancelled)
     gaugeCheck->hide();
     const int damaged = trvProblems->topLevelItemCount();
     const QString found = damaged == 0 ? tr("no problem found") : tr("%1 with problems, listed below").arg(damaged);
-    lblCheck->setText(cancelled ? tr("Cancelled after %1 files: %2.").arg(checkedFiles).arg(found)
-                                : tr("Checked %1 font files: %2.").arg(checkedFiles).arg(found));
+    const QString files = checkedFiles == 1 ? tr("1 font file") : tr("%1 font files").arg(checkedFiles);
+    lblCheck->setText(cancelled ? tr("Cancelled after %1: %2.").arg(files, found)
+                                : tr("Checked %1: %2.").arg(files, found));
     cmdCheckCancel->setText(tr("Close"));
 }
 

@@ -42,6 +42,7 @@ public:
 private:
     void cmdCheckCancelClick();
     int checkedFiles = 0;
+    int totalFiles = 0;
     bool checking = false;
     std::atomic<bool> stop = false;
     QThread* worker = nullptr;
