@@ -25,7 +25,9 @@ FontSwitchCommands::FontSwitchCommands(QMenu* fontMenu, QMenu* contextMenu, Sess
 
 void FontSwitchCommands::UpdateSwitchCommands()
 {
-    Disable1->setEnabled(!facesOfChosenFamilies().isEmpty());
+    // Listing the faces of every selected family would cost seconds with thousands
+    // selected; the command itself says when none of them has a face here.
+    Disable1->setEnabled(!chosenFamilies().isEmpty());
     Enable1->setEnabled(!platform.switches->switchedOff().isEmpty());
 }
 
@@ -55,8 +57,9 @@ void FontSwitchCommands::Disable1Click()
 {
     const QList<SwitchedOffFont> faces = facesOfChosenFamilies();
     if (faces.isEmpty()) {
-        platform.dialogs->messageDlg(tr("Choose an installed font in the list to disable."), MsgType::Information,
-                                     MsgButtons::Ok);
+        platform.dialogs->messageDlg(tr("The fonts chosen have no font file on this computer to disable: choose "
+                                        "installed fonts in the list."),
+                                     MsgType::Information, MsgButtons::Ok);
         return;
     }
     QStringList entries;

@@ -516,3 +516,15 @@ TEST(CheckResults, CancelAndClosingStopTheJobWhereItIs)
         EXPECT_EQ(dialog.lblCheck->text(), "Cancelled after 2 font files: 1 with problems, listed below.") << byClosing;
     }
 }
+
+// A printer's resident font has no file here: Disable says so and changes nothing.
+TEST_F(SwitchWindow, FamiliesWithoutFilesHaveNothingToDisable)
+{
+    p.fonts.faceDetails.remove("times new roman");
+    select({"Times New Roman"});
+    commands->Disable1->trigger();
+    EXPECT_EQ(p.switches.writes, 0);
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].text, "The fonts chosen have no font file on this computer to disable: choose "
+                                       "installed fonts in the list.");
+}
