@@ -51,12 +51,18 @@ std::vector<DuplicateGroup> findDuplicates(const std::vector<InstalledFace>& fac
 {
     std::vector<InstalledFace> candidates;
     std::copy_if(faces.cbegin(), faces.cend(), std::back_inserter(candidates), standsForItsFont);
+    // A variable font's roman and italic files may give their default instances one
+    // PostScript name (the family's): there only the family and style tell copies.
+    QSet<QString> variableFiles;
+    for (const InstalledFace& face : faces)
+        if (face.variable)
+            variableFiles.insert(face.file);
     Groups groups(candidates.size());
     QHash<QString, size_t> firstWithKey;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const InstalledFace& face = candidates[i];
         QStringList keys = {"name\n" + face.family.toLower() + "\n" + face.style.toLower()};
-        if (!face.postscriptName.isEmpty())
+        if (!face.postscriptName.isEmpty() && !variableFiles.contains(face.file))
             keys << "postscript\n" + face.postscriptName;
         for (const QString& key : keys) {
             const auto first = firstWithKey.constFind(key);

@@ -13,8 +13,10 @@ struct DuplicateGroup {
 
 // Faces of different files that share a PostScript name, or a family and style (ignoring
 // case), chained: a copy renamed in one way still joins its group by the other. A
-// variable font stands by its default instance alone, so its named instances, whose names
-// fontconfig may make up alike, and its roman and italic files are never duplicates.
+// variable font stands by its default instance alone and by its family and style, so its
+// named instances, whose names fontconfig may make up alike, and its roman and italic
+// files, whose default instances may share the family's PostScript name, are never
+// duplicates.
 std::vector<DuplicateGroup> findDuplicates(const std::vector<InstalledFace>& faces);
 
 // What the Duplicates window shows of one copy.
