@@ -28,12 +28,14 @@ struct Groups {
     void join(size_t a, size_t b) { parent[root(a)] = root(b); }
 };
 
-QString groupName(const std::vector<InstalledFace>& copies)
+// The PostScript name the copies share where it is what joined them.
+QString groupName(const std::vector<InstalledFace>& copies, const QSet<QString>& variableFiles)
 {
     const QString postscript = copies.front().postscriptName;
     const bool shared =
-        !postscript.isEmpty() && std::all_of(copies.cbegin(), copies.cend(),
-                                             [&](const InstalledFace& c) { return c.postscriptName == postscript; });
+        !postscript.isEmpty() && std::all_of(copies.cbegin(), copies.cend(), [&](const InstalledFace& c) {
+            return c.postscriptName == postscript && !variableFiles.contains(c.file);
+        });
     return shared ? postscript : copies.front().family + ' ' + copies.front().style;
 }
 
@@ -92,7 +94,7 @@ std::vector<DuplicateGroup> findDuplicates(const std::vector<InstalledFace>& fac
         std::sort(copies.begin(), copies.end(), [](const InstalledFace& a, const InstalledFace& b) {
             return a.file != b.file ? a.file < b.file : a.index < b.index;
         });
-        duplicates.push_back({groupName(copies), copies});
+        duplicates.push_back({groupName(copies, variableFiles), copies});
     }
     std::sort(duplicates.begin(), duplicates.end(), [](const DuplicateGroup& a, const DuplicateGroup& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;

@@ -352,7 +352,7 @@ TEST(Duplicates, FacesOfDifferentFilesSharingAPostScriptNameOrAFamilyAndStyleGro
         {"two copies of a variable font, by their default instances",
          {installed("/v/R.ttf", 0, "V", "Regular", "V-Regular"), installed("/v/R.ttf", 0, "V", "", "", true),
           installed("/w/R.ttf", 0, "V", "Regular", "V-Regular"), installed("/w/R.ttf", 0, "V", "", "", true)},
-         {"V-Regular: /v/R.ttf, /w/R.ttf"}},
+         {"V Regular: /v/R.ttf, /w/R.ttf"}},
         {"a collection's face and a single file",
          {installed("/a/X.ttc", 1, "X", "Bold", "X-Bold"), installed("/b/XB.ttf", 0, "X", "Bold", "X-Bold")},
          {"X-Bold: /a/X.ttc#1, /b/XB.ttf"}},
