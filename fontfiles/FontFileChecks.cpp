@@ -60,8 +60,14 @@ void checkFontFiles(const QStringList& files, const QSet<QString>& skipped, cons
     for (int i = 0; i < total && !stop; ++i) {
         const QString& path = files[i];
         QStringList problems = fontFileProblems(path, freetype);
+        // A sound file left out was most likely refused by the configuration on purpose.
         if (skipped.contains(path))
-            problems.prepend(QCoreApplication::translate("FontFileChecks", "the system's font list skipped it"));
+            problems.prepend(problems.isEmpty()
+                                 ? QCoreApplication::translate("FontFileChecks",
+                                                               "the system's font list leaves it out, though it opens: "
+                                                               "its configuration may refuse such fonts (bitmap "
+                                                               "fonts, say)")
+                                 : QCoreApplication::translate("FontFileChecks", "the system's font list skipped it"));
         if (!problems.isEmpty())
             problem(path, problems.join('\n'), OtsSanitizer::verdict(path).value_or(QString()));
         progress(i + 1, total);

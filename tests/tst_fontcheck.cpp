@@ -1,10 +1,17 @@
 // The font file check from bytes alone: every kind of damage named in plain words, sound files passing.
 #include "fontfiles/FontFileCheck.h"
+#include "fontfiles/FontFileChecks.h"
 #include "fontfiles/MemoryByteSource.h"
 #include "support/FileTools.h"
 #include "support/TrueTypeBuilder.h"
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 // Problems print as their text.
 void PrintTo(const QString& text, std::ostream* out)
@@ -145,4 +152,66 @@ TEST(FontFileCheck, EveryCutOfASoundFileIsFoundAndNeverReadsPastIt)
     const QByteArray sound = soundFont().build().Bytes;
     for (qsizetype length = 1; length < sound.size(); ++length)
         EXPECT_FALSE(problemsOf(sound.left(length)).isEmpty()) << length;
+}
+
+namespace {
+struct Report {
+    QStringList progress;
+    QMap<QString, QString> problems;
+};
+
+Report checked(const QStringList& files, const QSet<QString>& skipped, bool stopped = false)
+{
+    Report report;
+    std::atomic<bool> stop = stopped;
+    checkFontFiles(
+        files, skipped, stop, [&](int done, int total) { report.progress << QString("%1/%2").arg(done).arg(total); },
+        [&](const QString& path, const QString& reasons, const QString&) { report.problems.insert(path, reasons); });
+    return report;
+}
+}
+
+TEST(FontFileChecks, EachFileIsReportedWithItsReasonsAndSkippedOnesAreToldApart)
+{
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!QFileInfo::exists(dejavu))
+        GTEST_SKIP() << "DejaVu Sans is missing";
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.ttf");
+    const QString soundSkipped = dir.filePath("refused.ttf");
+    const QString garbage = dir.filePath("garbage.ttf");
+    const QString fifo = dir.filePath("fifo.ttf");
+    const QString missing = dir.filePath("missing.ttf");
+    QFile::copy(dejavu, sound);
+    QFile::copy(dejavu, soundSkipped);
+    FileTools::writeBytes(garbage, "this is no font, only words");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Report report = checked({sound, soundSkipped, garbage, fifo, missing}, {soundSkipped, garbage});
+    EXPECT_EQ(report.progress, (QStringList{"1/5", "2/5", "3/5", "4/5", "5/5"}));
+    EXPECT_EQ(report.problems.keys(), (QStringList{fifo, garbage, missing, soundSkipped}));
+    EXPECT_TRUE(report.problems[soundSkipped].startsWith("the system's font list leaves it out, though it opens"));
+    const QStringList garbageReasons = report.problems[garbage].split('\n');
+    ASSERT_EQ(garbageReasons.size(), 3);
+    EXPECT_EQ(garbageReasons[0], "the system's font list skipped it");
+    EXPECT_EQ(garbageReasons[1], "not a font file: it starts with no font signature");
+    EXPECT_TRUE(garbageReasons[2].startsWith("FreeType cannot open it: "));
+    EXPECT_EQ(report.problems[fifo], "not a regular file");
+    EXPECT_EQ(report.problems[missing], "the file is missing");
+
+    const Report stopped = checked({sound, garbage}, {}, true);
+    EXPECT_TRUE(stopped.progress.isEmpty());
+    EXPECT_TRUE(stopped.problems.isEmpty());
+}
+
+TEST(FontFileChecks, FontFilesOfFoldersAndTheirSubfoldersAreFoundByTheirNames)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub/deeper");
+    for (const char* name :
+         {"a.TTF", "b.otf", "sub/c.pfb", "sub/deeper/d.pcf.gz", "sub/e.woff2", "notes.txt", "fonts.dir", "sub/f.ttc"})
+        FileTools::writeBytes(dir.filePath(name), "x");
+    EXPECT_EQ(
+        fontFilesIn({dir.path(), dir.filePath("sub")}),
+        (QStringList{dir.filePath("a.TTF"), dir.filePath("b.otf"), dir.filePath("sub/c.pfb"),
+                     dir.filePath("sub/deeper/d.pcf.gz"), dir.filePath("sub/e.woff2"), dir.filePath("sub/f.ttc")}));
 }
