@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-wqy-microhei fonts-liberation
   xvfb xauth poppler-utils fontconfig python3-fonttools opentype-sanitizer
   cups printer-driver-cups-pdf
+  fonts-inter-variable python3-fonttools
   "$@"
 )
 missing=()

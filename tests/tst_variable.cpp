@@ -1,0 +1,342 @@
+// Variable faces and layout features: axes and named instances, shaping at a point of the design space, feature lists.
+#include "platform/FontFeatures.h"
+#include "platform/FontVariations.h"
+#include "platform/VariedText.h"
+#include "support/FileTools.h"
+#include "support/VariableFixture.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+void PrintTo(const NamedInstance& instance, std::ostream* out)
+{
+    *out << instance.name.toStdString() << " @";
+    for (const double c : instance.coordinates)
+        *out << ' ' << c;
+}
+
+void PrintTo(const VariationAxis& axis, std::ostream* out)
+{
+    *out << axis.tag.constData() << ' ' << axis.name.toStdString() << ' ' << axis.minimum << ' ' << axis.defaultValue
+         << ' ' << axis.maximum;
+}
+
+namespace {
+const QString kInterDir = "/usr/share/fonts/truetype/inter-vf/";
+const QString kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The fixture font, built once for the whole program: fontTools takes a second or two.
+class VariableFace : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        path = folder->filePath("varia.ttf");
+        built = VariableFixture::build(path);
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override
+    {
+        if (!built)
+            GTEST_SKIP() << "fontTools could not build the variable fixture";
+    }
+    // A static instance made by fontTools' instancer at the location.
+    static QString instanceFile(const QString& name, const QStringList& location)
+    {
+        const QString file = folder->filePath(name + ".ttf");
+        return QFile::exists(file) || VariableFixture::instance(path, file, location) ? file : QString();
+    }
+    static inline std::unique_ptr<QTemporaryDir> folder;
+    static inline QString path;
+    static inline bool built = false;
+};
+
+// How many pixels two coverage images differ in (different sizes: all of them).
+int differingPixels(const BaselineRaster& a, const BaselineRaster& b)
+{
+    if (a.coverage.size() != b.coverage.size() || a.offset != b.offset)
+        return std::max(a.coverage.width() * a.coverage.height(), b.coverage.width() * b.coverage.height()) + 1;
+    int differing = 0;
+    for (int y = 0; y < a.coverage.height(); ++y)
+        for (int x = 0; x < a.coverage.width(); ++x)
+            differing += std::abs(a.coverage.constScanLine(y)[x] - b.coverage.constScanLine(y)[x]) > 8;
+    return differing;
+}
+}
+
+TEST_F(VariableFace, AxesComeWithTheirNamesAndRanges)
+{
+    const FaceVariations variations = readFaceVariations(path, 0);
+    ASSERT_TRUE(variations.isVariable());
+    EXPECT_EQ(variations.axes, (QList<VariationAxis>{{"wght", "Weight", 100, 100, 900}, {"slnt", "Slant", -10, 0, 0}}));
+}
+
+TEST_F(VariableFace, NamedInstancesCarryTheirSubfamilyNamesAndPlaces)
+{
+    const FaceVariations variations = readFaceVariations(path, 0);
+    EXPECT_EQ(variations.instances,
+              (QList<NamedInstance>{{"Thin", {100, 0}}, {"Black", {900, 0}}, {"Black Italic", {900, -10}}}));
+    EXPECT_EQ(instanceNamed(variations, "black italic"), 2);
+    EXPECT_EQ(instanceNamed(variations, "Bold"), -1);
+    // A named instance's face index reads the same file's variations.
+    EXPECT_EQ(readFaceVariations(path, instanceFaceIndex(0, 2)).instances, variations.instances);
+}
+
+TEST(FaceIndex, NamedInstancesLiveInTheHighHalf)
+{
+    EXPECT_EQ(instanceFaceIndex(0, 0), 0x10000);
+    EXPECT_EQ(instanceFaceIndex(3, 17), 3 | (18 << 16));
+    EXPECT_EQ(faceInFile(3 | (18 << 16)), 3);
+    EXPECT_EQ(namedInstanceOf(3 | (18 << 16)), 18);
+    EXPECT_EQ(namedInstanceOf(3), 0);
+}
+
+TEST(Coordinates, StayInsideEveryAxis)
+{
+    const QList<VariationAxis> axes{{"wght", "Weight", 100, 400, 900}, {"slnt", "Slant", -10, 0, 0}};
+    EXPECT_EQ(clampedCoordinates(axes, {1000, -20}), (QList<double>{900, -10}));
+    EXPECT_EQ(clampedCoordinates(axes, {50}), (QList<double>{100, 0}));
+    EXPECT_EQ(clampedCoordinates(axes, {std::nan(""), 5}), (QList<double>{400, 0}));
+}
+
+TEST_F(VariableFace, FacesWithoutVariationsOrUnreadableGiveNone)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.ttf");
+    FileTools::writeBytes(garbage, QByteArray(300, 'x'));
+    const QString cut = dir.filePath("cut.ttf");
+    FileTools::writeBytes(cut, FileTools::readBytes(path).left(600));
+    for (const QString& file : {garbage, cut, dir.path(), dir.filePath("missing.ttf")})
+        EXPECT_FALSE(readFaceVariations(file, 0).isVariable()) << file.toStdString();
+    if (QFile::exists(kDejaVu)) {
+        EXPECT_FALSE(readFaceVariations(kDejaVu, 0).isVariable());
+    }
+}
+
+// Every 'fvar' field broken in turn: the reader answers without crashing and whatever it
+// reports keeps each axis's range in order.
+TEST_F(VariableFace, BrokenVariationTablesNeverCrash)
+{
+    const QByteArray bytes = FileTools::readBytes(path);
+    const qsizetype fvar = bytes.indexOf("fvar");
+    ASSERT_GT(fvar, 0);
+    const auto be32 = [&](qsizetype at) {
+        return quint32(uchar(bytes[at])) << 24 | quint32(uchar(bytes[at + 1])) << 16 |
+               quint32(uchar(bytes[at + 2])) << 8 | quint32(uchar(bytes[at + 3]));
+    };
+    const qsizetype table = qsizetype(be32(fvar + 8));
+    QTemporaryDir dir;
+    for (qsizetype at = table; at < table + 60 && at < bytes.size(); ++at)
+        for (const char value : {'\0', '\x7f', '\xff'}) {
+            QByteArray broken = bytes;
+            broken[at] = value;
+            const QString file = dir.filePath("broken.ttf");
+            FileTools::writeBytes(file, broken);
+            const FaceVariations read = readFaceVariations(file, 0);
+            for (const VariationAxis& axis : read.axes)
+                EXPECT_LE(axis.minimum, axis.maximum);
+            VariedText text;
+            if (text.open(file, 0)) {
+                text.setCoordinates({900, -10});
+                text.setPixelSize(40);
+                EXPECT_GE(text.line("0123 A").advance, 0);
+            }
+        }
+}
+
+// The shaped advance of every glyph at a location matches the instancer's static font of
+// it within 1%: the weight's avar mapping is applied (500 lies a quarter of the way, not
+// half), and so are the named instances' places.
+TEST_F(VariableFace, AdvancesMatchTheInstancer)
+{
+    struct Case {
+        const char* name;
+        QStringList location;
+        QList<double> coordinates;
+    };
+    const Case cases[] = {
+        {"w500", {"wght=500", "slnt=0"}, {500, 0}},
+        {"w900", {"wght=900", "slnt=0"}, {900, 0}},
+        {"w700s5", {"wght=700", "slnt=-5"}, {700, -5}},
+        {"w100s10", {"wght=100", "slnt=-10"}, {100, -10}},
+    };
+    VariedText text;
+    ASSERT_TRUE(text.open(path, 0));
+    const QHash<QChar, QString> glyphNames{{'0', "zero"},  {'1', "one"}, {'2', "two"},
+                                           {'3', "three"}, {'A', "A"},   {'a', "a"}};
+    for (const Case& c : cases) {
+        const QString file = instanceFile(c.name, c.location);
+        ASSERT_FALSE(file.isEmpty()) << c.name;
+        const QHash<QString, int> expected = VariableFixture::advances(file);
+        text.setCoordinates(c.coordinates);
+        for (auto it = glyphNames.cbegin(); it != glyphNames.cend(); ++it) {
+            const double advance = text.advanceInUnits(QString(it.key()));
+            const int wanted = expected.value(it.value());
+            ASSERT_GT(wanted, 0) << c.name;
+            EXPECT_NEAR(advance, wanted, wanted * 0.01) << c.name << " " << it.value().toStdString();
+        }
+    }
+}
+
+TEST_F(VariableFace, TheWeightAxisAtANamedInstancesPlaceDrawsThatInstance)
+{
+    VariedText byAxis;
+    ASSERT_TRUE(byAxis.open(path, 0));
+    byAxis.setPixelSize(60);
+    VariedText byInstance;
+    ASSERT_TRUE(byInstance.open(path, instanceFaceIndex(0, 1)));
+    byInstance.setPixelSize(60);
+    byInstance.setCoordinates(readFaceVariations(path, 0).instances[1].coordinates);
+    const BaselineRaster atDefault = byAxis.line("0123 Aa");
+    byAxis.setCoordinates({900, 0});
+    EXPECT_EQ(differingPixels(byAxis.line("0123 Aa"), byInstance.line("0123 Aa")), 0);
+    EXPECT_GT(differingPixels(atDefault, byInstance.line("0123 Aa")), 100);
+}
+
+TEST_F(VariableFace, FeaturesAreListedByLanguageSystemWithTheirNames)
+{
+    const QList<FontFeature> features{{"ss01", "Single-storey a"}, {"zero", "Slashed Zero"}};
+    EXPECT_EQ(
+        readFontFeatures(path, 0),
+        (QList<LanguageFeatures>{{"DFLT", "dflt", features}, {"latn", "dflt", features}, {"latn", "TRK ", features}}));
+    EXPECT_EQ(allFeatures(readFontFeatures(path, 0)), features);
+}
+
+TEST(FeatureNames, RegisteredAndNumberedTags)
+{
+    struct Case {
+        QByteArray tag;
+        QString name;
+    };
+    const Case cases[] = {{"liga", "Standard Ligatures"},
+                          {"tnum", "Tabular Figures"},
+                          {"zero", "Slashed Zero"},
+                          {"ss03", "Stylistic Set 3"},
+                          {"ss20", "Stylistic Set 20"},
+                          {"ss21", "ss21"},
+                          {"cv12", "Character Variant 12"},
+                          {"cv00", "cv00"},
+                          {"xyzw", "xyzw"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(registeredFeatureName(c.tag), c.name) << c.tag.constData();
+}
+
+TEST_F(VariableFace, FeaturesSwitchedOnChangeTheGlyphsAndTheirPixels)
+{
+    VariedText text;
+    ASSERT_TRUE(text.open(path, 0));
+    text.setPixelSize(60);
+    const QList<quint32> plain = text.glyphs("0a");
+    const BaselineRaster plainLine = text.line("0a");
+    text.setFeatures({{"zero", true}});
+    const QList<quint32> slashed = text.glyphs("0a");
+    ASSERT_EQ(slashed.size(), 2);
+    EXPECT_NE(slashed[0], plain[0]);
+    EXPECT_EQ(slashed[1], plain[1]);
+    EXPECT_GT(differingPixels(text.line("0a"), plainLine), 50);
+    text.setFeatures({{"zero", true}, {"ss01", true}});
+    EXPECT_NE(text.glyphs("0a")[1], plain[1]);
+    text.setFeatures({{"zero", false}});
+    EXPECT_EQ(text.glyphs("0a"), plain);
+    // A default feature switched off is passed as off: kerning and ligatures are not
+    // forced on when a box says nothing.
+    EXPECT_TRUE(featureOnByDefault("liga"));
+    EXPECT_FALSE(featureOnByDefault("zero"));
+}
+
+TEST(VariedTextAlone, UnreadableFacesDrawNothing)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.ttf");
+    FileTools::writeBytes(garbage, QByteArray(300, 'x'));
+    VariedText text;
+    EXPECT_FALSE(text.open(garbage, 0));
+    EXPECT_FALSE(text.isOpen());
+    EXPECT_TRUE(text.line("abc").coverage.isNull());
+    EXPECT_TRUE(text.glyphs("abc").isEmpty());
+}
+
+// The real Inter files, where installed.
+class InterReal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(kInterDir + "Inter.var.ttf"))
+            GTEST_SKIP() << "fonts-inter-variable is not installed";
+    }
+};
+
+TEST_F(InterReal, EveryNamedInstanceIsRead)
+{
+    struct Case {
+        const char* file;
+        qsizetype instances;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {{"Inter.var.ttf", 18, "Thin", "Black Italic"},
+                          {"Inter-roman.var.ttf", 9, "Thin", "Black"},
+                          {"Inter-italic.var.ttf", 9, "Thin Italic", "Black Italic"}};
+    for (const Case& c : cases) {
+        const FaceVariations variations = readFaceVariations(kInterDir + c.file, 0);
+        ASSERT_EQ(variations.instances.size(), c.instances) << c.file;
+        EXPECT_EQ(variations.instances.first().name, c.first);
+        EXPECT_EQ(variations.instances.last().name, c.last);
+        EXPECT_EQ(variations.axes.first(), (VariationAxis{"wght", "Weight", 100, 400, 900}));
+    }
+}
+
+TEST_F(InterReal, WeightNineHundredIsTheBlackInstance)
+{
+    const QString file = kInterDir + "Inter-roman.var.ttf";
+    const FaceVariations variations = readFaceVariations(file, 0);
+    const qsizetype black = instanceNamed(variations, "Black");
+    ASSERT_GE(black, 0);
+    VariedText byInstance;
+    ASSERT_TRUE(byInstance.open(file, instanceFaceIndex(0, int(black))));
+    byInstance.setCoordinates(variations.instances[black].coordinates);
+    VariedText byAxis;
+    ASSERT_TRUE(byAxis.open(file, 0));
+    byAxis.setCoordinates({900});
+    for (VariedText* text : {&byInstance, &byAxis})
+        text->setPixelSize(80);
+    const QString sample = "Hamburgefonstiv 0123";
+    EXPECT_EQ(differingPixels(byAxis.line(sample), byInstance.line(sample)), 0);
+    byAxis.setCoordinates({800});
+    EXPECT_GT(differingPixels(byAxis.line(sample), byInstance.line(sample)), 100);
+}
+
+TEST_F(InterReal, SlashedZeroAndTabularFiguresChangeTheSample)
+{
+    VariedText text;
+    ASSERT_TRUE(text.open(kInterDir + "Inter-roman.var.ttf", 0));
+    text.setPixelSize(60);
+    const QString sample = "0123 1111";
+    const QList<quint32> plain = text.glyphs(sample);
+    const double plainOnes = text.advanceInUnits("1111");
+    const BaselineRaster plainLine = text.line(sample);
+    text.setFeatures({{"zero", true}});
+    const QList<quint32> slashed = text.glyphs(sample);
+    EXPECT_NE(slashed[0], plain[0]);
+    EXPECT_EQ(slashed.mid(1), plain.mid(1));
+    EXPECT_GT(differingPixels(text.line(sample), plainLine), 50);
+    text.setFeatures({{"tnum", true}});
+    EXPECT_NE(text.advanceInUnits("1111"), plainOnes);
+    const QList<LanguageFeatures> systems = readFontFeatures(kInterDir + "Inter-roman.var.ttf", 0);
+    const QList<FontFeature> features = allFeatures(systems);
+    const auto named = [&](const QByteArray& tag) {
+        for (const FontFeature& f : features)
+            if (f.tag == tag)
+                return f.name;
+        return QString();
+    };
+    EXPECT_EQ(named("zero"), "Slashed Zero");
+    EXPECT_EQ(named("tnum"), "Tabular Figures");
+    // Inter names its stylistic sets in its naming table.
+    EXPECT_FALSE(named("ss01").isEmpty());
+    EXPECT_NE(named("ss01"), "Stylistic Set 1");
+}
