@@ -1,5 +1,7 @@
-// The Large Sample page: the big sample box, its Point Size box and its bold and italic boxes.
+// The Large Sample page: the big sample box, its Point Size box, its bold and italic boxes and the variations panel.
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/VariationPanel.h"
+#include "catalogue/VariedSampleOverlay.h"
 #include "platform/DesignFonts.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
@@ -10,8 +12,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <cmath>
 
-LargeSamplePage::LargeSamplePage(QWidget* page, Session& session_, DesignLayout& layout) : Page(page), session(session_)
+namespace {
+// The side panel's width at the design's 120 pixels per inch.
+constexpr int kVariationPanelWidth = 250;
+}
+
+LargeSamplePage::LargeSamplePage(QWidget* page, Session& session_, DesignLayout& layout_)
+    : Page(page), session(session_), layout(layout_)
 {
     lblLargeSample = label("lblLargeSample", tr("Font Name"), page);
     setBoldPixelFont(lblLargeSample, layout.scaled(20));
@@ -42,6 +51,13 @@ LargeSamplePage::LargeSamplePage(QWidget* page, Session& session_, DesignLayout&
     memLargeSample->setFont(designFont(kDesignSansSerif, layout.scaled(40), false));
     setMemoText(memLargeSample, "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz\r\n"
                                 "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+
+    variedSample = new VariedSampleOverlay(memLargeSample);
+    variationPanel = new VariationPanel(page);
+    variationPanel->hide();
+    connect(variationPanel, &VariationPanel::instanceChosen, this, &LargeSamplePage::chooseInstance);
+    connect(variationPanel, &VariationPanel::settingChanged, this, &LargeSamplePage::applySetting);
+    connect(&layout, &DesignLayout::roomChanged, this, &LargeSamplePage::placeVariationPanel);
 }
 
 void LargeSamplePage::settingsLoaded()
@@ -55,6 +71,7 @@ void LargeSamplePage::entered()
     lblLargeSample->adjustSize();
     setFontFace(memLargeSample, session.selection.CurrentFontName);
     setFontPointSize(memLargeSample, spnLargeSample->value());
+    showCurrentFace();
 }
 
 void LargeSamplePage::spnLargeSampleChange()
@@ -62,14 +79,146 @@ void LargeSamplePage::spnLargeSampleChange()
     if (!spnLargeSample->valueInRange())
         return;
     setFontPointSize(memLargeSample, spnLargeSample->value());
+    variedSample->setPixelSize(samplePixelSize());
 }
 
 void LargeSamplePage::chkLargeBoldClick()
 {
     setFontBold(memLargeSample, chkLargeBold->isChecked());
+    // The style boxes pick the family's instance of that style afresh.
+    if (variations.isVariable()) {
+        shownBefore.remove(session.selection.CurrentFontName.toCaseFolded());
+        showCurrentFace();
+    }
 }
 
 void LargeSamplePage::chkLargeItalicClick()
 {
     setFontItalic(memLargeSample, chkLargeItalic->isChecked());
+    if (variations.isVariable()) {
+        shownBefore.remove(session.selection.CurrentFontName.toCaseFolded());
+        showCurrentFace();
+    }
+}
+
+int LargeSamplePage::samplePixelSize() const
+{
+    return int(std::lround(spnLargeSample->value() * memLargeSample->logicalDpiY() / 72.0));
+}
+
+void LargeSamplePage::showCurrentFace()
+{
+    const QString family = session.selection.CurrentFontName;
+    const QList<FaceDetails> faces = session.platform.fonts->installedFaceDetails(family);
+    instances = familyInstances(faces);
+    // Nothing of the font shown before carries over, its features included.
+    hasFace = false;
+    const auto before = shownBefore.constFind(family.toCaseFolded());
+    if (before != shownBefore.cend()) {
+        const VariationChoice chosen = *before;
+        qsizetype instance = -1;
+        for (qsizetype i = 0; i < instances.size(); ++i)
+            if (instances[i].file == chosen.file && instances[i].faceIndex == chosen.faceIndex)
+                instance = i;
+        showFace({chosen.instanceName, chosen.file, chosen.faceIndex}, instance, chosen.coordinates, chosen.features);
+        return;
+    }
+    const bool bold = chkLargeBold->isChecked();
+    const bool italic = chkLargeItalic->isChecked();
+    if (const qsizetype instance = instanceForStyle(instances, bold, italic); instance >= 0) {
+        chooseInstance(instance);
+    } else if (const std::optional<FamilyInstance> styled = faceForStyle(faces, bold, italic)) {
+        const qsizetype first = namedInstanceOf(styled->faceIndex) > 0 ? instances.indexOf(*styled) : -1;
+        showFace(*styled, first, {}, {});
+    } else {
+        hasFace = false;
+        variations = {};
+        systems = {};
+        variedSample->stop();
+        placeVariationPanel();
+        session.variation.set({});
+    }
+}
+
+void LargeSamplePage::chooseInstance(qsizetype instance)
+{
+    if (instance < 0 || instance >= instances.size())
+        return;
+    const FamilyInstance& chosen = instances[instance];
+    const FaceVariations read = readFaceVariations(chosen.file, chosen.faceIndex);
+    const int named = namedInstanceOf(chosen.faceIndex) - 1;
+    // Another instance keeps the features switched.
+    showFace(chosen, instance,
+             named >= 0 && named < read.instances.size() ? read.instances[named].coordinates : QList<double>{},
+             hasFace ? variationPanel->features() : QList<FeatureSetting>{});
+}
+
+void LargeSamplePage::showFace(const FamilyInstance& shown, qsizetype instance, const QList<double>& coordinates,
+                               const QList<FeatureSetting>& features)
+{
+    const bool sameFile =
+        hasFace && face.file == shown.file && faceInFile(face.faceIndex) == faceInFile(shown.faceIndex);
+    face = shown;
+    hasFace = true;
+    if (!sameFile) {
+        variations = readFaceVariations(face.file, face.faceIndex);
+        systems = readFontFeatures(face.file, face.faceIndex);
+        variedSample->stop();
+    }
+    QList<double> at = coordinates;
+    if (at.isEmpty())
+        for (const VariationAxis& axis : std::as_const(variations.axes))
+            at << axis.defaultValue;
+    variationPanel->showFace(instances, instance, face.file, variations, at, systems, features);
+    placeVariationPanel();
+    applySetting();
+}
+
+// The sample is drawn by HarfBuzz only for a variable face or a feature switched; else Qt
+// draws it, as it draws every other sample.
+void LargeSamplePage::applySetting()
+{
+    if (!hasFace)
+        return;
+    const QList<double> at = variationPanel->coordinates();
+    const QList<FeatureSetting> features = variationPanel->features();
+    const qsizetype instance = variationPanel->instance();
+    if (variations.isVariable() || !features.isEmpty()) {
+        if (variedSample->isDrawing() || variedSample->showFace(face.file, face.faceIndex)) {
+            variedSample->setPixelSize(samplePixelSize());
+            variedSample->setSetting(at, features);
+        }
+    } else {
+        variedSample->stop();
+    }
+    VariationChoice choice;
+    if (variations.isVariable() || !features.isEmpty()) {
+        choice.family = session.selection.CurrentFontName;
+        choice.file = face.file;
+        choice.faceIndex = instance >= 0 ? instances[instance].faceIndex : faceInFile(face.faceIndex);
+        choice.instanceName = instance >= 0 ? instances[instance].name : QString();
+        for (const VariationAxis& axis : std::as_const(variations.axes))
+            choice.axisTags << axis.tag;
+        choice.coordinates = at;
+        choice.features = features;
+        shownBefore.insert(choice.family.toCaseFolded(), choice);
+    }
+    session.variation.set(choice);
+}
+
+// The panel stands at the sample's right, over the room the window gained where it has
+// as much, else over the sample's own right part; the box keeps the rest.
+void LargeSamplePage::placeVariationPanel()
+{
+    const int width = layout.scaled(kVariationPanelWidth);
+    const bool roomBeside = layout.extraRoom().width() >= width;
+    const bool shown = hasFace && (variations.isVariable() || (roomBeside && !systems.isEmpty()));
+    QRect box = samplePanel->contentsRect();
+    if (shown) {
+        const QRect panel = samplePanel->geometry();
+        variationPanel->setGeometry(panel.right() + 1 - width, panel.top(), width, panel.height());
+        box.setRight(box.right() - width);
+    }
+    variationPanel->setVisible(shown);
+    memLargeSample->setGeometry(box);
 }

@@ -1,6 +1,11 @@
 // LargeSamplePage, the Large Sample page: the current font in a big box, at the size and style set beside its name.
 #pragma once
+#include "platform/FamilyInstances.h"
+#include "platform/FontFeatures.h"
+#include "platform/FontVariations.h"
+#include "session/SampleVariation.h"
 #include "widgets/Page.h"
+#include <QHash>
 
 class DesignLayout;
 class QCheckBox;
@@ -8,10 +13,15 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 class SpinEdit;
+class VariationPanel;
+class VariedSampleOverlay;
 struct Session;
 
 // The box keeps what the user types into it across visits; each visit shows it in the
-// current font at the page's own size and style.
+// current font at the page's own size and style. A variable face, or a window wider than
+// its design, also shows the side panel: the family's named instances, the face's axes
+// and its layout features, drawn into the sample as they change and shared with the
+// session for Show All Selected and the printouts.
 class LargeSamplePage : public Page {
     Q_OBJECT
 public:
@@ -24,6 +34,8 @@ public:
     QCheckBox* chkLargeItalic = nullptr;
     QFrame* samplePanel = nullptr;
     QTextEdit* memLargeSample = nullptr;
+    VariationPanel* variationPanel = nullptr;
+    VariedSampleOverlay* variedSample = nullptr;
 
     void entered() override;
     void settingsLoaded() override;
@@ -32,5 +44,23 @@ public:
     void chkLargeItalicClick();
 
 private:
+    // The current font's face for the page's style (or the one chosen before), its axes
+    // and features, into the panel and the sample.
+    void showCurrentFace();
+    void showFace(const FamilyInstance& face, qsizetype instance, const QList<double>& coordinates,
+                  const QList<FeatureSetting>& features);
+    void chooseInstance(qsizetype instance);
+    void applySetting();
+    void placeVariationPanel();
+    int samplePixelSize() const;
+
     Session& session;
+    DesignLayout& layout;
+    QList<FamilyInstance> instances;
+    FamilyInstance face;
+    bool hasFace = false;
+    // What each family was last shown at, by case-folded name, for the next visit.
+    QHash<QString, VariationChoice> shownBefore;
+    FaceVariations variations;
+    QList<LanguageFeatures> systems;
 };

@@ -3,6 +3,7 @@
 #include "platform/NativeName.h"
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cctype>
 #include <hb-ot.h>
@@ -270,4 +271,13 @@ QList<FontFeature> allFeatures(const QList<LanguageFeatures>& systems)
     for (const auto& [tag, name] : merged)
         features.append({tag, name});
     return features;
+}
+
+bool featureOnByDefault(const QByteArray& tag)
+{
+    static const QSet<QByteArray> onByDefault{
+        "abvm", "blwm", "calt", "ccmp", "clig", "curs", "dist", "fina", "init", "isol", "kern", "liga", "locl",
+        "mark", "medi", "mkmk", "rclt", "rlig", "rvrn", "abvs", "blws", "pres", "psts", "akhn", "rphf", "blwf",
+        "half", "pstf", "vatu", "cjct", "nukt", "rkrf", "pref", "abvf", "haln", "cfar", "ljmo", "vjmo", "tjmo"};
+    return onByDefault.contains(tag);
 }

@@ -29,3 +29,14 @@ QList<FontFeature> allFeatures(const QList<LanguageFeatures>& systems);
 // The registered name of a feature tag ("Slashed Zero" for "zero"); "Stylistic Set 3" and
 // "Character Variant 12" for the numbered ones; the tag itself when it is not registered.
 QString registeredFeatureName(const QByteArray& tag);
+
+// A layout feature set on or off against the shaper's default for it.
+struct FeatureSetting {
+    QByteArray tag;
+    bool on = true;
+    bool operator==(const FeatureSetting&) const = default;
+};
+
+// Whether the shaper applies the feature when nothing is said about it (kerning, standard
+// ligatures, mark positioning ...).
+bool featureOnByDefault(const QByteArray& tag);

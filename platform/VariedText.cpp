@@ -5,7 +5,6 @@
 #include "platform/NativeName.h"
 #include <QFileInfo>
 #include <QRect>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <ft2build.h>
@@ -29,15 +28,6 @@ struct Shaped {
     std::vector<ShapedGlyph> glyphs;
     double advance = 0; // font units
 };
-}
-
-bool featureOnByDefault(const QByteArray& tag)
-{
-    static const QSet<QByteArray> onByDefault{
-        "abvm", "blwm", "calt", "ccmp", "clig", "curs", "dist", "fina", "init", "isol", "kern", "liga", "locl",
-        "mark", "medi", "mkmk", "rclt", "rlig", "rvrn", "abvs", "blws", "pres", "psts", "akhn", "rphf", "blwf",
-        "half", "pstf", "vatu", "cjct", "nukt", "rkrf", "pref", "abvf", "haln", "cfar", "ljmo", "vjmo", "tjmo"};
-    return onByDefault.contains(tag);
 }
 
 struct VariedText::Face {

@@ -1,22 +1,12 @@
 // Lines of a face drawn at any point of its design space and with chosen layout features, shaped by HarfBuzz.
 #pragma once
+#include "platform/FontFeatures.h"
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <memory>
-
-// A layout feature set on or off against the shaper's default for it.
-struct FeatureSetting {
-    QByteArray tag;
-    bool on = true;
-    bool operator==(const FeatureSetting&) const = default;
-};
-
-// Whether the shaper applies the feature when nothing is said about it (kerning, standard
-// ligatures, mark positioning ...).
-bool featureOnByDefault(const QByteArray& tag);
 
 // A line drawn: its coverage, the image's top-left corner from the line's origin on the
 // baseline, and how far the line advances, in pixels.

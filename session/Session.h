@@ -6,6 +6,7 @@
 #include "session/PrintJobState.h"
 #include "session/SampleStyle.h"
 #include "session/SampleTexts.h"
+#include "session/SampleVariation.h"
 
 struct Session {
     explicit Session(Platform& services) : platform(services) {}
@@ -13,6 +14,7 @@ struct Session {
     FontSelection selection;
     SampleStyle style;
     SampleTexts texts;
+    SampleVariation variation;
     Places places;
     PrintJobState printJob;
 };

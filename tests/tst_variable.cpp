@@ -1,16 +1,31 @@
 // Variable faces and layout features: axes and named instances, shaping at a point of the design space, feature lists.
+#include "catalogue/LargeSamplePage.h"
+#include "catalogue/VariationPanel.h"
+#include "catalogue/VariedSampleOverlay.h"
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
 #include "platform/VariedText.h"
 #include "support/FileTools.h"
+#include "support/PageFixture.h"
 #include "support/VariableFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 void PrintTo(const NamedInstance& instance, std::ostream* out)
 {
@@ -339,4 +354,189 @@ TEST_F(InterReal, SlashedZeroAndTabularFiguresChangeTheSample)
     // Inter names its stylistic sets in its naming table.
     EXPECT_FALSE(named("ss01").isEmpty());
     EXPECT_NE(named("ss01"), "Stylistic Set 1");
+}
+
+// --- The Large Sample page ---
+
+namespace {
+const QString kVaria = "Glyphara Varia";
+
+// The page over a font service whose family "Glyphara Varia" is the fixture's file.
+struct VariaPage {
+    PageFixture f;
+    std::unique_ptr<LargeSamplePage> page;
+
+    explicit VariaPage(const QString& file)
+    {
+        f.p.fonts.faceDetails.insert(kVaria.toLower(), {{"Thin", file, 0, "TrueType", 7}});
+        if (QFile::exists(kDejaVu))
+            f.p.fonts.faceDetails.insert("dejavu sans", {{"Book", kDejaVu, 0, "TrueType", 3000}});
+        page = std::make_unique<LargeSamplePage>(f.tab.get(), f.session, f.layout);
+        f.tab->show();
+        page->memLargeSample->setPlainText("0123 Aa\n1111");
+    }
+    void enter(const QString& family)
+    {
+        f.session.selection.CurrentFontName = family;
+        page->entered();
+    }
+    VariationPanel& panel() { return *page->variationPanel; }
+    QImage sample() { return page->memLargeSample->viewport()->grab().toImage(); }
+};
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+QStringList chooserItems(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+}
+
+TEST_F(VariableFace, TheLargeSampleOffersTheInstancesAndAxesOfAVariableFace)
+{
+    VariaPage v(path);
+    v.enter(kVaria);
+    ASSERT_TRUE(v.panel().isVisibleTo(v.f.tab.get()));
+    EXPECT_EQ(chooserItems(v.panel().cboInstance), (QStringList{"Thin", "Black", "Black Italic"}));
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Thin");
+    ASSERT_EQ(v.panel().axisSliders.size(), 2);
+    EXPECT_EQ(v.panel().axisSliders[0]->minimum(), 100);
+    EXPECT_EQ(v.panel().axisSliders[0]->maximum(), 900);
+    EXPECT_EQ(v.panel().axisBoxes[1]->minimum(), -10);
+    EXPECT_EQ(v.panel().coordinates(), (QList<double>{100, 0}));
+    // The panel takes the sample's right part; the box keeps the rest.
+    EXPECT_EQ(v.page->memLargeSample->width(), v.page->samplePanel->contentsRect().width() - 250);
+    EXPECT_EQ(v.panel().geometry().right(), v.page->samplePanel->geometry().right());
+    EXPECT_TRUE(v.page->variedSample->isDrawing());
+    const VariationChoice& chosen = v.f.session.variation.chosen;
+    EXPECT_EQ(chosen.family, kVaria);
+    EXPECT_EQ(chosen.file, path);
+    EXPECT_EQ(chosen.instanceName, "Thin");
+    EXPECT_EQ(chosen.faceIndex, instanceFaceIndex(0, 0));
+    EXPECT_EQ(chosen.axisTags, (QList<QByteArray>{"wght", "slnt"}));
+}
+
+// Moving an axis redraws the sample and names the instance it lands on, or none; the
+// session hears every step.
+TEST_F(VariableFace, MovingAnAxisRedrawsTheSampleAndFollowsTheInstances)
+{
+    VariaPage v(path);
+    v.enter(kVaria);
+    const QImage thin = v.sample();
+    QSignalSpy changes(&v.f.session.variation, &SampleVariation::changed);
+    v.panel().axisSliders[0]->setValue(500);
+    EXPECT_EQ(v.panel().cboInstance->currentIndex(), -1);
+    EXPECT_EQ(v.f.session.variation.chosen.instanceName, "");
+    EXPECT_EQ(v.f.session.variation.chosen.faceIndex, 0);
+    EXPECT_EQ(v.f.session.variation.chosen.coordinates, (QList<double>{500, 0}));
+    EXPECT_EQ(v.panel().axisBoxes[0]->value(), 500);
+    const QImage medium = v.sample();
+    EXPECT_GT(differingPixels(thin, medium), 200);
+    v.panel().axisBoxes[0]->setValue(900);
+    EXPECT_EQ(v.panel().axisSliders[0]->value(), 900);
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Black");
+    EXPECT_EQ(v.f.session.variation.chosen.instanceName, "Black");
+    EXPECT_EQ(v.f.session.variation.chosen.faceIndex, instanceFaceIndex(0, 1));
+    EXPECT_GT(differingPixels(medium, v.sample()), 200);
+    EXPECT_EQ(changes.count(), 2);
+    // Back at the Thin instance's place, the sample is the Thin sample again.
+    v.panel().axisSliders[0]->setValue(100);
+    EXPECT_EQ(differingPixels(thin, v.sample()), 0);
+}
+
+TEST_F(VariableFace, ChoosingAnInstanceSetsEveryAxisAndIsKeptAcrossVisits)
+{
+    VariaPage v(path);
+    v.enter(kVaria);
+    v.panel().cboInstance->setCurrentIndex(2);
+    emit v.panel().cboInstance->activated(2);
+    EXPECT_EQ(v.panel().coordinates(), (QList<double>{900, -10}));
+    EXPECT_EQ(v.f.session.variation.chosen.instanceName, "Black Italic");
+    const QImage blackItalic = v.sample();
+    v.enter("DejaVu Sans");
+    v.enter(kVaria);
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Black Italic");
+    EXPECT_EQ(v.panel().coordinates(), (QList<double>{900, -10}));
+    EXPECT_EQ(differingPixels(blackItalic, v.sample()), 0);
+}
+
+TEST_F(VariableFace, FeatureBoxesSwitchTheSamplesGlyphs)
+{
+    VariaPage v(path);
+    v.enter(kVaria);
+    EXPECT_EQ(chooserItems(v.panel().cboLanguageSystem), (QStringList{"DFLT / dflt", "latn / dflt", "latn / TRK"}));
+    QStringList captions;
+    for (const QCheckBox* box : v.panel().featureBoxes)
+        captions << box->text();
+    EXPECT_EQ(captions, (QStringList{"Single-storey a (ss01)", "Slashed Zero (zero)"}));
+    const QImage plain = v.sample();
+    v.panel().featureBoxes[1]->click();
+    EXPECT_EQ(v.f.session.variation.chosen.features, (QList<FeatureSetting>{{"zero", true}}));
+    const QImage slashed = v.sample();
+    EXPECT_GT(differingPixels(plain, slashed), 50);
+    // A box keeps its state in another language system's list.
+    v.panel().cboLanguageSystem->setCurrentIndex(2);
+    ASSERT_EQ(v.panel().featureBoxes.size(), 2);
+    EXPECT_TRUE(v.panel().featureBoxes[1]->isChecked());
+    v.panel().featureBoxes[1]->click();
+    EXPECT_TRUE(v.f.session.variation.chosen.features.isEmpty());
+    EXPECT_EQ(differingPixels(plain, v.sample()), 0);
+}
+
+// A face that is not variable keeps the page as it was at the design size: no panel, the
+// box as wide as the sample, Qt drawing its text; the room a wider window gains holds the
+// panel with the face's features.
+TEST(LargeSampleStaticFace, ThePanelTakesOnlyTheRoomTheWindowGains)
+{
+    if (!QFile::exists(kDejaVu))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    VariaPage v(kDejaVu);
+    const QPalette before = v.page->memLargeSample->palette();
+    v.enter("DejaVu Sans");
+    EXPECT_FALSE(v.panel().isVisibleTo(v.f.tab.get()));
+    EXPECT_EQ(v.page->memLargeSample->geometry(), v.page->samplePanel->contentsRect());
+    EXPECT_FALSE(v.page->variedSample->isDrawing());
+    EXPECT_EQ(v.page->memLargeSample->palette().color(QPalette::Text), before.color(QPalette::Text));
+    EXPECT_TRUE(v.f.session.variation.chosen.family.isEmpty());
+    v.f.grow(249, 0);
+    EXPECT_FALSE(v.panel().isVisibleTo(v.f.tab.get()));
+    v.f.grow(300, 0);
+    ASSERT_TRUE(v.panel().isVisibleTo(v.f.tab.get()));
+    EXPECT_FALSE(v.panel().cboInstance->isVisibleTo(v.f.tab.get()));
+    EXPECT_TRUE(v.panel().axisSliders.isEmpty());
+    EXPECT_FALSE(v.panel().featureBoxes.isEmpty());
+    EXPECT_EQ(v.page->memLargeSample->width(), 771 + 300 - 4 - 250);
+    // Qt still draws until a feature is switched.
+    EXPECT_FALSE(v.page->variedSample->isDrawing());
+    v.f.grow(0, 0);
+    EXPECT_EQ(v.page->memLargeSample->geometry(), v.page->samplePanel->contentsRect());
+    EXPECT_FALSE(v.panel().isVisibleTo(v.f.tab.get()));
+}
+
+TEST_F(InterReal, TheLargeSamplesBoldBoxPicksTheBoldInstance)
+{
+    VariaPage v(kInterDir + "Inter-roman.var.ttf");
+    v.f.p.fonts.faceDetails.insert("inter", {{"", kInterDir + "Inter-italic.var.ttf", 0, "TrueType", 2000},
+                                             {"", kInterDir + "Inter-roman.var.ttf", 0, "TrueType", 2000}});
+    v.enter("Inter");
+    EXPECT_EQ(v.panel().cboInstance->count(), 18);
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Regular");
+    v.page->chkLargeBold->click();
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Bold");
+    EXPECT_EQ(v.panel().coordinates(), (QList<double>{700}));
+    v.page->chkLargeItalic->click();
+    EXPECT_EQ(v.panel().cboInstance->currentText(), "Bold Italic");
+    EXPECT_EQ(v.f.session.variation.chosen.file, kInterDir + "Inter-italic.var.ttf");
 }
