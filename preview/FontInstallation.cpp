@@ -4,6 +4,8 @@
 #include "fontfiles/TrueTypeNames.h"
 #include "fontfiles/VisibleText.h"
 #include "platform/FontRegistrations.h"
+#include "platform/FontVariations.h"
+#include "preview/InstanceEntries.h"
 #include "preview/Instmsg.h"
 #include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
@@ -48,7 +50,8 @@ CopyCheck PreviewInstallPage::installCopyCheck(const QString& Name, const QStrin
     CopyCheck check;
     check.maxSize = kMaxFontFileSize;
     check.accepts = [Name, FileName](const QString& copy) {
-        const QList<PreviewEntry> entries = ReadPreviewFontFile(copy, FileName, kTrueTypeRecordSizes);
+        const QList<PreviewEntry> entries =
+            withNamedInstances(copy, ReadPreviewFontFile(copy, FileName, kTrueTypeRecordSizes));
         return std::any_of(entries.cbegin(), entries.cend(), [&](const PreviewEntry& e) { return e.FullName == Name; });
     };
     check.progress = [this] { platform.pump->processMessages(); };
@@ -90,7 +93,8 @@ QString PreviewInstallPage::InstalledValueName(const QString& Name, const TFontD
         return registryValueName(Name);
     FileByteSource source(previewFilePath(Data.FileName));
     const QList<qint64> offsets = source.isOpen() ? ReadFaceOffsets(source) : QList<qint64>{};
-    const bool cff = Data.FaceIndex < offsets.size() && HasCffOutlines(source, offsets[Data.FaceIndex]);
+    const int face = faceInFile(Data.FaceIndex);
+    const bool cff = face < offsets.size() && HasCffOutlines(source, offsets[face]);
     return Name + (cff ? " (OpenType)" : " (TrueType)");
 }
 

@@ -1,5 +1,6 @@
 // The two preview lists: their samples in each file's own font, moving entries between them, unloading fonts.
 #include "fontfiles/VisibleText.h"
+#include "preview/InstanceEntries.h"
 #include "preview/PreviewEntries.h"
 #include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
@@ -142,8 +143,12 @@ void PreviewInstallPage::ShowPreviewSample(ListBox* List)
     TempFontFile = file;
     const int size = memDispPreview->font().pointSize();
     QFont sample;
-    // Names too long for a face name: the family is asked for its styles instead.
-    if (fullName.size() >= kFaceNameSize) {
+    // A named instance is its family's face of the instance's style; names too long for a
+    // face name: the family is asked for its styles instead.
+    if (const QString instanceStyle = instanceStyleOf(file, fontData.FaceIndex); !instanceStyle.isEmpty()) {
+        sample = faceFont(fontData.FamilyName, size, false, false);
+        sample.setStyleName(instanceStyle);
+    } else if (fullName.size() >= kFaceNameSize) {
         platform.fonts->enumFontFamilies(fontData.FamilyName,
                                          [this](const FaceMetrics& face) { return StyleEnumProc(face); });
         sample = faceFont(fontData.FamilyName, size, EnumBold, EnumItalic);

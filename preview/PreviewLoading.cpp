@@ -2,6 +2,7 @@
 #include "fontfiles/TrueTypeNames.h"
 #include "preview/DirectoryList.h"
 #include "preview/FontFileNames.h"
+#include "preview/InstanceEntries.h"
 #include "preview/PreviewEntries.h"
 #include "preview/PreviewInstallPage.h"
 #include "preview/PreviewItem.h"
@@ -216,8 +217,9 @@ QString PreviewInstallPage::previewFilePath(const QString& fileName) const
 
 void PreviewInstallPage::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes)
 {
-    // A collection gives one entry per face.
-    const QList<PreviewEntry> entries = ReadPreviewFontFile(previewFilePath(FileName), FileName, sizes);
+    // A collection gives one entry per face, a variable face one per named instance.
+    const QString path = previewFilePath(FileName);
+    const QList<PreviewEntry> entries = withNamedInstances(path, ReadPreviewFontFile(path, FileName, sizes));
     // The list is never shown: its view hears of the entries once, when the loading ends.
     const QSignalBlocker quiet(loadedEntries->model());
     for (const PreviewEntry& entry : entries)

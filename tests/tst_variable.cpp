@@ -5,14 +5,20 @@
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
 #include "platform/VariedText.h"
+#include "preview/InstanceEntries.h"
+#include "preview/PreviewItem.h"
 #include "support/FileTools.h"
 #include "support/PageFixture.h"
+#include "support/PageFixtureHost.h"
+#include "support/PreviewFixtures.h"
 #include "support/VariableFixture.h"
+#include "widgets/ListBox.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -539,4 +545,78 @@ TEST_F(InterReal, TheLargeSamplesBoldBoxPicksTheBoldInstance)
     v.page->chkLargeItalic->click();
     EXPECT_EQ(v.panel().cboInstance->currentText(), "Bold Italic");
     EXPECT_EQ(v.f.session.variation.chosen.file, kInterDir + "Inter-italic.var.ttf");
+}
+
+// --- The Preview/Install page ---
+
+namespace {
+struct PreviewAlone {
+    PageFixture fixture;
+    PageFixtureHost host{fixture};
+    PreviewInstallPage* page = nullptr;
+    PreviewAlone()
+    {
+        fixture.session.places.FontsDir = "/fonts/";
+        fixture.session.places.FontsRegistryKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+        page = new PreviewInstallPage(fixture.tab.get(), fixture.session, fixture.layout, host);
+        fixture.tab->show();
+    }
+};
+}
+
+// One entry per named instance, each previewed as that instance and installed under its
+// own name from the one file.
+TEST_F(VariableFace, ThePreviewListsEveryNamedInstanceAndInstallsEach)
+{
+    QTemporaryDir dir;
+    QFile::copy(path, dir.filePath("varia.ttf"));
+    PreviewFixtures::writeFont(dir.path(), "plain.ttf", "Plain", "Plain Regular");
+    PreviewAlone p;
+    p.page->folderTree->setDirectory(dir.path());
+    p.page->cmdPreview->click();
+    EXPECT_EQ(
+        PreviewFixtures::texts(p.page->lstPreview),
+        (QStringList{"Glyphara Varia Black", "Glyphara Varia Black Italic", "Glyphara Varia Thin", "Plain Regular"}));
+    const QList<int> indexes{instanceFaceIndex(0, 1), instanceFaceIndex(0, 2), instanceFaceIndex(0, 0), 0};
+    for (int i = 0; i < 4; ++i) {
+        const TFontData data = fontDataOf(p.page->lstPreview->item(i));
+        EXPECT_EQ(data.FaceIndex, indexes[i]) << i;
+        EXPECT_EQ(data.FileName, i < 3 ? "varia.ttf" : "plain.ttf");
+    }
+    p.page->lstPreview->setCurrentRow(1);
+    p.page->lstPreviewClick();
+    EXPECT_EQ(p.page->memDispPreview->font().family(), "Glyphara Varia");
+    EXPECT_EQ(p.page->memDispPreview->font().styleName(), "Black Italic");
+    EXPECT_EQ(p.page->lblPreviewSample->text(), "Sample: Glyphara Varia Black Italic");
+    p.page->lstPreview->setCurrentRow(3);
+    p.page->lstPreviewClick();
+    EXPECT_TRUE(p.page->memDispPreview->font().styleName().isEmpty());
+
+    p.page->cmdAddAll->click();
+    p.page->cmdInstall->click();
+    int copiesOfVaria = 0;
+    for (const auto& call : p.fixture.p.shell.calls)
+        copiesOfVaria += call.to.startsWith("/fonts/varia");
+    EXPECT_EQ(copiesOfVaria, 1);
+    for (const char* name : {"Glyphara Varia Thin", "Glyphara Varia Black", "Glyphara Varia Black Italic"})
+        EXPECT_EQ(p.fixture.p.registry.readString(RegistryRoot::LocalMachine, p.fixture.session.places.FontsRegistryKey,
+                                                  QString(name) + " (True Type)"),
+                  "varia.ttf")
+            << name;
+}
+
+TEST_F(VariableFace, InstanceEntriesCarryTheFamilyAndStyleNames)
+{
+    const PreviewEntry plain{"Glyphara Varia Thin", {"Glyphara Varia", "varia.ttf", 0}};
+    const QList<PreviewEntry> entries = withNamedInstances(path, {plain});
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[2], (PreviewEntry{"Glyphara Varia Black Italic", {"Glyphara Varia", "varia.ttf", 3 << 16}}));
+    EXPECT_EQ(instanceStyleOf(path, 3 << 16), "Black Italic");
+    EXPECT_EQ(instanceStyleOf(path, 0), "");
+    EXPECT_EQ(instanceStyleOf(path, 9 << 16), "");
+    // A face that is not variable keeps its entry.
+    if (QFile::exists(kDejaVu)) {
+        const PreviewEntry dejavu{"DejaVu Sans", {"DejaVu Sans", "DejaVuSans.ttf", 0}};
+        EXPECT_EQ(withNamedInstances(kDejaVu, {dejavu}), QList<PreviewEntry>{dejavu});
+    }
 }
