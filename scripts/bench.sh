@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # fontTools makes the collection's renamed copies; only the benchmarks need it.
-bash scripts/install-deps.sh python3-fonttools fonts-unifont fonts-noto-cjk libxdamage-dev libxtst-dev
+bash scripts/install-deps.sh python3-fonttools fonts-unifont fonts-noto-cjk libxdamage-dev libxtst-dev fonts-inter-variable
 
 fixture="${XDG_CACHE_HOME:-$HOME/.cache}/glyphara/bench-fonts"
 stamp="$(sha1sum scripts/bench-fonts.py | cut -d' ' -f1)"
