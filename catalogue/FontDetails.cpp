@@ -2,6 +2,8 @@
 #include "catalogue/FontDetails.h"
 #include "catalogue/FaceNameStrings.h"
 #include "fontfiles/VisibleText.h"
+#include "platform/FontFeatures.h"
+#include "platform/FontVariations.h"
 #include "widgets/WidgetFont.h"
 #include <QFormLayout>
 #include <QHeaderView>
@@ -40,6 +42,22 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* box)
     form->addRow(label, box);
 }
 
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A variable face's own row (its default instance, which fontconfig lists without a
+// style) says what it is rather than passing for the regular face.
+QList<FaceDetails> withVariableRowsNamed(QList<FaceDetails> faces)
+{
+    for (FaceDetails& face : faces)
+        if (face.style.isEmpty() && namedInstanceOf(face.index) == 0 &&
+            readFaceVariations(face.file, face.index).isVariable())
+            face.style = TfrmFontDetails::tr("Variable (default instance)");
+    return faces;
+}
+
 bool isRegularStyle(const QString& style)
 {
     static const QStringList plain = {"Regular", "Book", "Roman", "Normal", "Medium", "Plain", "Standard"};
@@ -63,6 +81,38 @@ qsizetype regularFaceIndex(const QList<FaceDetails>& faces)
         if (found >= 0)
             return found;
     return faces.isEmpty() ? -1 : 0;
+}
+
+QString variationsText(const QString& path, int index)
+{
+    const FaceVariations variations = readFaceVariations(path, index);
+    QStringList lines;
+    for (const VariationAxis& axis : variations.axes)
+        lines << TfrmFontDetails::tr("Axis %1 (%2): %3 to %4, default %5")
+                     .arg(axis.name, QString::fromLatin1(axis.tag).trimmed(), number(axis.minimum),
+                          number(axis.maximum), number(axis.defaultValue));
+    for (const NamedInstance& instance : variations.instances) {
+        QStringList place;
+        for (qsizetype a = 0; a < instance.coordinates.size() && a < variations.axes.size(); ++a)
+            place << QStringLiteral("%1 %2").arg(QString::fromLatin1(variations.axes[a].tag).trimmed(),
+                                                 number(instance.coordinates[a]));
+        lines << TfrmFontDetails::tr("Instance %1: %2").arg(instance.name, place.join(", "));
+    }
+    return lines.join('\n');
+}
+
+QString featuresText(const QString& path, int index)
+{
+    QStringList lines;
+    for (const LanguageFeatures& system : readFontFeatures(path, index)) {
+        QStringList features;
+        for (const FontFeature& feature : system.features)
+            features << QStringLiteral("%1 (%2)").arg(feature.name, QString::fromLatin1(feature.tag).trimmed());
+        lines << QStringLiteral("%1 / %2: %3")
+                     .arg(QString::fromLatin1(system.script).trimmed(), QString::fromLatin1(system.language).trimmed(),
+                          features.join(", "));
+    }
+    return lines.join('\n');
 }
 
 TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
@@ -106,6 +156,10 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     memDetailsCopyright = readOnlyText("memDetailsCopyright", this);
     memDetailsLicense = readOnlyText("memDetailsLicense", this);
     txtDetailsLicenseUrl = readOnlyLine("txtDetailsLicenseUrl", this);
+    memDetailsVariations = readOnlyText("memDetailsVariations", this);
+    memDetailsFeatures = readOnlyText("memDetailsFeatures", this);
+    for (QPlainTextEdit* text : {memDetailsVariations, memDetailsFeatures})
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
     addRow(form, tr("&File:"), txtDetailsFile);
     addRow(form, tr("F&ormat:"), txtDetailsFormat);
     addRow(form, tr("&Version:"), txtDetailsVersion);
@@ -115,6 +169,8 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     addRow(form, tr("Cop&yright:"), memDetailsCopyright);
     addRow(form, tr("&License:"), memDetailsLicense);
     addRow(form, tr("License &URL:"), txtDetailsLicenseUrl);
+    addRow(form, tr("Va&riations:"), memDetailsVariations);
+    addRow(form, tr("Feature&s:"), memDetailsFeatures);
     layout->addLayout(form);
 
     lblDetailsUninstall = new QLabel(this);
@@ -127,13 +183,13 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     cmdDetailsClose->setDefault(true);
     connect(cmdDetailsClose, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(cmdDetailsClose, 0, Qt::AlignRight);
-    resize(560, 600);
+    resize(560, 740);
 }
 
 void TfrmFontDetails::showFont(const QString& family, const QList<FaceDetails>& familyFaces,
                                const QString& uninstallNote)
 {
-    faces = familyFaces;
+    faces = withVariableRowsNamed(familyFaces);
     lblDetailsFont->setText(visibleText(family));
     lblDetailsNote->setText(faces.isEmpty() ? tr("No font file of this name is installed on this computer.")
                                             : QString());
@@ -170,6 +226,8 @@ void TfrmFontDetails::grdFacesClick()
     memDetailsCopyright->setPlainText(names.value(kCopyrightNameID));
     memDetailsLicense->setPlainText(names.value(kLicenseNameID));
     txtDetailsLicenseUrl->setText(names.value(kLicenseUrlNameID));
+    memDetailsVariations->setPlainText(face.file.isEmpty() ? QString() : variationsText(face.file, face.index));
+    memDetailsFeatures->setPlainText(face.file.isEmpty() ? QString() : featuresText(face.file, face.index));
     for (QLineEdit* line :
          {txtDetailsFile, txtDetailsVersion, txtDetailsDesigner, txtDetailsVendor, txtDetailsLicenseUrl})
         line->setCursorPosition(0);

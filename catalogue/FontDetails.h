@@ -32,12 +32,19 @@ public:
     QPlainTextEdit* memDetailsCopyright = nullptr;
     QPlainTextEdit* memDetailsLicense = nullptr;
     QLineEdit* txtDetailsLicenseUrl = nullptr;
+    QPlainTextEdit* memDetailsVariations = nullptr;
+    QPlainTextEdit* memDetailsFeatures = nullptr;
     QLabel* lblDetailsUninstall = nullptr;
     QPushButton* cmdDetailsClose = nullptr;
 
 private:
     QList<FaceDetails> faces;
 };
+
+// A variable face's axes and named instances, one a line; empty for another face.
+QString variationsText(const QString& path, int index);
+// The face's layout features by script and language, one language system a line.
+QString featuresText(const QString& path, int index);
 
 // The face whose details show first: the first regular face (a style that names no
 // weight or slant) with OpenType names (TrueType or CFF outlines), else the first

@@ -1,9 +1,11 @@
 // Variable faces and layout features: axes and named instances, shaping at a point of the design space, feature lists.
+#include "catalogue/FontDetails.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/VariationPanel.h"
 #include "catalogue/VariedSampleOverlay.h"
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
+#include "platform/FontconfigFontServices.h"
 #include "platform/VariedText.h"
 #include "preview/InstanceEntries.h"
 #include "preview/PreviewItem.h"
@@ -19,8 +21,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <cmath>
@@ -619,4 +623,47 @@ TEST_F(VariableFace, InstanceEntriesCarryTheFamilyAndStyleNames)
         const PreviewEntry dejavu{"DejaVu Sans", {"DejaVu Sans", "DejaVuSans.ttf", 0}};
         EXPECT_EQ(withNamedInstances(kDejaVu, {dejavu}), QList<PreviewEntry>{dejavu});
     }
+}
+
+// --- Font Details ---
+
+TEST_F(VariableFace, FontDetailsListAxesInstancesAndFeaturesPerScript)
+{
+    EXPECT_EQ(variationsText(path, 0), "Axis Weight (wght): 100 to 900, default 100\n"
+                                       "Axis Slant (slnt): -10 to 0, default 0\n"
+                                       "Instance Thin: wght 100, slnt 0\n"
+                                       "Instance Black: wght 900, slnt 0\n"
+                                       "Instance Black Italic: wght 900, slnt -10");
+    const QString features = "Single-storey a (ss01), Slashed Zero (zero)";
+    EXPECT_EQ(featuresText(path, instanceFaceIndex(0, 1)),
+              "DFLT / dflt: " + features + "\nlatn / dflt: " + features + "\nlatn / TRK: " + features);
+    TfrmFontDetails details;
+    details.showFont(kVaria, {{"", path, 0, "TrueType", 7}, {"Black", path, instanceFaceIndex(0, 1), "TrueType", 7}},
+                     "");
+    EXPECT_EQ(details.grdFaces->item(0, 0)->text(), "Variable (default instance)");
+    EXPECT_EQ(details.grdFaces->item(1, 0)->text(), "Black");
+    details.grdFaces->setCurrentCell(1, 0);
+    EXPECT_EQ(details.memDetailsVariations->toPlainText(), variationsText(path, 0));
+    EXPECT_TRUE(details.memDetailsFeatures->toPlainText().startsWith("DFLT / dflt: Single-storey a (ss01)"));
+    if (QFile::exists(kDejaVu)) {
+        details.showFont("DejaVu Sans", {{"Book", kDejaVu, 0, "TrueType", 3000}}, "");
+        EXPECT_EQ(details.grdFaces->item(0, 0)->text(), "Book");
+        EXPECT_TRUE(details.memDetailsVariations->toPlainText().isEmpty());
+        EXPECT_TRUE(details.memDetailsFeatures->toPlainText().contains("latn / dflt: "));
+    }
+}
+
+// Installed Inter opens on its Regular instance, not on a file's own row.
+TEST_F(InterReal, FontDetailsOpenOnTheRegularInstance)
+{
+    FontconfigFontServices fonts;
+    const QList<FaceDetails> faces = fonts.installedFaceDetails("Inter");
+    if (faces.isEmpty())
+        GTEST_SKIP() << "Inter is not installed";
+    TfrmFontDetails details;
+    details.showFont("Inter", faces, "");
+    ASSERT_GE(details.grdFaces->currentRow(), 0);
+    EXPECT_EQ(details.grdFaces->item(details.grdFaces->currentRow(), 0)->text(), "Regular");
+    EXPECT_TRUE(details.memDetailsVariations->toPlainText().contains("Instance Black: wght 900"));
+    EXPECT_TRUE(details.memDetailsFeatures->toPlainText().contains("Slashed Zero (zero)"));
 }
