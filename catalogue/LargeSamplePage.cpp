@@ -71,7 +71,7 @@ void LargeSamplePage::entered()
     lblLargeSample->adjustSize();
     setFontFace(memLargeSample, session.selection.CurrentFontName);
     setFontPointSize(memLargeSample, spnLargeSample->value());
-    showCurrentFace();
+    showCurrentFace(false);
 }
 
 void LargeSamplePage::spnLargeSampleChange()
@@ -86,19 +86,15 @@ void LargeSamplePage::chkLargeBoldClick()
 {
     setFontBold(memLargeSample, chkLargeBold->isChecked());
     // The style boxes pick the family's instance of that style afresh.
-    if (variations.isVariable()) {
-        shownBefore.remove(session.selection.CurrentFontName.toCaseFolded());
-        showCurrentFace();
-    }
+    if (variations.isVariable())
+        showCurrentFace(true);
 }
 
 void LargeSamplePage::chkLargeItalicClick()
 {
     setFontItalic(memLargeSample, chkLargeItalic->isChecked());
-    if (variations.isVariable()) {
-        shownBefore.remove(session.selection.CurrentFontName.toCaseFolded());
-        showCurrentFace();
-    }
+    if (variations.isVariable())
+        showCurrentFace(true);
 }
 
 int LargeSamplePage::samplePixelSize() const
@@ -106,16 +102,15 @@ int LargeSamplePage::samplePixelSize() const
     return int(std::lround(spnLargeSample->value() * memLargeSample->logicalDpiY() / 72.0));
 }
 
-void LargeSamplePage::showCurrentFace()
+void LargeSamplePage::showCurrentFace(bool pickByStyle)
 {
     const QString family = session.selection.CurrentFontName;
     const QList<FaceDetails> faces = session.platform.fonts->installedFaceDetails(family);
     instances = familyInstances(faces);
     // Nothing of the font shown before carries over, its features included.
     hasFace = false;
-    const auto before = shownBefore.constFind(family.toCaseFolded());
-    if (before != shownBefore.cend()) {
-        const VariationChoice chosen = *before;
+    if (!pickByStyle && session.variation.appliesTo(family) && !session.variation.chosen.file.isEmpty()) {
+        const VariationChoice chosen = session.variation.chosen;
         qsizetype instance = -1;
         for (qsizetype i = 0; i < instances.size(); ++i)
             if (instances[i].file == chosen.file && instances[i].faceIndex == chosen.faceIndex)
@@ -136,7 +131,7 @@ void LargeSamplePage::showCurrentFace()
         systems = {};
         variedSample->stop();
         placeVariationPanel();
-        session.variation.set({});
+        forgetChoiceOf(family);
     }
 }
 
@@ -183,27 +178,33 @@ void LargeSamplePage::applySetting()
     const QList<double> at = variationPanel->coordinates();
     const QList<FeatureSetting> features = variationPanel->features();
     const qsizetype instance = variationPanel->instance();
-    if (variations.isVariable() || !features.isEmpty()) {
-        if (variedSample->isDrawing() || variedSample->showFace(face.file, face.faceIndex)) {
-            variedSample->setPixelSize(samplePixelSize());
-            variedSample->setSetting(at, features);
-        }
-    } else {
+    if (!variations.isVariable() && features.isEmpty()) {
         variedSample->stop();
+        forgetChoiceOf(session.selection.CurrentFontName);
+        return;
+    }
+    if (variedSample->isDrawing() || variedSample->showFace(face.file, face.faceIndex)) {
+        variedSample->setPixelSize(samplePixelSize());
+        variedSample->setSetting(at, features);
     }
     VariationChoice choice;
-    if (variations.isVariable() || !features.isEmpty()) {
-        choice.family = session.selection.CurrentFontName;
-        choice.file = face.file;
-        choice.faceIndex = instance >= 0 ? instances[instance].faceIndex : faceInFile(face.faceIndex);
-        choice.instanceName = instance >= 0 ? instances[instance].name : QString();
-        for (const VariationAxis& axis : std::as_const(variations.axes))
-            choice.axisTags << axis.tag;
-        choice.coordinates = at;
-        choice.features = features;
-        shownBefore.insert(choice.family.toCaseFolded(), choice);
-    }
+    choice.family = session.selection.CurrentFontName;
+    choice.file = face.file;
+    choice.faceIndex = instance >= 0 ? instances[instance].faceIndex : faceInFile(face.faceIndex);
+    choice.instanceName = instance >= 0 ? instances[instance].name : QString();
+    for (const VariationAxis& axis : std::as_const(variations.axes))
+        choice.axisTags << axis.tag;
+    choice.coordinates = at;
+    choice.features = features;
     session.variation.set(choice);
+}
+
+// A family drawn as Qt draws it has nothing chosen; another family's choice stays for
+// Show All Selected and the printouts.
+void LargeSamplePage::forgetChoiceOf(const QString& family)
+{
+    if (session.variation.appliesTo(family))
+        session.variation.set({});
 }
 
 // The panel stands at the sample's right, over the room the window gained where it has

@@ -5,7 +5,6 @@
 #include "platform/FontVariations.h"
 #include "session/SampleVariation.h"
 #include "widgets/Page.h"
-#include <QHash>
 
 class DesignLayout;
 class QCheckBox;
@@ -44,14 +43,16 @@ public:
     void chkLargeItalicClick();
 
 private:
-    // The current font's face for the page's style (or the one chosen before), its axes
-    // and features, into the panel and the sample.
-    void showCurrentFace();
+    // The current font's face for the page's style (or, unless picked by style, the one
+    // chosen before here or on the Main page), its axes and features, into the panel and
+    // the sample.
+    void showCurrentFace(bool pickByStyle);
     void showFace(const FamilyInstance& face, qsizetype instance, const QList<double>& coordinates,
                   const QList<FeatureSetting>& features);
     void chooseInstance(qsizetype instance);
     void applySetting();
     void placeVariationPanel();
+    void forgetChoiceOf(const QString& family);
     int samplePixelSize() const;
 
     Session& session;
@@ -59,8 +60,6 @@ private:
     QList<FamilyInstance> instances;
     FamilyInstance face;
     bool hasFace = false;
-    // What each family was last shown at, by case-folded name, for the next visit.
-    QHash<QString, VariationChoice> shownBefore;
     FaceVariations variations;
     QList<LanguageFeatures> systems;
 };

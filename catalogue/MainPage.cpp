@@ -3,6 +3,7 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "fontfiles/VisibleText.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontVariations.h"
 #include "printing/ReportsJob.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
@@ -13,6 +14,7 @@
 #include "widgets/WidgetBuilders.h"
 #include "widgets/WidgetFont.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -118,6 +120,12 @@ void MainPage::createSample()
     layout.place(lblStyles, 285, 159, 329, 34, kUnderSample);
     lblStyles->setWordWrap(true);
     lblStyles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cboStyles = new QComboBox(tab());
+    cboStyles->setObjectName("cboStyles");
+    cboStyles->setAccessibleName(tr("Styles"));
+    layout.place(cboStyles, 345, 156, 265, 24, kBesideListUnderSample);
+    cboStyles->hide();
+    connect(cboStyles, &QComboBox::activated, this, &MainPage::cboStylesChange);
 }
 
 void MainPage::createSampleStyleBox()
@@ -282,6 +290,7 @@ void MainPage::lstFontsClick()
     if (styles.size() < stylesCaption.size() + 2)
         styles.clear();
     lblStyles->setText(styles);
+    showInstanceStyles(focused >= 0 && !selection.NoScreenFont);
     if (selection.NoScreenFont && focused >= 0)
         selection.FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
@@ -313,6 +322,58 @@ int MainPage::FontInfoEnumProc(const FaceMetrics& face)
         session.selection.FontTypeName = tr("Raster");
     session.selection.currentFaceIsSymbol = face.hasSymbolCharset();
     return 1;
+}
+
+// A variable family's styles are its named instances: the chooser lists them after the
+// caption, the one chosen before (here or on the Large Sample page) or the one of the
+// sample's weight and slope current, and the sample shows it.
+void MainPage::showInstanceStyles(bool listed)
+{
+    const QString family = session.selection.CurrentFontName;
+    styleInstances =
+        listed ? familyInstances(session.platform.fonts->installedFaceDetails(family)) : QList<FamilyInstance>{};
+    qsizetype current = -1;
+    if (session.variation.appliesTo(family))
+        for (qsizetype i = 0; i < styleInstances.size(); ++i)
+            if (styleInstances[i].faceIndex == session.variation.chosen.faceIndex &&
+                styleInstances[i].file == session.variation.chosen.file)
+                current = i;
+    if (current < 0)
+        current = instanceForStyle(styleInstances, chkSampleBold->isChecked(), chkSampleItalic->isChecked());
+    {
+        const QSignalBlocker quiet(cboStyles);
+        cboStyles->clear();
+        for (const FamilyInstance& instance : std::as_const(styleInstances))
+            cboStyles->addItem(instance.name);
+        cboStyles->setCurrentIndex(int(current));
+    }
+    cboStyles->setVisible(!styleInstances.isEmpty());
+    if (!styleInstances.isEmpty())
+        lblStyles->setText(tr("Styles: "));
+    QFont sample = memDispFont->font();
+    const QString style = current >= 0 ? styleInstances[current].name : QString();
+    if (sample.styleName() != style) {
+        sample.setStyleName(style);
+        memDispFont->setFont(sample);
+    }
+}
+
+void MainPage::cboStylesChange(int instance)
+{
+    if (instance < 0 || instance >= styleInstances.size())
+        return;
+    const FamilyInstance& chosen = styleInstances[instance];
+    QFont sample = memDispFont->font();
+    sample.setStyleName(chosen.name);
+    memDispFont->setFont(sample);
+    const FaceVariations variations = readFaceVariations(chosen.file, chosen.faceIndex);
+    VariationChoice choice{session.selection.CurrentFontName, chosen.file, chosen.faceIndex, chosen.name, {}, {}, {}};
+    for (const VariationAxis& axis : variations.axes)
+        choice.axisTags << axis.tag;
+    const int named = namedInstanceOf(chosen.faceIndex) - 1;
+    if (named >= 0 && named < variations.instances.size())
+        choice.coordinates = variations.instances[named].coordinates;
+    session.variation.set(choice);
 }
 
 void MainPage::chkSampleBoldClick()

@@ -1,5 +1,6 @@
 // MainPage, the Main page: the font list, its current font's sample and style, the print options and commands.
 #pragma once
+#include "platform/FamilyInstances.h"
 #include "widgets/Page.h"
 #include <QString>
 
@@ -8,6 +9,7 @@ class ListBox;
 class PrintJobHost;
 class PrintOptionsPanel;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -36,6 +38,8 @@ public:
     QTextEdit* memDispFont = nullptr;
     QLabel* lblFontType = nullptr;
     QLabel* lblStyles = nullptr;
+    // A variable family's named instances, which are its styles: listed and chosen here.
+    QComboBox* cboStyles = nullptr;
     QGroupBox* sampleStyleBox = nullptr;
     QLabel* sizeCaption = nullptr;
     SpinEdit* spnPointSize = nullptr;
@@ -71,6 +75,7 @@ public:
     // The face the sample box shows the list entry at this index in.
     QString sampleFace(int listIndex) const;
     int FontInfoEnumProc(const FaceMetrics& face);
+    void cboStylesChange(int instance);
     void chkSampleBoldClick();
     void chkSampleItalicClick();
     void spnPointSizeChange();
@@ -85,6 +90,7 @@ public:
     void cmdHeadingFontClick();
 
 private:
+    void showInstanceStyles(bool listed);
     void createFontList();
     void createSample();
     void createSampleStyleBox();
@@ -92,4 +98,5 @@ private:
     Session& session;
     DesignLayout& layout;
     PrintJobHost& printHost;
+    QList<FamilyInstance> styleInstances;
 };

@@ -84,6 +84,9 @@ ReportsJob PrintOptionsPanel::reportsJob() const
     job.bold = chkBold->isChecked();
     job.italic = chkItalic->isChecked();
     job.currentStyle = [this] { return FontStyle{chkBold->isChecked(), chkItalic->isChecked()}; };
+    job.chosenInstance = [this](const QString& family) {
+        return session.variation.appliesTo(family) ? session.variation.chosen.instanceName : QString();
+    };
     job.sampleSize = spnSampleSize->clampedValue();
     for (size_t i = 0; i < job.ParaSizes.size(); ++i)
         job.ParaSizes[i] = {chkParaSizes[i]->isChecked(), kParaSizes[i]};

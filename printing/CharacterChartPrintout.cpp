@@ -57,6 +57,6 @@ void printCharacterChart(const ReportsJob& job, Canvas& canvas, PrintJobHost& ho
         job, host, QCoreApplication::translate("Printout", "Character Charts Printed: %1"), [&](const QString& face) {
             printReportHeading(canvas, basics, face + basics.styleSuffix);
             drawCharacterChart(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
-                                        [&job] { return job.styleNow(); }});
+                                        [&job, &face] { return job.styleFor(face); }});
         });
 }

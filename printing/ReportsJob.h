@@ -26,6 +26,9 @@ struct ReportsJob {
     // Bold and Italic as the options show them while the job runs: ticked meanwhile,
     // they apply to what is not yet printed. Without it, bold and italic hold.
     std::function<FontStyle()> currentStyle;
+    // The style name of the named instance chosen for a variable family (on the Main or
+    // the Large Sample page); empty for a family with none chosen.
+    std::function<QString(const QString& family)> chosenInstance;
     int sampleSize = 11;
     std::array<TParaSize, 13> ParaSizes;
     // The installed-font list itself, not a copy: when it is refilled during the job,
@@ -37,6 +40,14 @@ struct ReportsJob {
 
     bool anyReport() const { return sampleText || characterChart || fullPageSample || textParagraphs; }
     FontStyle styleNow() const { return currentStyle ? currentStyle() : FontStyle{bold, italic}; }
+    // The style now, naming the family's chosen instance where it has one.
+    FontStyle styleFor(const QString& family) const
+    {
+        FontStyle style = styleNow();
+        if (const QString instance = chosenInstance ? chosenInstance(family) : QString(); !instance.isEmpty())
+            style.styleName = instance;
+        return style;
+    }
     // " - " and the style, after the font's name in a report heading.
     QString styleSuffix() const;
     // The basics of the job on this canvas.

@@ -16,7 +16,7 @@ void printSampleText(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
     walkSelectedFonts(job, host, QCoreApplication::translate("Printout", "Samples Printed: %1"),
                       [&](const QString& face) {
                           // Bold and Italic ticked during the job apply to the fonts not yet printed.
-                          pages.printBlock(face, face, job.styleNow());
+                          pages.printBlock(face, face, job.styleFor(face));
                       });
     pages.finish();
 }

@@ -1,6 +1,8 @@
 // Variable faces and layout features: axes and named instances, shaping at a point of the design space, feature lists.
 #include "catalogue/FontDetails.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MainPage.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/VariationPanel.h"
 #include "catalogue/VariedSampleOverlay.h"
 #include "platform/FontFeatures.h"
@@ -9,10 +11,12 @@
 #include "platform/VariedText.h"
 #include "preview/InstanceEntries.h"
 #include "preview/PreviewItem.h"
+#include "printing/ReportsJob.h"
 #include "support/FileTools.h"
 #include "support/PageFixture.h"
 #include "support/PageFixtureHost.h"
 #include "support/PreviewFixtures.h"
+#include "support/RecordingPrinter.h"
 #include "support/VariableFixture.h"
 #include "widgets/ListBox.h"
 #include <QCheckBox>
@@ -22,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -666,4 +671,64 @@ TEST_F(InterReal, FontDetailsOpenOnTheRegularInstance)
     EXPECT_EQ(details.grdFaces->item(details.grdFaces->currentRow(), 0)->text(), "Regular");
     EXPECT_TRUE(details.memDetailsVariations->toPlainText().contains("Instance Black: wght 900"));
     EXPECT_TRUE(details.memDetailsFeatures->toPlainText().contains("Slashed Zero (zero)"));
+}
+
+// --- The Main page's styles and the reports ---
+
+// A variable family's styles are its instances: listed and chosen on the Main page, the
+// choice seen by the Large Sample page and printed by the reports, for that family only.
+TEST_F(VariableFace, TheMainPageListsAndChoosesTheInstancesAsStyles)
+{
+    PageFixture f;
+    PageFixtureHost host(f);
+    f.p.printer.fontLists = {{kVaria, "Plain"}};
+    f.p.fonts.addFace(kVaria, "Thin");
+    f.p.fonts.addFace("Plain", "Regular");
+    f.p.fonts.faceDetails.insert(kVaria.toLower(), {{"Thin", path, 0, "TrueType", 7}});
+    auto* main = new MainPage(f.tab.get(), f.session, f.layout, host);
+    f.tab->show();
+    main->loadAtStart();
+    main->showFirstFont();
+    ASSERT_EQ(f.session.selection.CurrentFontName, kVaria);
+    ASSERT_TRUE(main->cboStyles->isVisibleTo(f.tab.get()));
+    EXPECT_EQ(chooserItems(main->cboStyles), (QStringList{"Thin", "Black", "Black Italic"}));
+    EXPECT_EQ(main->lblStyles->text(), "Styles: ");
+    main->cboStyles->setCurrentIndex(2);
+    emit main->cboStyles->activated(2);
+    EXPECT_EQ(main->memDispFont->font().styleName(), "Black Italic");
+    const VariationChoice& chosen = f.session.variation.chosen;
+    EXPECT_EQ(chosen.instanceName, "Black Italic");
+    EXPECT_EQ(chosen.faceIndex, instanceFaceIndex(0, 2));
+    EXPECT_EQ(chosen.coordinates, (QList<double>{900, -10}));
+
+    LargeSamplePage large(f.tab.get(), f.session, f.layout);
+    large.entered();
+    EXPECT_EQ(large.variationPanel->cboInstance->currentText(), "Black Italic");
+
+    const ReportsJob job = main->printOptions->reportsJob();
+    EXPECT_EQ(job.styleFor(kVaria).styleName, "Black Italic");
+    EXPECT_TRUE(job.styleFor("Plain").styleName.isEmpty());
+    main->printOptions->chkSample->setChecked(true);
+    main->cmdSelectAllClick();
+    main->cmdPrint->click();
+    QHash<QString, QString> printedStyles;
+    for (const RecordedDocument& document : f.p.printer.ended())
+        for (const CanvasOp& op : document.texts())
+            if (op.fontName == kVaria || op.fontName == "Plain")
+                printedStyles.insert(op.fontName, op.style.styleName);
+    EXPECT_EQ(printedStyles.value(kVaria), "Black Italic");
+    EXPECT_TRUE(printedStyles.contains("Plain"));
+    EXPECT_EQ(printedStyles.value("Plain"), "");
+
+    // Another family has no instances: the caption lists its styles and the sample drops
+    // the instance's style name; coming back finds the choice.
+    main->lstFonts->setCurrentRow(1);
+    main->lstFontsClick();
+    EXPECT_FALSE(main->cboStyles->isVisibleTo(f.tab.get()));
+    EXPECT_EQ(main->lblStyles->text(), "Styles: Regular ");
+    EXPECT_TRUE(main->memDispFont->font().styleName().isEmpty());
+    main->lstFonts->setCurrentRow(0);
+    main->lstFontsClick();
+    EXPECT_EQ(main->cboStyles->currentText(), "Black Italic");
+    EXPECT_EQ(main->memDispFont->font().styleName(), "Black Italic");
 }
