@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -196,18 +197,16 @@ TEST_F(VariableFace, AdvancesMatchTheInstancer)
     };
     VariedText text;
     ASSERT_TRUE(text.open(path, 0));
-    const QHash<QChar, QString> glyphNames{{'0', "zero"},  {'1', "one"}, {'2', "two"},
-                                           {'3', "three"}, {'A', "A"},   {'a', "a"}};
+    const QString characters = "0123Aa";
     for (const Case& c : cases) {
         const QString file = instanceFile(c.name, c.location);
         ASSERT_FALSE(file.isEmpty()) << c.name;
-        const QHash<QString, int> expected = VariableFixture::advances(file);
+        const QHash<char32_t, int> expected = VariableFixture::advances(file);
         text.setCoordinates(c.coordinates);
-        for (auto it = glyphNames.cbegin(); it != glyphNames.cend(); ++it) {
-            const double advance = text.advanceInUnits(QString(it.key()));
-            const int wanted = expected.value(it.value());
+        for (const QChar character : characters) {
+            const int wanted = expected.value(character.unicode());
             ASSERT_GT(wanted, 0) << c.name;
-            EXPECT_NEAR(advance, wanted, wanted * 0.01) << c.name << " " << it.value().toStdString();
+            EXPECT_NEAR(text.advanceInUnits(character), wanted, wanted * 0.01) << c.name << " " << character.toLatin1();
         }
     }
 }
@@ -731,4 +730,60 @@ TEST_F(VariableFace, TheMainPageListsAndChoosesTheInstancesAsStyles)
     main->lstFontsClick();
     EXPECT_EQ(main->cboStyles->currentText(), "Black Italic");
     EXPECT_EQ(main->memDispFont->font().styleName(), "Black Italic");
+}
+
+// Every installed Inter instance is a style of the Main page, and each is shown as
+// itself: Qt's face of that style and our own drawing at its place have the advances of
+// fontTools' instancer's static font of it, within 1%.
+TEST_F(InterReal, EveryInstanceIsAStyleAndDrawsAsTheInstancer)
+{
+    FontconfigFontServices fontconfig;
+    const QList<FaceDetails> faces = fontconfig.installedFaceDetails("Inter");
+    if (faces.isEmpty())
+        GTEST_SKIP() << "Inter is not installed";
+    PageFixture f;
+    PageFixtureHost host(f);
+    f.p.printer.fontLists = {{"Inter"}};
+    f.p.fonts.addFace("Inter", "Regular");
+    f.p.fonts.faceDetails.insert("inter", faces);
+    auto* main = new MainPage(f.tab.get(), f.session, f.layout, host);
+    main->loadAtStart();
+    main->showFirstFont();
+    const QStringList styles = chooserItems(main->cboStyles);
+    EXPECT_EQ(styles.size(), 18);
+    for (const char* style : {"Thin", "Regular", "Black", "Thin Italic", "Black Italic", "Semi Bold Italic"})
+        EXPECT_TRUE(styles.contains(style)) << style;
+    EXPECT_EQ(main->cboStyles->currentText(), "Regular");
+
+    QTemporaryDir dir;
+    const QString file = kInterDir + "Inter.var.ttf";
+    const FaceVariations variations = readFaceVariations(file, 0);
+    const QString characters = "01AaH";
+    for (const char* style : {"Thin Italic", "Regular", "Black"}) {
+        const qsizetype instance = instanceNamed(variations, style);
+        ASSERT_GE(instance, 0) << style;
+        const QList<double>& at = variations.instances[instance].coordinates;
+        QStringList location;
+        for (qsizetype a = 0; a < at.size(); ++a)
+            location << QStringLiteral("%1=%2").arg(QString::fromLatin1(variations.axes[a].tag)).arg(at[a]);
+        const QString staticFile = dir.filePath(QString(style).remove(' ') + ".ttf");
+        ASSERT_TRUE(VariableFixture::instance(file, staticFile, location)) << style;
+        const QHash<char32_t, int> expected = VariableFixture::advances(staticFile);
+        main->cboStyles->setCurrentIndex(int(styles.indexOf(style)));
+        emit main->cboStyles->activated(main->cboStyles->currentIndex());
+        VariedText ours;
+        ASSERT_TRUE(ours.open(f.session.variation.chosen.file, f.session.variation.chosen.faceIndex));
+        ours.setCoordinates(f.session.variation.chosen.coordinates);
+        QFont qtFont = main->memDispFont->font();
+        qtFont.setPixelSize(ours.unitsPerEm());
+        const QRawFont qt = QRawFont::fromFont(qtFont);
+        for (const QChar character : characters) {
+            const int wanted = expected.value(character.unicode());
+            ASSERT_GT(wanted, 0) << style;
+            EXPECT_NEAR(ours.advanceInUnits(character), wanted, wanted * 0.01) << style << " " << character.toLatin1();
+            const QList<QPointF> advances = qt.advancesForGlyphIndexes(qt.glyphIndexesForString(character));
+            ASSERT_EQ(advances.size(), 1);
+            EXPECT_NEAR(advances[0].x(), wanted, wanted * 0.01) << "Qt, " << style << " " << character.toLatin1();
+        }
+    }
 }

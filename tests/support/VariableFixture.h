@@ -40,17 +40,17 @@ inline bool instance(const QString& variable, const QString& path, const QString
     return runScript(QStringList{"--instance", variable, path} + location) && QFile::exists(path);
 }
 
-// Every glyph's advance width in a static font, by glyph name.
-inline QHash<QString, int> advances(const QString& path)
+// The advance width of every character a static font maps, by character.
+inline QHash<char32_t, int> advances(const QString& path)
 {
     QByteArray text;
-    QHash<QString, int> widths;
+    QHash<char32_t, int> widths;
     if (!runScript({"--advances", path}, &text))
         return widths;
     for (const QByteArray& line : text.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 2)
-            widths.insert(QString::fromLatin1(fields[0]), fields[1].toInt());
+            widths.insert(char32_t(fields[0].toUInt()), fields[1].toInt());
     }
     return widths;
 }
