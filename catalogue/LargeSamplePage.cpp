@@ -116,6 +116,8 @@ void LargeSamplePage::showCurrentFace(bool pickByStyle)
             if (instances[i].file == chosen.file && instances[i].faceIndex == chosen.faceIndex)
                 instance = i;
         showFace({chosen.instanceName, chosen.file, chosen.faceIndex}, instance, chosen.coordinates, chosen.features);
+        if (!chosen.language.isEmpty())
+            variationPanel->selectLanguageSystem(chosen.script, chosen.language);
         return;
     }
     const bool bold = chkLargeBold->isChecked();
@@ -169,8 +171,8 @@ void LargeSamplePage::showFace(const FamilyInstance& shown, qsizetype instance, 
     applySetting();
 }
 
-// The sample is drawn by HarfBuzz only for a variable face or a feature switched; else Qt
-// draws it, as it draws every other sample.
+// The sample is drawn by HarfBuzz only for a variable face, a feature switched or a
+// language system chosen; else Qt draws it, as it draws every other sample.
 void LargeSamplePage::applySetting()
 {
     if (!hasFace)
@@ -178,14 +180,17 @@ void LargeSamplePage::applySetting()
     const QList<double> at = variationPanel->coordinates();
     const QList<FeatureSetting> features = variationPanel->features();
     const qsizetype instance = variationPanel->instance();
-    if (!variations.isVariable() && features.isEmpty()) {
+    const LanguageFeatures system = variationPanel->languageSystem();
+    // The script's default language system shapes as the text's own.
+    const bool ownLanguage = system.language.isEmpty() || system.language == "dflt";
+    if (!variations.isVariable() && features.isEmpty() && ownLanguage) {
         variedSample->stop();
         forgetChoiceOf(session.selection.CurrentFontName);
         return;
     }
     if (variedSample->isDrawing() || variedSample->showFace(face.file, face.faceIndex)) {
         variedSample->setPixelSize(samplePixelSize());
-        variedSample->setSetting(at, features);
+        variedSample->setSetting(at, features, system);
     }
     VariationChoice choice;
     choice.family = session.selection.CurrentFontName;
@@ -196,6 +201,10 @@ void LargeSamplePage::applySetting()
         choice.axisTags << axis.tag;
     choice.coordinates = at;
     choice.features = features;
+    if (!ownLanguage) {
+        choice.script = system.script;
+        choice.language = system.language;
+    }
     session.variation.set(choice);
 }
 

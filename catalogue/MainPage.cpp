@@ -367,7 +367,11 @@ void MainPage::cboStylesChange(int instance)
     sample.setStyleName(chosen.name);
     memDispFont->setFont(sample);
     const FaceVariations variations = readFaceVariations(chosen.file, chosen.faceIndex);
-    VariationChoice choice{session.selection.CurrentFontName, chosen.file, chosen.faceIndex, chosen.name, {}, {}, {}};
+    VariationChoice choice;
+    choice.family = session.selection.CurrentFontName;
+    choice.file = chosen.file;
+    choice.faceIndex = chosen.faceIndex;
+    choice.instanceName = chosen.name;
     for (const VariationAxis& axis : variations.axes)
         choice.axisTags << axis.tag;
     const int named = namedInstanceOf(chosen.faceIndex) - 1;

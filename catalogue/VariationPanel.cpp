@@ -52,7 +52,7 @@ VariationPanel::VariationPanel(QWidget* parent) : QFrame(parent)
     rows->setAlignment(Qt::AlignTop);
     scroll->setWidget(content);
 
-    instanceCaption = new QLabel(tr("&Instance"), content);
+    instanceCaption = new QLabel(tr("I&nstance"), content);
     instanceCaption->setObjectName("lblInstance");
     cboInstance = new QComboBox(content);
     cboInstance->setObjectName("cboInstance");
@@ -62,13 +62,16 @@ VariationPanel::VariationPanel(QWidget* parent) : QFrame(parent)
     rows->addWidget(cboInstance);
     connect(cboInstance, &QComboBox::activated, this, [this](int index) { emit instanceChosen(index); });
 
-    featuresCaption = new QLabel(tr("&Features"), content);
+    featuresCaption = new QLabel(tr("Fea&tures"), content);
     featuresCaption->setObjectName("lblFeatures");
     cboLanguageSystem = new QComboBox(content);
     cboLanguageSystem->setObjectName("cboLanguageSystem");
     cboLanguageSystem->setAccessibleName(tr("Script and language"));
     featuresCaption->setBuddy(cboLanguageSystem);
-    connect(cboLanguageSystem, &QComboBox::currentIndexChanged, this, &VariationPanel::showLanguageSystem);
+    connect(cboLanguageSystem, &QComboBox::currentIndexChanged, this, [this](int system) {
+        showLanguageSystem(system);
+        emit settingChanged();
+    });
     featureList = new QWidget(content);
     featureRows = new QVBoxLayout(featureList);
     featureRows->setContentsMargins(0, 0, 0, 0);
@@ -231,6 +234,19 @@ QList<FeatureSetting> VariationPanel::features() const
     std::sort(settings.begin(), settings.end(),
               [](const FeatureSetting& a, const FeatureSetting& b) { return a.tag < b.tag; });
     return settings;
+}
+
+LanguageFeatures VariationPanel::languageSystem() const
+{
+    const int system = cboLanguageSystem->currentIndex();
+    return system >= 0 && system < shownSystems.size() ? shownSystems[system] : LanguageFeatures{};
+}
+
+void VariationPanel::selectLanguageSystem(const QByteArray& script, const QByteArray& language)
+{
+    for (qsizetype i = 0; i < shownSystems.size(); ++i)
+        if (shownSystems[i].script == script && shownSystems[i].language == language)
+            cboLanguageSystem->setCurrentIndex(int(i));
 }
 
 qsizetype VariationPanel::instance() const

@@ -39,6 +39,10 @@ public:
     QList<double> coordinates() const;
     // The features whose boxes say other than the shaper's default.
     QList<FeatureSetting> features() const;
+    // The language system whose features are listed, the sample shaped for it; empty
+    // when the face has none.
+    LanguageFeatures languageSystem() const;
+    void selectLanguageSystem(const QByteArray& script, const QByteArray& language);
     // The named instance the axes stand at, or -1.
     qsizetype instance() const;
 

@@ -44,10 +44,12 @@ void VariedSampleOverlay::stop()
     setBoxTextVisible(true);
 }
 
-void VariedSampleOverlay::setSetting(const QList<double>& coordinates, const QList<FeatureSetting>& features)
+void VariedSampleOverlay::setSetting(const QList<double>& coordinates, const QList<FeatureSetting>& features,
+                                     const LanguageFeatures& system)
 {
     face.setCoordinates(coordinates);
     face.setFeatures(features);
+    face.setLanguage(system.script, system.language);
     lines.clear();
     update();
 }

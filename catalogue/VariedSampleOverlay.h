@@ -17,7 +17,8 @@ public:
 
     // Draws the face from now on (and shows), or hides when it cannot be opened.
     bool showFace(const QString& file, int faceIndex);
-    void setSetting(const QList<double>& coordinates, const QList<FeatureSetting>& features);
+    void setSetting(const QList<double>& coordinates, const QList<FeatureSetting>& features,
+                    const LanguageFeatures& system);
     void setPixelSize(int pixels);
     void stop();
     bool isDrawing() const { return !isHidden(); }

@@ -36,6 +36,7 @@ struct VariedText::Face {
     hb_font_t* hb = nullptr;
     QList<VariationAxis> axes;
     std::vector<hb_feature_t> features;
+    hb_language_t language = HB_LANGUAGE_INVALID;
     int pixels = 16;
 
     ~Face()
@@ -57,6 +58,8 @@ struct VariedText::Face {
             hb_buffer_add_utf8(buffer, utf8.constData(), int(utf8.size()), 0, int(utf8.size()));
             hb_buffer_set_direction(buffer, run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
             hb_buffer_set_script(buffer, run.script);
+            if (language != HB_LANGUAGE_INVALID)
+                hb_buffer_set_language(buffer, language);
             hb_buffer_guess_segment_properties(buffer);
             hb_shape(hb, buffer, features.data(), unsigned(features.size()));
             unsigned count = 0;
@@ -143,6 +146,17 @@ void VariedText::setFeatures(const QList<FeatureSetting>& features)
         face->features.push_back({hb_tag_from_string(setting.tag.constData(), 4), setting.on ? 1u : 0u,
                                   HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
     }
+}
+
+void VariedText::setLanguage(const QByteArray& script, const QByteArray& language)
+{
+    if (!face)
+        return;
+    face->language = HB_LANGUAGE_INVALID;
+    if (language.size() != 4 || language == "dflt" || script.size() != 4)
+        return;
+    hb_ot_tags_to_script_and_language(hb_tag_from_string(script.constData(), 4),
+                                      hb_tag_from_string(language.constData(), 4), nullptr, &face->language);
 }
 
 void VariedText::setPixelSize(int pixels)

@@ -33,6 +33,9 @@ public:
     // Design coordinates, one per axis in the face's order, clamped into each axis.
     void setCoordinates(const QList<double>& design);
     void setFeatures(const QList<FeatureSetting>& features);
+    // The OpenType language system the text is shaped for ("TRK " for Turkish forms);
+    // empty or "dflt": the script's default.
+    void setLanguage(const QByteArray& script, const QByteArray& language);
     void setPixelSize(int pixels);
 
     BaselineRaster line(const QString& text) const;

@@ -14,6 +14,8 @@ struct VariationChoice {
     QList<QByteArray> axisTags;
     QList<double> coordinates;      // design coordinates, one per axis tag
     QList<FeatureSetting> features; // only those set against the shaper's default
+    QByteArray script;              // the language system shaped for ("latn", "TRK ");
+    QByteArray language;            // empty: the text's own
     bool operator==(const VariationChoice&) const = default;
 };
 

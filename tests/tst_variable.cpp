@@ -50,6 +50,18 @@ void PrintTo(const NamedInstance& instance, std::ostream* out)
         *out << ' ' << c;
 }
 
+void PrintTo(const LanguageFeatures& system, std::ostream* out)
+{
+    *out << system.script.constData() << '/' << system.language.constData() << ':';
+    for (const FontFeature& feature : system.features)
+        *out << ' ' << feature.tag.constData() << '=' << feature.name.toStdString();
+}
+
+void PrintTo(const FontFeature& feature, std::ostream* out)
+{
+    *out << feature.tag.constData() << '=' << feature.name.toStdString();
+}
+
 void PrintTo(const VariationAxis& axis, std::ostream* out)
 {
     *out << axis.tag.constData() << ' ' << axis.name.toStdString() << ' ' << axis.minimum << ' ' << axis.defaultValue
@@ -229,10 +241,12 @@ TEST_F(VariableFace, TheWeightAxisAtANamedInstancesPlaceDrawsThatInstance)
 TEST_F(VariableFace, FeaturesAreListedByLanguageSystemWithTheirNames)
 {
     const QList<FontFeature> features{{"ss01", "Single-storey a"}, {"zero", "Slashed Zero"}};
+    const QList<FontFeature> turkish{
+        {"locl", "Localized Forms"}, {"ss01", "Single-storey a"}, {"zero", "Slashed Zero"}};
     EXPECT_EQ(
         readFontFeatures(path, 0),
-        (QList<LanguageFeatures>{{"DFLT", "dflt", features}, {"latn", "dflt", features}, {"latn", "TRK ", features}}));
-    EXPECT_EQ(allFeatures(readFontFeatures(path, 0)), features);
+        (QList<LanguageFeatures>{{"DFLT", "dflt", features}, {"latn", "dflt", features}, {"latn", "TRK ", turkish}}));
+    EXPECT_EQ(allFeatures(readFontFeatures(path, 0)), turkish);
 }
 
 TEST(FeatureNames, RegisteredAndNumberedTags)
@@ -501,12 +515,36 @@ TEST_F(VariableFace, FeatureBoxesSwitchTheSamplesGlyphs)
     const QImage slashed = v.sample();
     EXPECT_GT(differingPixels(plain, slashed), 50);
     // A box keeps its state in another language system's list.
-    v.panel().cboLanguageSystem->setCurrentIndex(2);
+    v.panel().cboLanguageSystem->setCurrentIndex(1);
     ASSERT_EQ(v.panel().featureBoxes.size(), 2);
     EXPECT_TRUE(v.panel().featureBoxes[1]->isChecked());
     v.panel().featureBoxes[1]->click();
     EXPECT_TRUE(v.f.session.variation.chosen.features.isEmpty());
     EXPECT_EQ(differingPixels(plain, v.sample()), 0);
+    // Turkish is shaped as Turkish: its own forms of "a", and the choice says so.
+    v.panel().cboLanguageSystem->setCurrentIndex(2);
+    ASSERT_EQ(v.panel().featureBoxes.size(), 3);
+    EXPECT_EQ(v.panel().featureBoxes[0]->text(), "Localized Forms (locl)");
+    EXPECT_TRUE(v.panel().featureBoxes[0]->isChecked());
+    EXPECT_EQ(v.f.session.variation.chosen.language, "TRK ");
+    EXPECT_EQ(v.f.session.variation.chosen.script, "latn");
+    const QImage turkish = v.sample();
+    EXPECT_GT(differingPixels(plain, turkish), 0);
+    v.enter("DejaVu Sans");
+    v.enter(kVaria);
+    EXPECT_EQ(v.panel().cboLanguageSystem->currentIndex(), 2);
+    EXPECT_EQ(differingPixels(turkish, v.sample()), 0);
+}
+
+TEST_F(VariableFace, TheShaperFollowsTheLanguageSystem)
+{
+    VariedText text;
+    ASSERT_TRUE(text.open(path, 0));
+    const QList<quint32> plain = text.glyphs("a");
+    text.setLanguage("latn", "TRK ");
+    EXPECT_NE(text.glyphs("a"), plain);
+    text.setLanguage("latn", "dflt");
+    EXPECT_EQ(text.glyphs("a"), plain);
 }
 
 // A face that is not variable keeps the page as it was at the design size: no panel, the
@@ -639,8 +677,8 @@ TEST_F(VariableFace, FontDetailsListAxesInstancesAndFeaturesPerScript)
                                        "Instance Black: wght 900, slnt 0\n"
                                        "Instance Black Italic: wght 900, slnt -10");
     const QString features = "Single-storey a (ss01), Slashed Zero (zero)";
-    EXPECT_EQ(featuresText(path, instanceFaceIndex(0, 1)),
-              "DFLT / dflt: " + features + "\nlatn / dflt: " + features + "\nlatn / TRK: " + features);
+    EXPECT_EQ(featuresText(path, instanceFaceIndex(0, 1)), "DFLT / dflt: " + features + "\nlatn / dflt: " + features +
+                                                               "\nlatn / TRK: Localized Forms (locl), " + features);
     TfrmFontDetails details;
     details.showFont(kVaria, {{"", path, 0, "TrueType", 7}, {"Black", path, instanceFaceIndex(0, 1), "TrueType", 7}},
                      "");
