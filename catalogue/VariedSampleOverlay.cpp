@@ -80,15 +80,26 @@ const BaselineRaster& VariedSampleOverlay::lineRaster(const QString& line)
     if (lines.size() > kCachedLines)
         lines.clear();
     auto it = lines.find(line);
-    if (it == lines.end())
-        it = lines.insert(line, face.line(line));
+    if (it == lines.end()) {
+        BaselineRaster raster = face.line(line);
+        // The ink takes the box's own text colour, as its text would.
+        if (!raster.coverage.isNull()) {
+            QImage ink(raster.coverage.size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(boxText);
+            QPainter mask(&ink);
+            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            mask.drawImage(0, 0, raster.coverage);
+            mask.end();
+            raster.coverage = ink;
+        }
+        it = lines.insert(line, raster);
+    }
     return *it;
 }
 
 void VariedSampleOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(Qt::black);
     const QPointF scroll(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
     QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
@@ -105,7 +116,6 @@ void VariedSampleOverlay::paintEvent(QPaintEvent*)
             if (raster.coverage.isNull())
                 continue;
             const QPointF origin = blockBox.topLeft() + line.position() + QPointF(0, line.ascent());
-            // An alpha mask draws as black of that coverage.
             painter.drawImage(origin.toPoint() + raster.offset, raster.coverage);
         }
     }

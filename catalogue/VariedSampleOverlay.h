@@ -35,5 +35,5 @@ private:
     QTextEdit* box;
     QColor boxText; // the box's own text colour, given back when this stops
     VariedText face;
-    QHash<QString, BaselineRaster> lines; // what the present setting draws, by line text
+    QHash<QString, BaselineRaster> lines; // what the present setting draws, in the text's colour, by line text
 };
