@@ -825,3 +825,37 @@ TEST_F(InterReal, EveryInstanceIsAStyleAndDrawsAsTheInstancer)
         }
     }
 }
+
+// The varied sample is drawn in the box's own text colour (a dark desktop's light text),
+// and the box's own drawing of its text is hidden meanwhile and given back after.
+TEST_F(VariableFace, TheVariedSampleTakesTheBoxsTextColour)
+{
+    QTextEdit box;
+    QPalette pal = box.palette();
+    pal.setColor(QPalette::Text, QColor(200, 0, 0));
+    pal.setColor(QPalette::Base, Qt::white);
+    box.setPalette(pal);
+    box.resize(400, 200);
+    box.setPlainText("0123 Aa");
+    box.show();
+    VariedSampleOverlay overlay(&box);
+    ASSERT_TRUE(overlay.showFace(path, 0));
+    overlay.setPixelSize(60);
+    overlay.setSetting({900, 0}, {}, {});
+    EXPECT_EQ(box.palette().color(QPalette::Text).alpha(), 0);
+    const QImage shot = box.viewport()->grab().toImage();
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            // Full ink is the text colour; the edges blend it with the white ground.
+            (c.red() >= c.green() && c.green() == c.blue() && c.red() >= 190 ? red : other)++;
+        }
+    EXPECT_GT(red, 500);
+    EXPECT_LT(other, red / 10);
+    overlay.stop();
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(200, 0, 0));
+}
