@@ -44,6 +44,8 @@ VariationPanel::VariationPanel(QWidget* parent) : QFrame(parent)
     scroll->setObjectName("scrVariations");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The panel keeps its width: long names are cut rather than scrolled sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(scroll);
@@ -57,6 +59,8 @@ VariationPanel::VariationPanel(QWidget* parent) : QFrame(parent)
     cboInstance = new QComboBox(content);
     cboInstance->setObjectName("cboInstance");
     cboInstance->setAccessibleName(tr("Instance"));
+    // Shown while the axes stand between the named instances.
+    cboInstance->setPlaceholderText(tr("Between instances"));
     instanceCaption->setBuddy(cboInstance);
     rows->addWidget(instanceCaption);
     rows->addWidget(cboInstance);
@@ -68,6 +72,10 @@ VariationPanel::VariationPanel(QWidget* parent) : QFrame(parent)
     cboLanguageSystem->setObjectName("cboLanguageSystem");
     cboLanguageSystem->setAccessibleName(tr("Script and language"));
     featuresCaption->setBuddy(cboLanguageSystem);
+    for (QComboBox* box : {cboInstance, cboLanguageSystem}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     connect(cboLanguageSystem, &QComboBox::currentIndexChanged, this, [this](int system) {
         showLanguageSystem(system);
         emit settingChanged();
@@ -142,6 +150,7 @@ void VariationPanel::addAxis(const VariationAxis& axis, double value)
                                content);
     caption->setObjectName(QStringLiteral("lblAxis_%1").arg(QString::fromLatin1(axis.tag).trimmed()));
     caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
     auto* row = new QWidget(content);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -179,6 +188,8 @@ void VariationPanel::showLanguageSystem(int system)
         auto* box = new QCheckBox(
             QStringLiteral("%1 (%2)").arg(feature.name, QString::fromLatin1(feature.tag).trimmed()), featureList);
         box->setObjectName(QStringLiteral("chkFeature_%1").arg(QString::fromLatin1(feature.tag)));
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        box->setToolTip(box->text());
         box->setChecked(featureStates.value(feature.tag, featureOnByDefault(feature.tag)));
         featureRows->addWidget(box);
         featureBoxes << box;
