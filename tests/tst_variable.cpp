@@ -5,6 +5,7 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/VariationPanel.h"
 #include "catalogue/VariedSampleOverlay.h"
+#include "platform/FamilyInstances.h"
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
 #include "platform/FontconfigFontServices.h"
@@ -160,35 +161,74 @@ TEST_F(VariableFace, FacesWithoutVariationsOrUnreadableGiveNone)
     }
 }
 
-// Every 'fvar' field broken in turn: the reader answers without crashing and whatever it
-// reports keeps each axis's range in order.
-TEST_F(VariableFace, BrokenVariationTablesNeverCrash)
+// The first bytes of every variation and layout table broken in turn: reading the axes,
+// instances and features and drawing at a far corner of the design space answer without
+// crashing, and whatever is read keeps each axis's range in order.
+TEST_F(VariableFace, BrokenVariationAndLayoutTablesNeverCrash)
 {
     const QByteArray bytes = FileTools::readBytes(path);
-    const qsizetype fvar = bytes.indexOf("fvar");
-    ASSERT_GT(fvar, 0);
     const auto be32 = [&](qsizetype at) {
         return quint32(uchar(bytes[at])) << 24 | quint32(uchar(bytes[at + 1])) << 16 |
                quint32(uchar(bytes[at + 2])) << 8 | quint32(uchar(bytes[at + 3]));
     };
-    const qsizetype table = qsizetype(be32(fvar + 8));
     QTemporaryDir dir;
-    for (qsizetype at = table; at < table + 60 && at < bytes.size(); ++at)
-        for (const char value : {'\0', '\x7f', '\xff'}) {
-            QByteArray broken = bytes;
-            broken[at] = value;
-            const QString file = dir.filePath("broken.ttf");
-            FileTools::writeBytes(file, broken);
-            const FaceVariations read = readFaceVariations(file, 0);
-            for (const VariationAxis& axis : read.axes)
-                EXPECT_LE(axis.minimum, axis.maximum);
-            VariedText text;
-            if (text.open(file, 0)) {
-                text.setCoordinates({900, -10});
-                text.setPixelSize(40);
-                EXPECT_GE(text.line("0123 A").advance, 0);
+    const QString file = dir.filePath("broken.ttf");
+    for (const char* tag : {"fvar", "avar", "gvar", "HVAR", "GSUB", "name"}) {
+        // The table directory follows the 12-byte header, 16 bytes an entry.
+        qsizetype entry = -1;
+        for (qsizetype e = 12; e + 16 <= bytes.size() && e < 12 + 16 * 32; e += 16)
+            if (bytes.mid(e, 4) == tag)
+                entry = e;
+        ASSERT_GE(entry, 0) << tag;
+        const qsizetype table = qsizetype(be32(entry + 8));
+        for (qsizetype at = table; at < table + 60 && at < bytes.size(); ++at)
+            for (const char value : {'\0', '\x7f', '\xff'}) {
+                QByteArray broken = bytes;
+                broken[at] = value;
+                FileTools::writeBytes(file, broken);
+                const FaceVariations read = readFaceVariations(file, 0);
+                for (const VariationAxis& axis : read.axes)
+                    EXPECT_LE(axis.minimum, axis.maximum) << tag << " at " << at;
+                readFontFeatures(file, 0);
+                familyInstances({{"", file, 0, "TrueType", 7}});
+                VariedText text;
+                if (text.open(file, 0)) {
+                    text.setCoordinates({900, -10});
+                    text.setFeatures({{"zero", true}, {"ss01", true}});
+                    text.setPixelSize(40);
+                    EXPECT_GE(text.line("0123 Aa").advance, 0) << tag << " at " << at;
+                }
             }
-        }
+    }
+}
+
+// A family's instances come from its variable files in file order, each name once, and
+// a style that no instance has falls to the face of that style name.
+TEST_F(VariableFace, AFamilysInstancesAndTheFaceForAStyle)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.ttf");
+    QFile::copy(path, copy);
+    const QList<FamilyInstance> instances = familyInstances(
+        {{"", path, 0, "TrueType", 7}, {"Black", path, 2 << 16, "TrueType", 7}, {"", copy, 0, "TrueType", 7}});
+    EXPECT_EQ(instances, (QList<FamilyInstance>{
+                             {"Thin", path, 1 << 16}, {"Black", path, 2 << 16}, {"Black Italic", path, 3 << 16}}));
+    EXPECT_EQ(instanceForStyle(instances, false, false), -1);
+    EXPECT_EQ(instanceForStyle({{"Bold Italic", path, 1 << 16}}, true, true), 0);
+    struct Case {
+        bool bold;
+        bool italic;
+        const char* face;
+    };
+    const QList<FaceDetails> statics{{"Regular", "r.ttf", 0, "TrueType", 1},
+                                     {"Bold", "b.ttf", 0, "TrueType", 1},
+                                     {"Italic", "i.ttf", 0, "TrueType", 1}};
+    for (const Case& c : {Case{false, false, "r.ttf"}, Case{true, false, "b.ttf"}, Case{false, true, "i.ttf"},
+                          Case{true, true, "r.ttf"}})
+        EXPECT_EQ(faceForStyle(statics, c.bold, c.italic)->file, c.face) << c.bold << c.italic;
+    EXPECT_FALSE(faceForStyle({}, false, false).has_value());
+    // A variable family without a face of the style shows its first instance.
+    EXPECT_EQ(faceForStyle({{"", path, 0, "TrueType", 7}}, true, false)->name, "Thin");
 }
 
 // The shaped advance of every glyph at a location matches the instancer's static font of
