@@ -85,15 +85,15 @@ void LargeSamplePage::spnLargeSampleChange()
 void LargeSamplePage::chkLargeBoldClick()
 {
     setFontBold(memLargeSample, chkLargeBold->isChecked());
-    // The style boxes pick the family's instance of that style afresh.
-    if (variations.isVariable())
+    // The style boxes pick the family's face or instance of that style afresh.
+    if (hasFace)
         showCurrentFace(true);
 }
 
 void LargeSamplePage::chkLargeItalicClick()
 {
     setFontItalic(memLargeSample, chkLargeItalic->isChecked());
-    if (variations.isVariable())
+    if (hasFace)
         showCurrentFace(true);
 }
 
@@ -107,7 +107,10 @@ void LargeSamplePage::showCurrentFace(bool pickByStyle)
     const QString family = session.selection.CurrentFontName;
     const QList<FaceDetails> faces = session.platform.fonts->installedFaceDetails(family);
     instances = familyInstances(faces);
-    // Nothing of the font shown before carries over, its features included.
+    // Another style of the same font keeps the features switched; nothing of another font
+    // carries over.
+    const QList<FeatureSetting> features =
+        pickByStyle && hasFace ? variationPanel->features() : QList<FeatureSetting>{};
     hasFace = false;
     if (!pickByStyle && session.variation.appliesTo(family) && !session.variation.chosen.file.isEmpty()) {
         const VariationChoice chosen = session.variation.chosen;
@@ -123,10 +126,10 @@ void LargeSamplePage::showCurrentFace(bool pickByStyle)
     const bool bold = chkLargeBold->isChecked();
     const bool italic = chkLargeItalic->isChecked();
     if (const qsizetype instance = instanceForStyle(instances, bold, italic); instance >= 0) {
-        chooseInstance(instance);
+        showInstance(instance, features);
     } else if (const std::optional<FamilyInstance> styled = faceForStyle(faces, bold, italic)) {
         const qsizetype first = namedInstanceOf(styled->faceIndex) > 0 ? instances.indexOf(*styled) : -1;
-        showFace(*styled, first, {}, {});
+        showFace(*styled, first, {}, features);
     } else {
         hasFace = false;
         variations = {};
@@ -137,17 +140,22 @@ void LargeSamplePage::showCurrentFace(bool pickByStyle)
     }
 }
 
+// Another instance keeps the features switched.
 void LargeSamplePage::chooseInstance(qsizetype instance)
+{
+    showInstance(instance, hasFace ? variationPanel->features() : QList<FeatureSetting>{});
+}
+
+void LargeSamplePage::showInstance(qsizetype instance, const QList<FeatureSetting>& features)
 {
     if (instance < 0 || instance >= instances.size())
         return;
     const FamilyInstance& chosen = instances[instance];
     const FaceVariations read = readFaceVariations(chosen.file, chosen.faceIndex);
     const int named = namedInstanceOf(chosen.faceIndex) - 1;
-    // Another instance keeps the features switched.
     showFace(chosen, instance,
              named >= 0 && named < read.instances.size() ? read.instances[named].coordinates : QList<double>{},
-             hasFace ? variationPanel->features() : QList<FeatureSetting>{});
+             features);
 }
 
 void LargeSamplePage::showFace(const FamilyInstance& shown, qsizetype instance, const QList<double>& coordinates,

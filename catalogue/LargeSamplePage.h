@@ -50,6 +50,7 @@ private:
     void showFace(const FamilyInstance& face, qsizetype instance, const QList<double>& coordinates,
                   const QList<FeatureSetting>& features);
     void chooseInstance(qsizetype instance);
+    void showInstance(qsizetype instance, const QList<FeatureSetting>& features);
     void applySetting();
     void placeVariationPanel();
     void forgetChoiceOf(const QString& family);

@@ -899,3 +899,31 @@ TEST_F(VariableFace, TheVariedSampleTakesTheBoxsTextColour)
     overlay.stop();
     EXPECT_EQ(box.palette().color(QPalette::Text), QColor(200, 0, 0));
 }
+
+// A static family drawn with a feature switched draws its bold face once Bold is ticked,
+// the feature still switched.
+TEST(LargeSampleStaticFace, TheStyleBoxesPickTheFaceOfThatStyleKeepingTheFeatures)
+{
+    const QString bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (!QFile::exists(kDejaVu) || !QFile::exists(bold))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    VariaPage v(kDejaVu);
+    v.f.p.fonts.faceDetails.insert("dejavu sans",
+                                   {{"Book", kDejaVu, 0, "TrueType", 3000}, {"Bold", bold, 0, "TrueType", 3000}});
+    v.f.grow(300, 0);
+    v.enter("DejaVu Sans");
+    QCheckBox* off = nullptr;
+    for (QCheckBox* box : v.panel().featureBoxes)
+        if (!off && !box->isChecked())
+            off = box;
+    ASSERT_NE(off, nullptr);
+    off->click();
+    const QList<FeatureSetting> switched = v.f.session.variation.chosen.features;
+    ASSERT_EQ(switched.size(), 1);
+    EXPECT_EQ(v.f.session.variation.chosen.file, kDejaVu);
+    EXPECT_TRUE(v.page->variedSample->isDrawing());
+    v.page->chkLargeBold->click();
+    EXPECT_EQ(v.f.session.variation.chosen.file, bold);
+    EXPECT_EQ(v.f.session.variation.chosen.features, switched);
+    EXPECT_TRUE(v.page->variedSample->isDrawing());
+}
