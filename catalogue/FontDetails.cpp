@@ -89,14 +89,14 @@ QString variationsText(const QString& path, int index)
     QStringList lines;
     for (const VariationAxis& axis : variations.axes)
         lines << TfrmFontDetails::tr("Axis %1 (%2): %3 to %4, default %5")
-                     .arg(axis.name, QString::fromLatin1(axis.tag).trimmed(), number(axis.minimum),
+                     .arg(visibleText(axis.name), QString::fromLatin1(axis.tag).trimmed(), number(axis.minimum),
                           number(axis.maximum), number(axis.defaultValue));
     for (const NamedInstance& instance : variations.instances) {
         QStringList place;
         for (qsizetype a = 0; a < instance.coordinates.size() && a < variations.axes.size(); ++a)
             place << QStringLiteral("%1 %2").arg(QString::fromLatin1(variations.axes[a].tag).trimmed(),
                                                  number(instance.coordinates[a]));
-        lines << TfrmFontDetails::tr("Instance %1: %2").arg(instance.name, place.join(", "));
+        lines << TfrmFontDetails::tr("Instance %1: %2").arg(visibleText(instance.name), place.join(", "));
     }
     return lines.join('\n');
 }
@@ -107,7 +107,8 @@ QString featuresText(const QString& path, int index)
     for (const LanguageFeatures& system : readFontFeatures(path, index)) {
         QStringList features;
         for (const FontFeature& feature : system.features)
-            features << QStringLiteral("%1 (%2)").arg(feature.name, QString::fromLatin1(feature.tag).trimmed());
+            features << QStringLiteral("%1 (%2)").arg(visibleText(feature.name),
+                                                      QString::fromLatin1(feature.tag).trimmed());
         lines << QStringLiteral("%1 / %2: %3")
                      .arg(QString::fromLatin1(system.script).trimmed(), QString::fromLatin1(system.language).trimmed(),
                           features.join(", "));

@@ -344,7 +344,7 @@ void MainPage::showInstanceStyles(bool listed)
         const QSignalBlocker quiet(cboStyles);
         cboStyles->clear();
         for (const FamilyInstance& instance : std::as_const(styleInstances))
-            cboStyles->addItem(instance.name);
+            cboStyles->addItem(visibleText(instance.name));
         cboStyles->setCurrentIndex(int(current));
     }
     cboStyles->setVisible(!styleInstances.isEmpty());

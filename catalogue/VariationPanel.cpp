@@ -1,5 +1,6 @@
 // The side panel's controls: instance chooser, a slider and number box per axis, feature boxes by language system.
 #include "catalogue/VariationPanel.h"
+#include "fontfiles/VisibleText.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -116,7 +117,7 @@ void VariationPanel::showFace(const QList<FamilyInstance>& instances, qsizetype 
         const QSignalBlocker quiet(cboInstance);
         cboInstance->clear();
         for (const FamilyInstance& instance : instances)
-            cboInstance->addItem(instance.name);
+            cboInstance->addItem(visibleText(instance.name));
         cboInstance->setCurrentIndex(int(shown));
     }
     instanceCaption->setVisible(!instances.isEmpty());
@@ -144,7 +145,7 @@ void VariationPanel::addAxis(const VariationAxis& axis, double value)
 {
     const qsizetype index = axisSliders.size();
     auto* caption = new QLabel(tr("%1 (%2): %3 to %4")
-                                   .arg(axis.name, QString::fromLatin1(axis.tag).trimmed())
+                                   .arg(visibleText(axis.name), QString::fromLatin1(axis.tag).trimmed())
                                    .arg(axis.minimum)
                                    .arg(axis.maximum),
                                content);
@@ -185,11 +186,14 @@ void VariationPanel::showLanguageSystem(int system)
     if (system < 0 || system >= shownSystems.size())
         return;
     for (const FontFeature& feature : shownSystems[system].features) {
-        auto* box = new QCheckBox(
-            QStringLiteral("%1 (%2)").arg(feature.name, QString::fromLatin1(feature.tag).trimmed()), featureList);
+        // A name from the font shows as written: its "&" is no accelerator.
+        const QString name = visibleText(feature.name).replace('&', QStringLiteral("&&"));
+        auto* box =
+            new QCheckBox(QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(feature.tag).trimmed()), featureList);
         box->setObjectName(QStringLiteral("chkFeature_%1").arg(QString::fromLatin1(feature.tag)));
         box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        box->setToolTip(box->text());
+        box->setToolTip(
+            QStringLiteral("%1 (%2)").arg(visibleText(feature.name), QString::fromLatin1(feature.tag).trimmed()));
         box->setChecked(featureStates.value(feature.tag, featureOnByDefault(feature.tag)));
         featureRows->addWidget(box);
         featureBoxes << box;

@@ -927,3 +927,23 @@ TEST(LargeSampleStaticFace, TheStyleBoxesPickTheFaceOfThatStyleKeepingTheFeature
     EXPECT_EQ(v.f.session.variation.chosen.features, switched);
     EXPECT_TRUE(v.page->variedSample->isDrawing());
 }
+
+// Names out of the font show as written: an "&" is no accelerator and characters that
+// would turn the text around are made visible.
+TEST(VariationPanelAlone, NamesFromTheFontShowAsWritten)
+{
+    VariationPanel panel(nullptr);
+    const QString odd = QStringLiteral("Fish & Chips\u202E");
+    FaceVariations variations;
+    variations.axes = {{"wght", odd, 100, 400, 900}};
+    variations.instances = {{odd, {400}}};
+    panel.showFace({{odd, "f.ttf", 1 << 16}}, 0, "f.ttf", variations, {400}, {{"latn", "dflt", {{"ss02", odd}}}}, {});
+    EXPECT_EQ(panel.cboInstance->itemText(0), "Fish & Chips<U+202E>");
+    ASSERT_EQ(panel.featureBoxes.size(), 1);
+    EXPECT_EQ(panel.featureBoxes[0]->text(), "Fish && Chips<U+202E> (ss02)");
+    EXPECT_EQ(panel.featureBoxes[0]->toolTip(), "Fish & Chips<U+202E> (ss02)");
+    const QLabel* caption = panel.findChild<QLabel*>("lblAxis_wght");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Fish & Chips<U+202E> (wght): 100 to 900");
+    EXPECT_EQ(panel.instance(), 0);
+}
