@@ -44,6 +44,9 @@ QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int
 {
     QFont font = faceFont(face, pointSize, style.bold, style.italic);
     font.setPixelSize(pixelSizeOf(pointSize, pixelsPerInch));
+    // Faces drawn from their files are greyscale: where the desktop asks for subpixel
+    // text, the faces Qt draws must not be the only ones in colour.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
     return font;
 }
 

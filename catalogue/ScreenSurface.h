@@ -6,8 +6,8 @@
 class QPainter;
 class FontServices;
 
-// The font a sample surface draws with: the face's own glyphs, the size in pixels at
-// the given resolution.
+// The font a sample surface draws with: the face's own glyphs in greyscale, the size in
+// pixels at the given resolution.
 QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch);
 
 // Loads the face as a ScreenSurface draws the text in it, so that a later paint finds

@@ -1,14 +1,18 @@
 // Draws lines of text glyph by glyph with FreeType, placed and hinted as Qt places and hints them.
 #include "platform/FreeTypeText.h"
-#include <QFile>
-#include <QGlyphRun>
+#include "platform/LineShaping.h"
+#include <QFont>
 #include <QPainter>
 #include <QRawFont>
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <ft2build.h>
+#include <hb-ft.h>
+#include <memory>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
@@ -35,25 +39,21 @@ bool drawnHere(FT_Face face)
            !hasTable(face, TTAG_CBLC) && !hasTable(face, TTAG_bdat) && !hasTable(face, TTAG_sbix);
 }
 
-// Qt's fixed-point division (26.6), rounding to the nearest.
-qint64 fixedDivide(qint64 a, qint64 b)
-{
-    const bool negative = (a < 0) != (b < 0);
-    a = std::abs(a);
-    b = std::abs(b);
-    const qint64 result = ((a << 6) + (b >> 1)) / b;
-    return negative ? -result : result;
-}
+struct LineMetrics {
+    double ascent = 0;
+    double descent = 0;
+};
 
-// The ascent Qt gives a face without embedded bitmaps: the 'hhea' ascender, overridden by
-// the OS/2 typographic one where the face asks for it, else by the OS/2 Windows one.
-double ascentOf(FT_Face face, int pixelSize)
+// The ascent and descent Qt gives a face without embedded bitmaps: the 'hhea' ones,
+// overridden by the OS/2 typographic ones where the face asks for them, else by the
+// OS/2 Windows ones.
+LineMetrics lineMetricsOf(FT_Face face, int pixelSize)
 {
     const auto scaled = [&](double units) { return std::round(units * pixelSize / face->units_per_EM * 64) / 64; };
-    double ascent = face->size->metrics.ascender / 64.0;
+    LineMetrics line{face->size->metrics.ascender / 64.0, -face->size->metrics.descender / 64.0};
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     if (hhea && (hhea->Ascender != 0 || hhea->Descender != 0))
-        ascent = scaled(hhea->Ascender);
+        line = {scaled(hhea->Ascender), scaled(-hhea->Descender)};
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     FT_ULong os2Length = 0;
     FT_Load_Sfnt_Table(face, TTAG_OS2, 0, nullptr, &os2Length);
@@ -61,12 +61,53 @@ double ascentOf(FT_Face face, int pixelSize)
     if (os2 && os2Length >= 78) {
         if (os2->fsSelection & kUseTypoMetrics) {
             if (os2->sTypoAscender != 0 || os2->sTypoDescender != 0)
-                ascent = scaled(os2->sTypoAscender);
+                line = {scaled(os2->sTypoAscender), scaled(-os2->sTypoDescender)};
         } else if (os2->usWinAscent != 0 || os2->usWinDescent != 0) {
-            ascent = scaled(os2->usWinAscent);
+            line = {scaled(os2->usWinAscent), scaled(os2->usWinDescent)};
         }
     }
-    return ascent;
+    return line;
+}
+
+// Text the screen lays out beyond the glyphs (tab stops, line breaks, control
+// characters) is Qt's to draw.
+bool onlyGlyphs(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+// Qt advances glyphs by their unhinted widths at the size, cut to 1/64 pixel.
+hb_position_t linearAdvance(hb_font_t*, void* face, hb_codepoint_t glyph, void*)
+{
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(static_cast<FT_Face>(face), glyph, FT_LOAD_NO_HINTING, &advance) != 0)
+        return 0;
+    return hb_position_t(advance >> 10);
+}
+
+hb_font_funcs_t* screenAdvances()
+{
+    static hb_font_funcs_t* const funcs = [] {
+        hb_font_funcs_t* made = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(made, linearAdvance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
+
+// HarfBuzz over the face's own tables, its advances taken as Qt takes them.
+hb_font_t* shaperFor(FT_Face face)
+{
+    hb_face_t* tables = hb_ft_face_create_referenced(face);
+    hb_font_t* parent = hb_font_create(tables);
+    hb_face_destroy(tables);
+    hb_font_t* font = hb_font_create_sub_font(parent);
+    hb_font_destroy(parent);
+    hb_font_set_funcs(font, screenAdvances(), face, nullptr);
+    return font;
 }
 
 struct PlacedGlyph {
@@ -82,95 +123,156 @@ PlacedGlyph copied(const FT_Bitmap& bitmap, QPoint at)
     return {image, at};
 }
 
-// Glyph by glyph from the cell's left edge, the pen in 1/64 pixels: each character's
-// glyph (a tab or no-break space the face lacks shows as a blank), moved on by its
-// design advance and the 'kern' pair with the glyph before.
-std::optional<TextRaster> draw(FT_Face face, int pixelSize, const QString& text)
-{
-    const bool outlines = pixelSize > kLargestCachedGlyph;
-    const FT_Int32 flags = outlines ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP : FT_LOAD_TARGET_LIGHT;
-    const int baseline = int(std::round(ascentOf(face, pixelSize)));
-    const qint64 kernScale = fixedDivide(qint64(face->units_per_EM) * 64, qint64(face->size->metrics.x_ppem) * 64);
-    QList<PlacedGlyph> glyphs;
+// The glyphs of a line and the box around their ink.
+struct Glyphs {
+    QList<PlacedGlyph> placed;
     QRect box;
-    qint64 pen = 0;
-    FT_UInt previous = 0;
-    for (const char32_t c : text.toUcs4()) {
-        FT_UInt glyph = FT_Get_Char_Index(face, c);
-        if (glyph == 0 && (c == '\t' || c == 0xA0))
-            glyph = FT_Get_Char_Index(face, ' ');
-        FT_Vector kern{};
-        if (previous != 0 && glyph != 0 && FT_HAS_KERNING(face) && kernScale != 0 &&
-            FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0 && kern.x != 0)
-            pen += fixedDivide(qint64(kern.x) * 64, kernScale);
-        previous = glyph;
-        if (FT_Load_Glyph(face, glyph, flags) != 0)
-            continue;
-        FT_GlyphSlot slot = face->glyph;
-        qint64 left = pen >> 6;
-        // Qt keeps four renderings of a glyph a quarter of a pixel apart, the nearest one
-        // at or left of the pen (a 1/64 pixel to its right counts as on it); outlines go
-        // exactly where the pen is.
-        qint64 shift = pen & 63;
-        if (!outlines) {
-            shift = (shift + 1) / 16 * 16;
-            if (shift == 64) {
-                ++left;
-                shift = 0;
-            }
+};
+
+// One glyph with its origin at (x, y) in 1/64 pixels from the cell's top-left corner;
+// false when it cannot be drawn as Qt draws it.
+bool place(FT_Face face, FT_UInt glyph, qint64 x, qint64 y, bool outlines, Glyphs& glyphs)
+{
+    const FT_Int32 flags = outlines ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP : FT_LOAD_TARGET_LIGHT;
+    if (FT_Load_Glyph(face, glyph, flags) != 0)
+        return true;
+    FT_GlyphSlot slot = face->glyph;
+    qint64 left = x >> 6;
+    qint64 shift = x & 63;
+    // Qt keeps four renderings of a glyph a quarter of a pixel apart, the nearest one at
+    // or left of the pen (a 1/64 pixel to its right counts as on it), on whole pixels
+    // down; outlines go exactly where the pen is.
+    qint64 top = y >> 6;
+    qint64 drop = y & 63;
+    if (!outlines) {
+        shift = (shift + 1) / 16 * 16;
+        if (shift == 64) {
+            ++left;
+            shift = 0;
         }
-        const qint64 advance = slot->linearHoriAdvance >> 10;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            FT_Outline_Translate(&slot->outline, FT_Pos(shift), 0);
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
-                return std::nullopt;
-        }
-        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-            return std::nullopt;
-        if (slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
-            const QPoint at(int(left) + slot->bitmap_left, baseline - slot->bitmap_top);
-            glyphs << copied(slot->bitmap, at);
-            box |= QRect(at, glyphs.last().coverage.size());
-            if (box.width() > kLargestLine || box.height() > kLargestLine)
-                return std::nullopt;
-        }
-        pen += advance;
+        top = (y + 32) >> 6;
+        drop = 0;
     }
-    TextRaster raster;
-    if (box.isEmpty())
-        return raster;
-    raster.offset = box.topLeft();
-    raster.coverage = QImage(box.size(), QImage::Format_Alpha8);
-    raster.coverage.fill(0);
-    // Glyphs that overlap cover as ink laid over ink does.
-    for (const PlacedGlyph& g : std::as_const(glyphs)) {
-        const QPoint origin = g.at - box.topLeft();
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Translate(&slot->outline, FT_Pos(shift), FT_Pos(-drop));
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+            return false;
+    }
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return false;
+    if (slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+        const QPoint at(int(left) + slot->bitmap_left, int(top) - slot->bitmap_top);
+        glyphs.placed << copied(slot->bitmap, at);
+        glyphs.box |= QRect(at, glyphs.placed.last().coverage.size());
+        if (glyphs.box.width() > kLargestLine || glyphs.box.height() > kLargestLine)
+            return false;
+    }
+    return true;
+}
+
+// Glyphs that overlap cover as ink laid over ink does.
+QImage composed(const Glyphs& glyphs)
+{
+    QImage coverage(glyphs.box.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    for (const PlacedGlyph& g : glyphs.placed) {
+        const QPoint origin = g.at - glyphs.box.topLeft();
         for (int y = 0; y < g.coverage.height(); ++y) {
             const uchar* from = g.coverage.constScanLine(y);
-            uchar* to = raster.coverage.scanLine(origin.y() + y) + origin.x();
+            uchar* to = coverage.scanLine(origin.y() + y) + origin.x();
             for (int x = 0; x < g.coverage.width(); ++x)
                 to[x] = uchar(to[x] + from[x] * (255 - to[x]) / 255);
         }
     }
+    return coverage;
+}
+
+// The line shaped as the screen shapes it: runs of one direction and script from the
+// left, each shaped by HarfBuzz at the size in 1/64 pixels (y down), then drawn glyph by
+// glyph from the cell's left edge.
+std::optional<TextRaster> draw(FT_Face face, hb_font_t* font, int pixelSize, const QString& text)
+{
+    if (!onlyGlyphs(text))
+        return std::nullopt;
+    const bool outlines = pixelSize > kLargestCachedGlyph;
+    const LineMetrics metrics = lineMetricsOf(face, pixelSize);
+    const qint64 baseline = qint64(std::round(metrics.ascent)) * 64;
+    hb_font_set_scale(font, pixelSize * 64, -pixelSize * 64);
+    hb_font_set_ppem(font, unsigned(pixelSize), unsigned(pixelSize));
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), &hb_buffer_destroy);
+    Glyphs glyphs;
+    qint64 pen = 0;
+    for (const TextRun& run : visualRuns(text, LineDirection::LeftToRight)) {
+        hb_buffer_clear_contents(buffer.get());
+        hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.utf16()) + run.start, int(run.length),
+                            0, int(run.length));
+        hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer.get(), run.script);
+        hb_shape(font, buffer.get(), nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer.get(), &count);
+        for (unsigned i = 0; i < count; ++i) {
+            if (!place(face, info[i].codepoint, pen + position[i].x_offset, baseline + position[i].y_offset, outlines,
+                       glyphs))
+                return std::nullopt;
+            pen += position[i].x_advance;
+        }
+    }
+    TextRaster raster;
+    raster.lineHeight = int(std::round(metrics.ascent) + std::round(metrics.descent));
+    if (glyphs.box.isEmpty())
+        return raster;
+    raster.offset = glyphs.box.topLeft();
+    raster.coverage = composed(glyphs);
     return raster;
 }
 
-QGlyphRun qtGlyphRun(const QRawFont& font, const QString& text)
+// The font the Show All page draws a face in through Qt: the face's own glyphs, greyscale.
+QFont screenFontOf(FT_Face face, int pixelSize)
 {
-    const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-    QList<QPointF> positions;
-    QPointF pen;
-    for (const QPointF& advance : advances) {
-        positions << pen;
-        pen += advance;
-    }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    return run;
+    const QString family = QString::fromUtf8(face->family_name ? face->family_name : "");
+    QFont font(family);
+    font.setFamilies({family});
+    if (face->style_name)
+        font.setStyleName(QString::fromUtf8(face->style_name));
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+    return font;
 }
+
+QByteArray tableOf(FT_Face face, FT_ULong tag)
+{
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0)
+        return {};
+    QByteArray table(qsizetype(length), '\0');
+    if (FT_Load_Sfnt_Table(face, tag, 0, reinterpret_cast<FT_Byte*>(table.data()), &length) != 0)
+        return {};
+    return table;
+}
+
+// A line painted by Qt on a widget, the surface the pages paint on: only there does Qt
+// choose the glyph format the screen asks for (subpixel where the desktop wants it).
+class QtLine : public QWidget {
+public:
+    QtLine(const QFont& font_, const QString& text_, QPoint at_) : font(font_), text(text_), at(at_) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(at.x(), at.y() + painter.fontMetrics().ascent(), text);
+    }
+
+private:
+    QFont font;
+    QString text;
+    QPoint at;
+};
 }
 
 FreeTypeText::FreeTypeText() : lines(kLineCacheBytes)
@@ -188,11 +290,20 @@ FreeTypeText::~FreeTypeText()
 
 void FreeTypeText::clear()
 {
-    for (const OpenFace& f : std::as_const(faces))
-        if (f.face)
-            FT_Done_Face(f.face);
+    for (OpenFace& f : faces)
+        close(f);
     faces.clear();
     lines.clear();
+}
+
+void FreeTypeText::close(OpenFace& f)
+{
+    if (f.shaper)
+        hb_font_destroy(f.shaper);
+    if (f.face)
+        FT_Done_Face(f.face);
+    f.shaper = nullptr;
+    f.face = nullptr;
 }
 
 FreeTypeText::OpenFace& FreeTypeText::open(const QByteArray& path, int index)
@@ -202,54 +313,61 @@ FreeTypeText::OpenFace& FreeTypeText::open(const QByteArray& path, int index)
             faces.move(i, 0);
             return faces.first();
         }
-    OpenFace f{path, index, nullptr};
+    OpenFace f{path, index, nullptr, nullptr};
     if (library && FT_New_Face(library, path.constData(), index, &f.face) != 0)
         f.face = nullptr;
-    if (f.face && !drawnHere(f.face)) {
-        FT_Done_Face(f.face);
-        f.face = nullptr;
-    }
+    if (f.face && !drawnHere(f.face))
+        close(f);
+    if (f.face)
+        f.shaper = shaperFor(f.face);
     faces.prepend(f);
     if (faces.size() > kOpenFaces) {
-        if (faces.last().face)
-            FT_Done_Face(faces.last().face);
+        close(faces.last());
         faces.removeLast();
     }
     return faces.first();
 }
 
-// Qt's settings for screen text (hinting, antialiasing, subpixel order, the screen's
-// scale) come from fontconfig and the desktop; rather than guess them, a sample drawn
-// both ways must come out the same. Only a face Qt can load by its file name compares.
-bool FreeTypeText::agreesWithQt(const OpenFace& f)
+// Qt's settings for screen text (hinting, antialiasing, the screen's scale) come from
+// fontconfig and the desktop; rather than guess them, a sample drawn both ways must come
+// out the same, Qt's painted on a widget as the page paints it. Nothing when Qt draws
+// another face for the face's names, so that it cannot tell.
+std::optional<bool> FreeTypeText::agreesWithQt(const OpenFace& f)
 {
     constexpr int kPixels = 16;
     constexpr int kMargin = 4;
-    const QString sample = "The quick brown fox jumps over the lazy dog";
-    const QRawFont font(QFile::decodeName(f.path), kPixels);
+    // Kerned pairs and ligatures where the face has them.
+    const QString sample = "The quick brown fox jumps over the lazy dog. AVATAR Wa To office fluff 1/2";
+    const QFont font = screenFontOf(f.face, kPixels);
+    if (QRawFont::fromFont(font).fontTable("head") != tableOf(f.face, TTAG_head))
+        return std::nullopt;
     if (FT_Set_Pixel_Sizes(f.face, 0, kPixels) != 0)
         return false;
-    const std::optional<TextRaster> ours = draw(f.face, kPixels, sample);
-    if (!font.isValid() || !ours || ours->coverage.isNull())
+    const std::optional<TextRaster> ours = draw(f.face, f.shaper, kPixels, sample);
+    if (!ours || ours->coverage.isNull())
         return false;
+    const QPoint at(kMargin, kMargin);
     const QSize size(ours->offset.x() + ours->coverage.width() + 2 * kMargin,
-                     ours->offset.y() + ours->coverage.height() + 2 * kMargin);
-    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::white);
-    QImage actual = expected;
+                     std::max(ours->offset.y() + ours->coverage.height(), ours->lineHeight) + 2 * kMargin);
+    QtLine qtLine(font, sample, at);
+    qtLine.resize(size);
+    QImage expected(size, QImage::Format_RGB32);
+    qtLine.render(&expected);
+    QImage actual(size, QImage::Format_RGB32);
+    actual.fill(Qt::white);
     {
-        QPainter painter(&expected);
-        painter.setPen(Qt::black);
-        painter.drawGlyphRun(QPointF(kMargin, kMargin + std::round(font.ascent())), qtGlyphRun(font, sample));
-        QPainter ourPainter(&actual);
+        QPainter painter(&actual);
         // An alpha mask draws as black of that coverage.
-        ourPainter.drawImage(QPoint(kMargin, kMargin) + ours->offset, ours->coverage);
+        painter.drawImage(at + ours->offset, ours->coverage);
     }
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (std::abs(qRed(expected.pixel(x, y)) - qRed(actual.pixel(x, y))) > 2 ||
-                std::abs(qBlue(expected.pixel(x, y)) - qBlue(actual.pixel(x, y))) > 2)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = actual.pixel(x, y);
+            if (std::abs(qRed(want) - qRed(got)) > 2 || std::abs(qGreen(want) - qGreen(got)) > 2 ||
+                std::abs(qBlue(want) - qBlue(got)) > 2)
                 return false;
+        }
     return true;
 }
 
@@ -265,16 +383,15 @@ std::optional<TextRaster> FreeTypeText::line(const QByteArray& path, int index, 
     if (!f.face)
         return std::nullopt;
     if (!sameAsQt) {
-        // Qt reads the first face of a file by name, and names it can decode.
-        if (index != 0 || QFile::encodeName(QFile::decodeName(path)) != path)
-            return std::nullopt;
         sameAsQt = agreesWithQt(f);
-        if (!*sameAsQt)
+        if (!sameAsQt && --comparisonsLeft == 0)
+            sameAsQt = false;
+        if (sameAsQt != true)
             return std::nullopt;
     }
     if (FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(pixelSize)) != 0)
         return std::nullopt;
-    std::optional<TextRaster> raster = draw(f.face, pixelSize, text);
+    std::optional<TextRaster> raster = draw(f.face, f.shaper, pixelSize, text);
     if (raster)
         lines.insert(key, new TextRaster(*raster), int(raster->coverage.sizeInBytes()) + key.size());
     return raster;

@@ -11,15 +11,15 @@ struct BidiRun {
     bool rightToLeft;
 };
 
-// The line's direction runs in visual order; the line's own direction is that of its
-// first strong character.
-std::vector<BidiRun> bidiRuns(const QString& line)
+// The line's direction runs in visual order.
+std::vector<BidiRun> bidiRuns(const QString& line, LineDirection direction)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_openSized(int32_t(line.size()), 0, &status),
                                                         &ubidi_close);
     if (U_SUCCESS(status))
-        ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(line.utf16()), int32_t(line.size()), UBIDI_DEFAULT_LTR,
+        ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(line.utf16()), int32_t(line.size()),
+                      direction == LineDirection::FromText ? UBiDiLevel(UBIDI_DEFAULT_LTR) : UBiDiLevel(UBIDI_LTR),
                       nullptr, &status);
     const int32_t count = U_SUCCESS(status) ? ubidi_countRuns(bidi.get(), &status) : 0;
     if (U_FAILURE(status) || count <= 0)
@@ -28,8 +28,8 @@ std::vector<BidiRun> bidiRuns(const QString& line)
     for (int32_t i = 0; i < count; ++i) {
         int32_t start = 0;
         int32_t length = 0;
-        const UBiDiDirection direction = ubidi_getVisualRun(bidi.get(), i, &start, &length);
-        runs.push_back({start, length, direction == UBIDI_RTL});
+        const UBiDiDirection runDirection = ubidi_getVisualRun(bidi.get(), i, &start, &length);
+        runs.push_back({start, length, runDirection == UBIDI_RTL});
     }
     return runs;
 }
@@ -89,12 +89,12 @@ void addClusters(ShapedRun& shaped, const hb_glyph_info_t* info, unsigned count)
 }
 }
 
-std::vector<TextRun> visualRuns(const QString& line)
+std::vector<TextRun> visualRuns(const QString& line, LineDirection direction)
 {
     std::vector<TextRun> runs;
     if (line.isEmpty())
         return runs;
-    for (const BidiRun& run : bidiRuns(line))
+    for (const BidiRun& run : bidiRuns(line, direction))
         for (const TextRun& part : scriptRuns(line, run))
             runs.push_back(part);
     return runs;

@@ -14,9 +14,13 @@ struct TextRun {
     hb_script_t script = HB_SCRIPT_COMMON;
 };
 
+// Where a line's own direction comes from: its first strong character (a printed line),
+// or left to right whatever it holds (a line on screen, as the widgets lay it out).
+enum class LineDirection { FromText, LeftToRight };
+
 // The line's runs from left to right. Characters of no script of their own (blanks,
 // digits, punctuation, combining marks) go with the run they stand in.
-std::vector<TextRun> visualRuns(const QString& line);
+std::vector<TextRun> visualRuns(const QString& line, LineDirection direction = LineDirection::FromText);
 
 // The glyphs of one run placed on the line, with the clusters that tie them to the run's
 // text (for copying and searching in a PDF).

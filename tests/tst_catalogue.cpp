@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -518,29 +518,39 @@ TEST(CatalogueReal, AFaceReadFromItsFileDrawsAsItsQFontDoes)
 }
 
 namespace {
-// The line as Qt draws a face read from its file: each character's glyph, moved on by
-// its kerned advance, the cell's top at y.
-QImage qtDrawnLine(const QString& file, int pixels, const QString& text, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const QRawFont font(file, pixels);
-    const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-    QList<QPointF> positions;
-    QPointF pen;
-    for (const QPointF& advance : advances) {
-        positions << pen;
-        pen += advance;
+// A line painted by QPainter::drawText on a widget, as the page paints a face it cannot
+// draw from the file: the cell's top-left corner at (5, 10).
+class DrawnTextLine : public QWidget {
+public:
+    DrawnTextLine(const QFont& font_, const QString& text_) : font(font_), text(text_) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(5, 10 + painter.fontMetrics().ascent(), text);
     }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    painter.drawGlyphRun(QPointF(5, 10 + std::round(font.ascent())), run);
+
+private:
+    QFont font;
+    QString text;
+};
+
+QImage qtDrawnLine(const QFont& font, const QString& text, QSize size)
+{
+    DrawnTextLine line(font, text);
+    line.resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    line.render(&image);
     return image;
+}
+
+QByteArray headTableOf(const QString& file)
+{
+    return QRawFont(file, 12).fontTable("head");
 }
 
 QImage surfaceDrawnLine(FontServices& fonts, const QString& family, FontStyle style, int points, const QString& text,
@@ -567,25 +577,37 @@ int largestDifference(const QImage& a, const QImage& b)
 }
 }
 
-// Text drawn from a face's file with FreeType shows the pixels Qt draws the same face
-// with: the same glyphs, advances, 'kern' pairs, hinting and quarter-pixel positions. Qt
+// Text drawn from a face's file shows the pixels QPainter::drawText gives the same face:
+// the same shaping (GPOS kerning, ligatures, joined Arabic, Devanagari's reordered and
+// stacked marks, words of the other direction), hinting and quarter-pixel positions. Qt
 // draws text above 64 pixels as filled outlines, with its own edge coverage.
 TEST(CatalogueReal, TextFromAFaceFileShowsAsQtDrawsIt)
 {
     FontconfigFontServices fonts;
     const QString pangram = "The quick brown fox jumps over the lazy dog.";
-    // A tab and a no-break space, a character outside the plane, a combining accent,
-    // letters the face lacks, kerned pairs.
-    const QString odd = QString::fromUtf8("a\tb\u00a0c \U0001F600 e\u0301 \u0628\u062c \u4e2d AV To Wa r.");
+    const QString kerned = "AVATAR Wa To Ty P. 'Yes', V. LT";
+    const QString ligatures = "office fluff afflict";
+    // A no-break space, a character outside the plane, a combining accent, letters the
+    // face lacks (its own missing-glyph box, as the page's font borrows none).
+    const QString odd = QString::fromUtf8("a\u00a0c \U0001F600 e\u0301 \u4e2d AV To Wa r.");
+    const QString arabic = QString::fromUtf8(
+        "\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0628\u0650\u0633\u0652\u0645\u0650");
+    const QString mixed = QString::fromUtf8("ab \u0633\u0644\u0627\u0645 cd 12 \u05E9\u05DC\u05D5\u05DD!");
+    const QString devanagari = QString::fromUtf8("\u0928\u092E\u0938\u094D\u0924\u0947 \u0915\u094D\u0937\u093F "
+                                                 "\u0936\u094D\u0930\u0940 \u0939\u093F\u0928\u094D\u0926\u0940");
     const struct {
         const char* family;
         FontStyle style;
-    } faces[] = {{"DejaVu Sans", {}},
-                 {"DejaVu Serif", {true, false}},
-                 {"DejaVu Sans Mono", {false, true}},
-                 {"Liberation Serif", {false, true}},
-                 {"Liberation Sans", {true, true}},
-                 {"Noto Sans", {}}};
+        QStringList texts;
+    } faces[] = {{"DejaVu Sans", {}, {pangram, ligatures, odd, mixed}},
+                 {"DejaVu Serif", {true, false}, {pangram, kerned}},
+                 {"DejaVu Sans Mono", {false, true}, {pangram, odd}},
+                 {"Noto Serif", {false, true}, {pangram, kerned}},
+                 {"DejaVu Sans", {true, true}, {pangram, kerned}},
+                 {"Noto Sans", {}, {pangram, kerned, ligatures, odd}},
+                 {"Noto Sans Arabic", {}, {arabic}},
+                 {"Noto Naskh Arabic", {}, {arabic}},
+                 {"Noto Sans Devanagari", {}, {devanagari}}};
     const struct {
         int points;
         int largestDifference; // per colour channel, of 255
@@ -594,10 +616,13 @@ TEST(CatalogueReal, TextFromAFaceFileShowsAsQtDrawsIt)
         const FontconfigFontServices::Face* face = fonts.fileFace(f.family, f.style.bold, f.style.italic);
         ASSERT_NE(face, nullptr) << f.family;
         for (const auto& size : sizes)
-            for (const QString& text : {pangram, odd}) {
+            for (const QString& text : f.texts) {
                 const int pixels = int(std::lround(size.points * 96 / 72.0));
                 const QSize picture(30 * pixels, 3 * pixels);
-                const QImage expected = qtDrawnLine(face->file, pixels, text, picture);
+                const QFont font = screenFont(f.family, size.points, f.style, 96);
+                ASSERT_EQ(QRawFont::fromFont(font).fontTable("head"), headTableOf(face->file))
+                    << f.family << ": Qt draws another face";
+                const QImage expected = qtDrawnLine(font, text, picture);
                 const QImage drawn = surfaceDrawnLine(fonts, f.family, f.style, size.points, text, picture);
                 ASSERT_TRUE(fonts.fileFaceText(f.family, f.style.bold, f.style.italic, pixels, text)) << f.family;
                 EXPECT_LE(largestDifference(expected, drawn), size.largestDifference)
@@ -609,9 +634,22 @@ TEST(CatalogueReal, TextFromAFaceFileShowsAsQtDrawsIt)
                 EXPECT_TRUE(std::abs(want.left() - got.left()) <= slack && std::abs(want.top() - got.top()) <= slack &&
                             std::abs(want.right() - got.right()) <= slack &&
                             std::abs(want.bottom() - got.bottom()) <= slack)
-                    << f.family << " at " << pixels << " px";
+                    << f.family << " at " << pixels << " px: " << text.toStdString();
             }
     }
+}
+
+// What the screen lays out beyond glyphs (tab stops, line breaks, control characters)
+// is left to Qt; the same line without them is drawn from the file.
+TEST(CatalogueReal, LinesWithTabsOrControlCharactersAreLeftToQt)
+{
+    FontconfigFontServices fonts;
+    ASSERT_TRUE(fonts.fileFaceText("DejaVu Sans", false, false, 16, "a b"));
+    for (const char* text : {"a\tb", "a\nb", "a\rb",
+                             "a\x01"
+                             "b",
+                             "a\u2028b", "a\u0085b"})
+        EXPECT_FALSE(fonts.fileFaceText("DejaVu Sans", false, false, 16, QString::fromUtf8(text))) << text;
 }
 
 // Files that are damaged, cut short or not fonts at all draw nothing here, and never

@@ -46,20 +46,27 @@ TEST(LineShaping, RunsGoLeftToRightByDirectionAndScript)
         bool rtl;
         hb_script_t script;
     };
+    constexpr LineDirection fromText = LineDirection::FromText;
     const struct {
         QString line;
+        LineDirection direction;
         std::vector<Run> runs;
     } cases[] = {
-        {"Sample 123", {{0, 10, false, HB_SCRIPT_LATIN}}},
+        {"Sample 123", fromText, {{0, 10, false, HB_SCRIPT_LATIN}}},
         {"ab \u05E9\u05DC\u05D5\u05DD cd",
+         fromText,
          {{0, 3, false, HB_SCRIPT_LATIN}, {3, 4, true, HB_SCRIPT_HEBREW}, {7, 3, false, HB_SCRIPT_LATIN}}},
         // A line that starts in Hebrew reads right to left: its Latin word stands at the left.
-        {"\u05E9\u05DC\u05D5\u05DD ab", {{5, 2, false, HB_SCRIPT_LATIN}, {0, 5, true, HB_SCRIPT_HEBREW}}},
-        {"Alpha \u03B1\u03B2\u03B3", {{0, 6, false, HB_SCRIPT_LATIN}, {6, 3, false, HB_SCRIPT_GREEK}}},
-        {"\u0928\u092E\u0938\u094D\u0924\u0947", {{0, 6, false, HB_SCRIPT_DEVANAGARI}}},
+        {"\u05E9\u05DC\u05D5\u05DD ab", fromText, {{5, 2, false, HB_SCRIPT_LATIN}, {0, 5, true, HB_SCRIPT_HEBREW}}},
+        // Laid out left to right, as a line on screen, the Hebrew word stays at the left.
+        {"\u05E9\u05DC\u05D5\u05DD ab",
+         LineDirection::LeftToRight,
+         {{0, 4, true, HB_SCRIPT_HEBREW}, {4, 3, false, HB_SCRIPT_LATIN}}},
+        {"Alpha \u03B1\u03B2\u03B3", fromText, {{0, 6, false, HB_SCRIPT_LATIN}, {6, 3, false, HB_SCRIPT_GREEK}}},
+        {"\u0928\u092E\u0938\u094D\u0924\u0947", fromText, {{0, 6, false, HB_SCRIPT_DEVANAGARI}}},
     };
     for (const auto& c : cases) {
-        const std::vector<TextRun> runs = visualRuns(c.line);
+        const std::vector<TextRun> runs = visualRuns(c.line, c.direction);
         ASSERT_EQ(runs.size(), c.runs.size()) << c.line.toStdString();
         for (size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].start, c.runs[i].start) << c.line.toStdString() << " run " << i;
