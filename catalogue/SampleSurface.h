@@ -1,4 +1,4 @@
-// The two drawing calls the Show All Selected list makes, so it can be drawn on screen or recorded.
+// The drawing calls the Show All Selected list makes, so it can be drawn on screen or recorded.
 #pragma once
 #include "platform/Canvas.h"
 #include <QString>
@@ -9,4 +9,6 @@ public:
     virtual ~SampleSurface() = default;
     virtual void setFont(const QString& face, int pointSize, FontStyle style) = 0;
     virtual void textOut(int x, int y, const QString& text) = 0;
+    // The ascent and descent in pixels of the font the last text was drawn in.
+    virtual int lineHeight() const = 0;
 };

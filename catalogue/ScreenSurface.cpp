@@ -50,15 +50,16 @@ QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int
     return font;
 }
 
-void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
-                    const QString& text)
+int loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
+                   const QString& text)
 {
-    if (fonts.fileFaceText(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch), text))
-        return;
+    if (const std::optional<TextRaster> raster =
+            fonts.fileFaceText(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch), text))
+        return raster->lineHeight;
     // The ascent loads the face, measuring the text shapes it, as drawing will.
     const QFontMetrics metrics(screenFont(face, pointSize, style, pixelsPerInch));
-    metrics.ascent();
     metrics.horizontalAdvance(text);
+    return metrics.ascent() + metrics.descent();
 }
 
 void ScreenSurface::setFont(const QString& face_, int pointSize_, FontStyle style_)
@@ -75,6 +76,7 @@ void ScreenSurface::textOut(int x, int y, const QString& text)
         const std::optional<TextRaster> raster =
             fonts.fileFaceText(face, style.bold, style.italic, pixelSizeOf(pointSize, pixelsPerInch), text);
         if (raster) {
+            lastLineHeight = raster->lineHeight;
             if (!raster->coverage.isNull())
                 painter.drawImage(QPoint(x, y) + raster->offset, inColour(raster->coverage, painter.pen().color()));
             return;
@@ -84,5 +86,7 @@ void ScreenSurface::textOut(int x, int y, const QString& text)
         painter.setFont(screenFont(face, pointSize, style, pixelsPerInch));
         painterFontSet = true;
     }
-    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(x, y + metrics.ascent(), text);
+    lastLineHeight = metrics.ascent() + metrics.descent();
 }

@@ -11,9 +11,9 @@ class FontServices;
 QFont screenFont(const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch);
 
 // Loads the face as a ScreenSurface draws the text in it, so that a later paint finds
-// it ready.
-void loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
-                    const QString& text);
+// it ready, and answers its line height there.
+int loadScreenFace(FontServices& fonts, const QString& face, int pointSize, const FontStyle& style, int pixelsPerInch,
+                   const QString& text);
 
 // A sample surface on a widget's painter. Point sizes become pixels at the screen's
 // resolution, the same one the list's line steps are computed from. Text in a face the
@@ -24,6 +24,7 @@ public:
     ScreenSurface(QPainter& painter, int pixelsPerInch, FontServices& fonts);
     void setFont(const QString& face, int pointSize, FontStyle style) override;
     void textOut(int x, int y, const QString& text) override;
+    int lineHeight() const override { return lastLineHeight; }
 
 private:
     QPainter& painter;
@@ -34,4 +35,5 @@ private:
     int pointSize = 0;
     FontStyle style;
     bool painterFontSet = false;
+    int lastLineHeight = 0;
 };

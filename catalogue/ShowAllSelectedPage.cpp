@@ -1,6 +1,5 @@
 // The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
 #include "catalogue/ShowAllSelectedPage.h"
-#include "catalogue/FontListLayout.h"
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
@@ -17,12 +16,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kHeadingPoints = 9;
 constexpr int kLeftMargin = 5;
 // The paint box's design width: the scroll box's, less room for its scroll bar.
 constexpr int kPaintBoxWidth = 741;
+
+QString lineKey(const QString& face, int size, FontStyle style)
+{
+    return QString("%1\n%2 %3%4").arg(face).arg(size).arg(int(style.bold)).arg(int(style.italic));
+}
 }
 
 ShowAllSelectedPage::ShowAllSelectedPage(QWidget* tab, Session& session_, DesignLayout& layout_)
@@ -143,7 +148,10 @@ void ShowAllSelectedPage::forgetSelectedScreenFonts()
     const QListWidget* list = session.selection.fontList;
     if (!list)
         return;
-    const auto forget = [this] { selectedScreenFontsMemo.reset(); };
+    const auto forget = [this] {
+        selectedScreenFontsMemo.reset();
+        rowLayoutMemo.reset();
+    };
     QAbstractItemModel* model = list->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, forget);
     connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
@@ -166,7 +174,7 @@ void ShowAllSelectedPage::repaintOnSharedChanges()
 int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)
 {
     const QStringList fonts = selectedScreenFonts();
-    const FontListLayout listLayout(screenPixelsPerInch(), size);
+    const FontListLayout listLayout = rowLayout(size);
     const FontStyle sampleStyle{session.style.bold, session.style.italic};
     const QString sampleText = session.texts.sample;
     // Only the rows that can reach the exposed part are drawn: the rest would be
@@ -182,13 +190,67 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
         surface.textOut(kLeftMargin, listLayout.nameTop(row), fonts[row]);
         surface.setFont(fonts[row], size, sampleStyle);
         surface.textOut(kLeftMargin, listLayout.sampleTop(row), sampleText);
+        learnLineHeight(fonts[row], size, sampleStyle, surface.lineHeight());
     }
     return listLayout.height(int(fonts.size()));
 }
 
 int ShowAllSelectedPage::selectedFontsHeight(int size) const
 {
-    return FontListLayout(screenPixelsPerInch(), size).height(int(selectedScreenFonts().size()));
+    return rowLayout(size).height(int(selectedScreenFonts().size()));
+}
+
+FontListLayout ShowAllSelectedPage::rowLayout(int size) const
+{
+    const QStringList fonts = selectedScreenFonts();
+    const FontStyle style{session.style.bold, session.style.italic};
+    const int ppi = screenPixelsPerInch();
+    if (rowLayoutMemo && rowLayoutMemo->size == size && rowLayoutMemo->style == style &&
+        rowLayoutMemo->pixelsPerInch == ppi && rowLayoutMemo->tallFaces == tallSampleSteps.size() &&
+        rowLayoutMemo->fonts.constData() == fonts.constData() && rowLayoutMemo->fonts.size() == fonts.size())
+        return rowLayoutMemo->layout;
+    FontListLayout rows(ppi, size);
+    std::vector<FontListLayout::TallRow> tall;
+    // Most lists hold no tall face: then no row needs looking at.
+    if (!tallSampleSteps.isEmpty())
+        for (int row = 0; row < int(fonts.size()); ++row) {
+            const auto step = tallSampleSteps.constFind(lineKey(fonts[row], size, style));
+            if (step != tallSampleSteps.cend())
+                tall.push_back({row, *step - rows.sampleStep()});
+        }
+    rows.setTallRows(std::move(tall));
+    rowLayoutMemo = RowLayoutMemo{fonts, size, style, ppi, tallSampleSteps.size(), rows};
+    return rows;
+}
+
+void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontStyle style, int lineHeight)
+{
+    const FontListLayout ordinary(screenPixelsPerInch(), size);
+    const int step = ordinary.sampleStepFor(lineHeight);
+    const QString key = lineKey(face, size, style);
+    if (step == ordinary.sampleStep() || tallSampleSteps.value(key) == step)
+        return;
+    if (!topBeforeTallRows) {
+        const FontListLayout before = rowLayout(size);
+        const int top = listScrollBox->verticalScrollBar()->value();
+        const int row = before.rowAt(top, int(selectedScreenFonts().size()));
+        topBeforeTallRows = TopRow{row, top - before.nameTop(row)};
+        QMetaObject::invokeMethod(this, &ShowAllSelectedPage::followTallRows, Qt::QueuedConnection);
+    }
+    tallSampleSteps.insert(key, step);
+}
+
+void ShowAllSelectedPage::followTallRows()
+{
+    const std::optional<TopRow> top = std::exchange(topBeforeTallRows, std::nullopt);
+    if (!top || !spnSelected->valueInRange())
+        return;
+    const FontListLayout after = rowLayout(spnSelected->value());
+    const int h = after.height(int(selectedScreenFonts().size()));
+    pbxSelected->resize(pbxSelected->width(), h);
+    setListScrollRange(h + 1);
+    listScrollBox->verticalScrollBar()->setValue(after.nameTop(top->row) + top->offset);
+    pbxSelected->update();
 }
 
 void ShowAllSelectedPage::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)
@@ -205,7 +267,7 @@ void ShowAllSelectedPage::pbxSelectedPaint(SampleSurface& surface, const QRect& 
 void ShowAllSelectedPage::prefetchNeighbourRows(int size)
 {
     const QStringList fonts = selectedScreenFonts();
-    const FontListLayout listLayout(screenPixelsPerInch(), size);
+    const FontListLayout listLayout = rowLayout(size);
     const int rows = int(fonts.size());
     const int top = -pbxSelected->y();
     const int bottom = top + listScrollBox->height();
@@ -217,7 +279,9 @@ void ShowAllSelectedPage::prefetchNeighbourRows(int size)
     const QString text = session.texts.sample;
     const auto load = [this, size, style, ppi, text](const QString& face) {
         return FontPrefetch::Load{face, [this, face, size, style, ppi, text] {
-                                      loadScreenFace(*session.platform.fonts, face, size, style, ppi, text);
+                                      learnLineHeight(
+                                          face, size, style,
+                                          loadScreenFace(*session.platform.fonts, face, size, style, ppi, text));
                                   }};
     };
     // Nearest first, the page below before the page above.

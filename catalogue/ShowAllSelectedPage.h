@@ -1,7 +1,10 @@
 // ShowAllSelectedPage, every selected font's name and sample, painted and prefetched row by row.
 #pragma once
+#include "catalogue/FontListLayout.h"
 #include "catalogue/PaintBox.h"
+#include "platform/Canvas.h"
 #include "widgets/Page.h"
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -44,6 +47,9 @@ public:
     // height of the whole list.
     int DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed);
     int selectedFontsHeight(int size) const;
+    // The rows of the list at a size: the ordinary steps, and the tall rows of the faces
+    // whose line heights have been seen.
+    FontListLayout rowLayout(int size) const;
     void pbxSelectedPaint(SampleSurface& surface, const QRect& exposed);
     // Loads, while idle, the fonts of the pages just above and below the visible one.
     FontPrefetch* selectedFontsPrefetch = nullptr;
@@ -59,6 +65,10 @@ private:
     // Drops the memo whenever the list or its selection changes.
     void forgetSelectedScreenFonts();
     void repaintOnSharedChanges();
+    // A face's line height at a size, seen when it was drawn or loaded: a tall one gives
+    // its row a taller sample line, the row at the top of the view staying in place.
+    void learnLineHeight(const QString& face, int size, FontStyle style, int lineHeight);
+    void followTallRows();
     Session& session;
     DesignLayout& layout;
     // The last answer, kept while the list, its selection and the screen fonts stay as
@@ -69,4 +79,22 @@ private:
         QStringList names;
     };
     mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
+    // The sample steps of the tall faces seen, by face, size and style; faces of
+    // ordinary lines are not kept.
+    QHash<QString, int> tallSampleSteps;
+    struct RowLayoutMemo {
+        QStringList fonts;
+        int size = 0;
+        FontStyle style;
+        int pixelsPerInch = 0;
+        qsizetype tallFaces = 0;
+        FontListLayout layout;
+    };
+    mutable std::optional<RowLayoutMemo> rowLayoutMemo;
+    // The row at the top of the view and how far into it, before tall rows were learnt.
+    struct TopRow {
+        int row = 0;
+        int offset = 0;
+    };
+    std::optional<TopRow> topBeforeTallRows;
 };

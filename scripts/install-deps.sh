@@ -9,6 +9,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev desktop-file-utils appstream
   libgtest-dev libbenchmark-dev clang clang-format clang-tidy
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-wqy-microhei fonts-liberation
+  fonts-stix
   xvfb xauth poppler-utils fontconfig python3-fonttools opentype-sanitizer
   cups printer-driver-cups-pdf
   fonts-inter-variable python3-fonttools

@@ -5,8 +5,10 @@
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/SampleSurface.h"
+#include "catalogue/ScreenSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontconfigFontServices.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -52,6 +55,9 @@ struct RecordingSurface : SampleSurface {
         style = st;
     }
     void textOut(int x, int y, const QString& text) override { lines.push_back({face, size, style, x, y, text}); }
+    // Each face's ascent and descent in pixels, as a test gives them; 0 for the rest.
+    QHash<QString, int> lineHeights;
+    int lineHeight() const override { return lineHeights.value(face); }
     QList<int> tops() const
     {
         QList<int> ys;
@@ -182,6 +188,63 @@ TEST(FontListLayout, RowsMeetingCoverEveryRowInTheBandAndFewMore)
     const auto [none, noneEnd] = layout.rowsMeeting(0, 349, 0);
     EXPECT_EQ(none, 0);
     EXPECT_EQ(noneEnd, 0);
+}
+
+// A face's sample line holds its ascent and descent only where they pass one and a half
+// em: ordinary faces keep the ordinary line.
+TEST(FontListLayout, OnlyLinesTallerThanOneAndAHalfEmGrowTheirRow)
+{
+    const struct {
+        int size;
+        int lineHeight;
+        int step;
+    } cases[] = {
+        // 12 points at 96 ppi: a 16-pixel em, a 21-pixel sample line.
+        {12, 0, 21},
+        {12, 19, 21}, // DejaVu Sans, 1.16 em
+        {12, 22, 21}, // Noto Sans, 1.36 em
+        {12, 24, 21}, // one and a half em exactly
+        {12, 25, 25},
+        {12, 50, 50}, // STIX Math, 3.1 em
+        // 60 points: an 80-pixel em, a 104-pixel sample line.
+        {60, 120, 104},
+        {60, 121, 121},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FontListLayout(96, c.size).sampleStepFor(c.lineHeight), c.step) << c.size << " " << c.lineHeight;
+}
+
+// Tall rows push the rows below them down by their extra alone; the rows above them stay.
+TEST(FontListLayout, TallRowsMoveOnlyTheRowsBelowThem)
+{
+    const FontListLayout ordinary(96, 12);
+    FontListLayout layout(96, 12);
+    layout.setTallRows({{3, 30}, {7, 4}});
+    const int rows = 100;
+    for (int r = 0; r <= rows; ++r) {
+        const int extra = (r > 3 ? 30 : 0) + (r > 7 ? 4 : 0);
+        EXPECT_EQ(layout.nameTop(r), ordinary.nameTop(r) + extra) << r;
+        EXPECT_EQ(layout.sampleTop(r), layout.nameTop(r) + 14) << r;
+    }
+    EXPECT_EQ(layout.sampleStepOf(3), 51);
+    EXPECT_EQ(layout.sampleStepOf(7), 25);
+    EXPECT_EQ(layout.sampleStepOf(4), 21);
+    EXPECT_EQ(layout.height(rows), ordinary.height(rows) + 34);
+    for (int top : {0, 100, 140, 150, 300, 2000, 3400}) {
+        const int bottom = top + 349;
+        const auto [first, last] = layout.rowsMeeting(top, bottom, rows);
+        for (int r = 0; r < rows; ++r)
+            if (layout.nameTop(r) < bottom && layout.nameTop(r + 1) > top) {
+                EXPECT_TRUE(r >= first && r < last) << "row " << r << " band at " << top;
+            }
+        EXPECT_LE(last - first, 349 / 35 + 6) << "band at " << top;
+        const int row = layout.rowAt(top, rows);
+        // The top margin belongs to the first row.
+        EXPECT_TRUE((row == 0 || layout.nameTop(row) <= top) && top < layout.nameTop(row + 1)) << top;
+    }
+    EXPECT_EQ(layout.rowAt(0, rows), 0);
+    EXPECT_EQ(layout.rowAt(1 << 20, rows), rows - 1);
+    EXPECT_EQ(layout.rowAt(100, 0), 0);
 }
 
 // --- Large Sample page ---
@@ -768,13 +831,42 @@ protected:
         f.session.texts.sample = "Pack my box";
         page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
     }
-    RecordingSurface paintAll()
+    RecordingSurface paintAll(const QHash<QString, int>& lineHeights = {})
     {
         RecordingSurface surface;
+        surface.lineHeights = lineHeights;
         page->pbxSelectedPaint(surface, QRect(0, 0, page->pbxSelected->width(), 100000));
         return surface;
     }
 };
+
+// A face whose line is taller than the ordinary row holds gets a sample line as tall as
+// its ascent and descent once it has been drawn; the other rows keep their steps, and
+// the row at the top of the view stays there.
+TEST_F(ShowAllAlone, ATallFacesRowHoldsItsLineAndTheViewStaysOnItsRow)
+{
+    make(100);
+    // At 120 ppi and 12 points: a 20-pixel em, 18-pixel name and 26-pixel sample lines.
+    const FontListLayout ordinary(120, 12);
+    QScrollBar* bar = page->listScrollBox->verticalScrollBar();
+    paintAll();
+    bar->setValue(ordinary.nameTop(50) + 7);
+    // Row 9 is three em tall; row 59 is 1.45 em, which the ordinary row holds.
+    paintAll({{numbered(10), 62}, {numbered(60), 29}});
+    QCoreApplication::processEvents();
+    const RecordingSurface after = paintAll();
+    ASSERT_EQ(after.lines.size(), 200);
+    for (const int row : {0, 9, 10, 59, 60, 99}) {
+        const int extra = row > 9 ? 62 - 26 : 0;
+        EXPECT_EQ(after.lines[2 * row].y, ordinary.nameTop(row) + extra) << row;
+        EXPECT_EQ(after.lines[2 * row + 1].y, ordinary.sampleTop(row) + extra) << row;
+    }
+    EXPECT_EQ(page->listScrollRange, ordinary.height(100) + 36 + 1);
+    EXPECT_EQ(bar->value(), ordinary.nameTop(50) + 36 + 7);
+    EXPECT_EQ(page->selectedFontsHeight(12), ordinary.height(100) + 36);
+    // Another size is laid out anew, its tall rows learnt when drawn at it.
+    EXPECT_EQ(page->selectedFontsHeight(14), FontListLayout(120, 14).height(100));
+}
 
 TEST_F(ShowAllAlone, DrawsTheSelectedFontsInTheSharedStyleAndHearsTheListChange)
 {
@@ -913,4 +1005,47 @@ TEST_F(ViewsTest, PagesRenderTheirFonts)
     EXPECT_NE(map, symbolMap);
 }
 
+}
+
+// On the machine's fonts, a math face (STIX Math: an ascent of 2.6 em, drawn through Qt)
+// gets a row as tall as its line and its ink stays inside it; the faces around it, drawn
+// from their files, keep the ordinary rows.
+TEST(ShowAllReal, AMathFacesRowIsAsTallAsItsLine)
+{
+    FontconfigFontServices fonts;
+    PageFixture f;
+    f.services.fonts = &fonts;
+    const QStringList names = {"DejaVu Sans", "STIX Math", "Noto Sans"};
+    QListWidget list;
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.addItems(names);
+    list.selectAll();
+    f.session.selection.fontList = &list;
+    f.session.selection.FontCount = f.session.selection.SelectedCount = int(list.count());
+    f.session.selection.ScreenFonts.addAll(names);
+    f.session.texts.sample = "The quick brown fox jumps over the lazy dog";
+    auto* page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
+    const QFontMetrics stix(screenFont("STIX Math", 12, {}, 120));
+    ASSERT_GT(2 * (stix.ascent() + stix.descent()), 3 * 20) << "not a tall face";
+    page->pbxSelected->grab();
+    QCoreApplication::processEvents();
+    const FontListLayout rows = page->rowLayout(12);
+    EXPECT_EQ(rows.sampleStepOf(0), 26);
+    EXPECT_EQ(rows.sampleStepOf(1), stix.ascent() + stix.descent());
+    EXPECT_EQ(rows.sampleStepOf(2), 26);
+    EXPECT_EQ(page->listScrollRange, rows.height(3) + 1);
+    // The sample's ink lies between its row's sample top and the next row's name.
+    const QImage shown = page->pbxSelected->grab(QRect(0, 0, 741, rows.height(3))).toImage();
+    const auto inkedRows = [&](int from, int to) {
+        int count = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    ++count;
+                    break;
+                }
+        return count;
+    };
+    EXPECT_GT(inkedRows(rows.sampleTop(1) + stix.ascent() - 8, rows.sampleTop(1) + stix.ascent()), 6);
+    EXPECT_EQ(inkedRows(rows.sampleTop(1), rows.sampleTop(1) + stix.ascent() - 20), 0);
 }
