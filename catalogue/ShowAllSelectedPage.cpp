@@ -206,7 +206,7 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
     const FontStyle style{session.style.bold, session.style.italic};
     const int ppi = screenPixelsPerInch();
     if (rowLayoutMemo && rowLayoutMemo->size == size && rowLayoutMemo->style == style &&
-        rowLayoutMemo->pixelsPerInch == ppi && rowLayoutMemo->tallFaces == tallSampleSteps.size() &&
+        rowLayoutMemo->pixelsPerInch == ppi && rowLayoutMemo->tallStepChanges == tallStepChanges &&
         rowLayoutMemo->fonts.constData() == fonts.constData() && rowLayoutMemo->fonts.size() == fonts.size())
         return rowLayoutMemo->layout;
     FontListLayout rows(ppi, size);
@@ -219,7 +219,7 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
                 tall.push_back({row, *step - rows.sampleStep()});
         }
     rows.setTallRows(std::move(tall));
-    rowLayoutMemo = RowLayoutMemo{fonts, size, style, ppi, tallSampleSteps.size(), rows};
+    rowLayoutMemo = RowLayoutMemo{fonts, size, style, ppi, tallStepChanges, rows};
     return rows;
 }
 
@@ -227,8 +227,10 @@ void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontSty
 {
     const FontListLayout ordinary(screenPixelsPerInch(), size);
     const int step = ordinary.sampleStepFor(lineHeight);
+    if (step == ordinary.sampleStep())
+        return;
     const QString key = lineKey(face, size, style);
-    if (step == ordinary.sampleStep() || tallSampleSteps.value(key) == step)
+    if (tallSampleSteps.value(key) == step)
         return;
     if (!topBeforeTallRows) {
         const FontListLayout before = rowLayout(size);
@@ -238,6 +240,7 @@ void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontSty
         QMetaObject::invokeMethod(this, &ShowAllSelectedPage::followTallRows, Qt::QueuedConnection);
     }
     tallSampleSteps.insert(key, step);
+    ++tallStepChanges;
 }
 
 void ShowAllSelectedPage::followTallRows()

@@ -82,12 +82,13 @@ private:
     // The sample steps of the tall faces seen, by face, size and style; faces of
     // ordinary lines are not kept.
     QHash<QString, int> tallSampleSteps;
+    int tallStepChanges = 0;
     struct RowLayoutMemo {
         QStringList fonts;
         int size = 0;
         FontStyle style;
         int pixelsPerInch = 0;
-        qsizetype tallFaces = 0;
+        int tallStepChanges = 0;
         FontListLayout layout;
     };
     mutable std::optional<RowLayoutMemo> rowLayoutMemo;
