@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ft2build.h>
 #include <hb-ft.h>
+#include <limits>
 #include <memory>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -98,10 +99,23 @@ hb_font_funcs_t* screenAdvances()
     return funcs;
 }
 
+// The face's tables for HarfBuzz: read in place from the file FreeType keeps mapped (the
+// face outlives them), else copied out through FreeType table by table.
+hb_face_t* tablesOf(FT_Face face)
+{
+    if (!face->stream || !face->stream->base || face->stream->size > std::numeric_limits<unsigned>::max())
+        return hb_ft_face_create_referenced(face);
+    hb_blob_t* file = hb_blob_create(reinterpret_cast<const char*>(face->stream->base), unsigned(face->stream->size),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* tables = hb_face_create(file, unsigned(face->face_index & 0xFFFF));
+    hb_blob_destroy(file);
+    return tables;
+}
+
 // HarfBuzz over the face's own tables, its advances taken as Qt takes them.
 hb_font_t* shaperFor(FT_Face face)
 {
-    hb_face_t* tables = hb_ft_face_create_referenced(face);
+    hb_face_t* tables = tablesOf(face);
     hb_font_t* parent = hb_font_create(tables);
     hb_face_destroy(tables);
     hb_font_t* font = hb_font_create_sub_font(parent);
