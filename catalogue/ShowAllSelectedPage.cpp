@@ -24,9 +24,9 @@ constexpr int kLeftMargin = 5;
 // The paint box's design width: the scroll box's, less room for its scroll bar.
 constexpr int kPaintBoxWidth = 741;
 
-QString lineKey(const QString& face, int size, FontStyle style)
+QString sizeKey(int size, FontStyle style)
 {
-    return QString("%1\n%2 %3%4").arg(face).arg(size).arg(int(style.bold)).arg(int(style.italic));
+    return QString("%1 %2%3").arg(size).arg(int(style.bold)).arg(int(style.italic));
 }
 }
 
@@ -212,10 +212,11 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
     FontListLayout rows(ppi, size);
     std::vector<FontListLayout::TallRow> tall;
     // Most lists hold no tall face: then no row needs looking at.
-    if (!tallSampleSteps.isEmpty())
+    const QHash<QString, int> steps = tallSampleSteps.value(sizeKey(size, style));
+    if (!steps.isEmpty())
         for (int row = 0; row < int(fonts.size()); ++row) {
-            const auto step = tallSampleSteps.constFind(lineKey(fonts[row], size, style));
-            if (step != tallSampleSteps.cend())
+            const auto step = steps.constFind(fonts[row]);
+            if (step != steps.cend())
                 tall.push_back({row, *step - rows.sampleStep()});
         }
     rows.setTallRows(std::move(tall));
@@ -229,8 +230,8 @@ void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontSty
     const int step = ordinary.sampleStepFor(lineHeight);
     if (step == ordinary.sampleStep())
         return;
-    const QString key = lineKey(face, size, style);
-    if (tallSampleSteps.value(key) == step)
+    QHash<QString, int>& steps = tallSampleSteps[sizeKey(size, style)];
+    if (steps.value(face) == step)
         return;
     if (!topBeforeTallRows) {
         const FontListLayout before = rowLayout(size);
@@ -239,7 +240,7 @@ void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontSty
         topBeforeTallRows = TopRow{row, top - before.nameTop(row)};
         QMetaObject::invokeMethod(this, &ShowAllSelectedPage::followTallRows, Qt::QueuedConnection);
     }
-    tallSampleSteps.insert(key, step);
+    steps.insert(face, step);
     ++tallStepChanges;
 }
 

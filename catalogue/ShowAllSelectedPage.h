@@ -79,9 +79,9 @@ private:
         QStringList names;
     };
     mutable std::optional<SelectedScreenFontsMemo> selectedScreenFontsMemo;
-    // The sample steps of the tall faces seen, by face, size and style; faces of
+    // The sample steps of the tall faces seen, by size and style, then by face; faces of
     // ordinary lines are not kept.
-    QHash<QString, int> tallSampleSteps;
+    QHash<QString, QHash<QString, int>> tallSampleSteps;
     int tallStepChanges = 0;
     struct RowLayoutMemo {
         QStringList fonts;
