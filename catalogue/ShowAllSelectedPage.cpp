@@ -24,7 +24,7 @@ constexpr int kLeftMargin = 5;
 // The paint box's design width: the scroll box's, less room for its scroll bar.
 constexpr int kPaintBoxWidth = 741;
 
-QString sizeKey(int size, FontStyle style)
+QString sizeKey(int size, const FontStyle& style)
 {
     return QString("%1 %2%3").arg(size).arg(int(style.bold)).arg(int(style.italic));
 }
@@ -224,7 +224,7 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
     return rows;
 }
 
-void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, FontStyle style, int lineHeight)
+void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, const FontStyle& style, int lineHeight)
 {
     const FontListLayout ordinary(screenPixelsPerInch(), size);
     const int step = ordinary.sampleStepFor(lineHeight);

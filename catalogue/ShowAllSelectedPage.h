@@ -67,7 +67,7 @@ private:
     void repaintOnSharedChanges();
     // A face's line height at a size, seen when it was drawn or loaded: a tall one gives
     // its row a taller sample line, the row at the top of the view staying in place.
-    void learnLineHeight(const QString& face, int size, FontStyle style, int lineHeight);
+    void learnLineHeight(const QString& face, int size, const FontStyle& style, int lineHeight);
     void followTallRows();
     Session& session;
     DesignLayout& layout;
