@@ -639,6 +639,23 @@ TEST(CatalogueReal, TextFromAFaceFileShowsAsQtDrawsIt)
     }
 }
 
+// The check compares only a face Qt draws for the face's own names: the older of two
+// installed Liberation Sans versions is not compared (Qt draws the newer one), and the
+// next face decides for the run, after which the older one is drawn from its file too.
+TEST(CatalogueReal, TheCheckComparesOnlyAFaceQtDrawsForItsNames)
+{
+    const QByteArray older = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+    const QByteArray dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    QFont liberation("Liberation Sans");
+    liberation.setStyleName("Regular");
+    ASSERT_NE(QRawFont::fromFont(liberation).fontTable("head"), headTableOf(QString::fromUtf8(older)))
+        << "Qt draws the older Liberation Sans: nothing to tell apart";
+    FreeTypeText text;
+    EXPECT_FALSE(text.line(older, 0, 16, "Quick"));
+    EXPECT_TRUE(text.line(dejavu, 0, 16, "Quick"));
+    EXPECT_TRUE(text.line(older, 0, 16, "Quick"));
+}
+
 // What the screen lays out beyond glyphs (tab stops, line breaks, control characters)
 // is left to Qt; the same line without them is drawn from the file.
 TEST(CatalogueReal, LinesWithTabsOrControlCharactersAreLeftToQt)
