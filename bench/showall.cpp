@@ -65,6 +65,7 @@ public:
     void abort() override {}
     bool printing() override { return false; }
     Canvas& canvas() override { return unused; }
+    QSizeF pageInches() override { return {8.0, 10.5}; }
     void executeSetupDialog(QWidget*) override {}
 
 private:

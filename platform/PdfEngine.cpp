@@ -6,8 +6,12 @@
 
 double fitScale(const QPageLayout& layout)
 {
-    const QRectF printable = layout.paintRectPoints();
-    return std::min({1.0, printable.width() / (7.5 * 72), printable.height() / (10.5 * 72)});
+    return std::min(1.0, layout.paintRectPoints().width() / (7.5 * 72));
+}
+
+QSizeF layoutInches(const QPageLayout& layout)
+{
+    return layout.paintRect(QPageLayout::Point).size() / (72 * fitScale(layout));
 }
 
 PdfEngineKind pdfEngineKindFromEnvironment()

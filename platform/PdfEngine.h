@@ -37,10 +37,12 @@ public:
     virtual void releaseDrawnFonts() {}
 };
 
-// The printouts place everything within 7.5 by 10.5 inches of the printable area's
-// corner. A printable area smaller than that (landscape, A5) gets the pages drawn
-// smaller by this factor, so that nothing falls off the sheet; 1 otherwise.
+// The printouts lay themselves out over the printable area's width and height, but
+// their lines need 7.5 inches across. A narrower printable area (A5 upright) gets the
+// pages drawn smaller by this factor, so that nothing falls off the sheet; 1 otherwise.
 double fitScale(const QPageLayout& layout);
+// The printable area in inches as the printouts see it, at the fit scale.
+QSizeF layoutInches(const QPageLayout& layout);
 
 enum class PdfEngineKind { Cairo, Qt };
 

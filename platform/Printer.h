@@ -1,6 +1,7 @@
 // The printer service: its queues and fonts, print jobs made of one-page documents, and their canvas.
 #pragma once
 #include "platform/Canvas.h"
+#include <QSizeF>
 #include <QStringList>
 
 class QWidget;
@@ -40,6 +41,9 @@ public:
     virtual void abort() = 0;
     virtual bool printing() = 0;
     virtual Canvas& canvas() = 0;
+    // The printable area of the chosen paper and orientation, in inches at the scale the
+    // canvas draws at: what the printouts lay their pages out on.
+    virtual QSizeF pageInches() = 0;
     // The platform's printer setup dialog: the printer, its paper size and orientation.
     virtual void executeSetupDialog(QWidget* parent) = 0;
 };

@@ -387,6 +387,12 @@ Canvas& SystemPrinter::canvas()
     return recorder;
 }
 
+QSizeF SystemPrinter::pageInches()
+{
+    // A job keeps the paper it began on.
+    return layoutInches(job ? job->layout : pageLayout());
+}
+
 void SystemPrinter::executeSetupDialog(QWidget* parent)
 {
     if (document || job)

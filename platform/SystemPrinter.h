@@ -50,6 +50,7 @@ public:
     void abort() override;
     bool printing() override;
     Canvas& canvas() override;
+    QSizeF pageInches() override;
     void executeSetupDialog(QWidget* parent) override;
 
 private:

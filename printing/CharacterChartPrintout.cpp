@@ -1,4 +1,4 @@
-// The Character Chart printout: a page per selected font of codes 33 to 255 under their labels.
+// The Character Chart printout: a page per selected font of codes 33 to 255 under their labels, across the page.
 #include "printing/CharacterChartPrintout.h"
 #include "platform/Charset.h"
 #include "platform/Platform.h"
@@ -10,12 +10,32 @@
 #include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 constexpr int kFirstCode = 33;
 constexpr int kLastCode = 255;
-constexpr int kRows = 16;
-constexpr int kColumns = 14;
+constexpr int kCodes = kLastCode - kFirstCode + 1;
+constexpr int kLeastColumns = 14;
+constexpr double kColumnStep = 0.5;
+// Inches from a row's first cell to the printable area's right edge beyond its columns:
+// the quarter inch before the first cell and room for the last cell's character.
+constexpr double kRowMargins = 0.75;
+constexpr double kTop = 0.6;
+constexpr double kRowStep = 0.55;
+// Below the last row's top: its character cell at 16 points.
+constexpr double kLastRowDepth = 0.26;
+
+int ceilDiv(int a, int b)
+{
+    return (a + b - 1) / b;
+}
+
+}
+
+int characterChartColumns(double pageWidth)
+{
+    return std::max(kLeastColumns, int((pageWidth - kRowMargins) / kColumnStep));
 }
 
 QString characterChartLabel(int code)
@@ -27,20 +47,26 @@ QString characterChartLabel(int code)
 
 void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
 {
-    const int columnStep = R(0.5 * page.dpiX);
-    int y = R(0.6 * page.dpiY);
-    for (int row = 0; row < kRows; ++row) {
-        const int firstCode = kFirstCode + kColumns * row;
-        const int lastCode = std::min(firstCode + kColumns - 1, kLastCode);
-        y += R(0.4 * page.dpiY);
-        canvas.setFont(page.labelFace, printFontSize(page.dpiY, canvas, 7), FontStyle{});
+    const int columns = characterChartColumns(page.pageWidth);
+    const int rows = ceilDiv(kCodes, columns);
+    // The rows shrink towards the heading's rule, which stays where it is.
+    const double scale = std::min(1.0, (page.pageHeight - kTop) / (rows * kRowStep + kLastRowDepth));
+    const double dpiX = page.dpiX * scale;
+    const double dpiY = page.dpiY * scale;
+    const int columnStep = R(kColumnStep * dpiX);
+    int y = R(kTop * page.dpiY);
+    for (int row = 0; row < rows; ++row) {
+        const int firstCode = kFirstCode + columns * row;
+        const int lastCode = std::min(firstCode + columns - 1, kLastCode);
+        y += R(0.4 * dpiY);
+        canvas.setFont(page.labelFace, printFontSize(page.dpiY, canvas, 7 * scale), FontStyle{});
         int x = R(0.25 * page.dpiX);
         for (int code = firstCode; code <= lastCode; ++code) {
             x += columnStep;
             canvas.textOut(x, y, characterChartLabel(code));
         }
-        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, 16), page.characterStyle());
-        y += R(0.15 * page.dpiY);
+        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, 16 * scale), page.characterStyle());
+        y += R(0.15 * dpiY);
         x = R(0.28 * page.dpiX);
         for (int code = firstCode; code <= lastCode; ++code) {
             x += columnStep;
@@ -51,12 +77,13 @@ void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page)
 
 void printCharacterChart(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics basics = job.basics(canvas);
+    const PrintJobBasics basics = job.basics(*host.services().printer);
     FontServices& fonts = *host.services().fonts;
     printPagePerSelectedFont(
         job, host, QCoreApplication::translate("Printout", "Character Charts Printed: %1"), [&](const QString& face) {
             printReportHeading(canvas, basics, face + basics.styleSuffix);
-            drawCharacterChart(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
-                                        [&job, &face] { return job.styleFor(face); }});
+            drawCharacterChart(canvas,
+                               {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
+                                [&job, &face] { return job.styleFor(face); }, basics.pageWidth, basics.pageHeight});
         });
 }

@@ -6,8 +6,9 @@
 class PrintJobHost;
 struct ReportsJob;
 
-// The chart below the report heading: codes 33 to 255 in 16 rows of 14, each cell a
-// label in the heading face over the character in the charted face.
+// The chart below the report heading: codes 33 to 255 in rows of 14 cells, or of as many
+// more as the page's width takes, each cell a label in the heading face over the character
+// in the charted face. A page too short for the rows gets the chart drawn smaller.
 struct CharacterChartPage {
     int dpiX = 0;
     int dpiY = 0;
@@ -16,7 +17,12 @@ struct CharacterChartPage {
     bool symbolFace = false;
     // Asked once per row, so a change of the print options shows from the next row.
     std::function<FontStyle()> characterStyle;
+    double pageWidth = 8.0; // inches of the printable area
+    double pageHeight = 10.5;
 };
+
+// How many cells a row of the chart takes on a page of this width in inches.
+int characterChartColumns(double pageWidth);
 
 QString characterChartLabel(int code);
 void drawCharacterChart(Canvas& canvas, const CharacterChartPage& page);

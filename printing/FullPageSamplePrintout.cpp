@@ -10,6 +10,7 @@
 #include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,17 @@ struct CodeRange {
 };
 constexpr std::array<CodeRange, 4> kExtendedLines = {{{127, 158}, {159, 190}, {191, 222}, {223, 255}}};
 
+// The heading's rule, which everything below keeps clear of.
+constexpr double kRuleInches = 0.6;
+// Below the last extended-character line's top: its cell at 12 points.
+constexpr double kDesignDepth = 10.1;
+
+// The design's heights drawn closer to the rule by the scale.
+double scaledHeight(double inches, double scale)
+{
+    return inches - (1 - scale) * (inches - kRuleInches);
+}
+
 }
 
 QString extendedCharacterLine(int first, int last, bool symbolFace)
@@ -59,32 +71,34 @@ QString extendedCharacterLine(int first, int last, bool symbolFace)
 
 void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
 {
+    const double scale = std::min(1.0, (page.pageHeight - kRuleInches) / (kDesignDepth - kRuleInches));
+    const double dpiY = page.dpiY * scale;
     const int left = R(page.dpiX * 0.6);
-    const int labelSize = printFontSize(page.dpiY, canvas, 11);
-    const int sampleSize = printFontSize(page.dpiY, canvas, 12);
+    const int labelSize = printFontSize(page.dpiY, canvas, 11 * scale);
+    const int sampleSize = printFontSize(page.dpiY, canvas, 12 * scale);
     for (size_t row = 0; row < kSizeRows.size(); ++row) {
-        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, kSizeRows[row].points), FontStyle{});
-        canvas.textOut(left, R(page.dpiY * kSizeRows[row].inches), page.sizeLines[row]);
+        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, kSizeRows[row].points * scale), FontStyle{});
+        canvas.textOut(left, R(page.dpiY * scaledHeight(kSizeRows[row].inches, scale)), page.sizeLines[row]);
     }
-    int y = R(page.dpiY * 5.5);
+    int y = R(page.dpiY * scaledHeight(5.5, scale));
     for (const StyleBlock& block : kStyleBlocks) {
         canvas.setFont(page.labelFace, labelSize, FontStyle{});
         canvas.textOut(left, y, QCoreApplication::translate("Printout", block.label));
-        y += R(page.dpiY * 0.17);
+        y += R(dpiY * 0.17);
         canvas.setFont(page.face, sampleSize, block.style);
         for (const QString& line : page.sampleLines) {
             canvas.textOut(left, y, line);
-            y += R(page.dpiY * 0.2);
+            y += R(dpiY * 0.2);
         }
-        y += R(page.dpiY * 0.1);
+        y += R(dpiY * 0.1);
     }
     canvas.setFont(page.labelFace, labelSize, FontStyle{});
     canvas.textOut(left, y, QCoreApplication::translate("Printout", "Extended Characters"));
     canvas.setFont(page.face, sampleSize, FontStyle{});
-    y += R(page.dpiY * 0.2);
+    y += R(dpiY * 0.2);
     for (size_t i = 0; i < kExtendedLines.size(); ++i) {
         if (i > 0)
-            y += R(page.dpiY * 0.23);
+            y += R(dpiY * 0.23);
         canvas.textOut(left, y,
                        extendedCharacterLine(kExtendedLines[i].first, kExtendedLines[i].last, page.symbolFace));
     }
@@ -92,12 +106,12 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
 
 void printFullPageSample(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics basics = job.basics(canvas);
+    const PrintJobBasics basics = job.basics(*host.services().printer);
     FontServices& fonts = *host.services().fonts;
     printPagePerSelectedFont(
         job, host, QCoreApplication::translate("Printout", "Full Pages Printed: %1"), [&](const QString& face) {
             printReportHeading(canvas, basics, face + basics.styleSuffix);
             drawFullPageSample(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
-                                        job.texts.fullPageLines, basics.sampleLines});
+                                        job.texts.fullPageLines, basics.sampleLines, basics.pageHeight});
         });
 }

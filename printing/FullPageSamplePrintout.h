@@ -7,7 +7,8 @@ class PrintJobHost;
 struct ReportsJob;
 
 // A font's page below the report heading: twelve sizes, the sample lines in four
-// styles and the codes 127 to 255.
+// styles and the codes 127 to 255. A page too short for them (landscape) gets them drawn
+// smaller, closer to the heading: they are one fixed design.
 struct FullPageSamplePage {
     int dpiX = 0;
     int dpiY = 0;
@@ -16,6 +17,7 @@ struct FullPageSamplePage {
     bool symbolFace = false;
     std::array<QString, 12> sizeLines; // 8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60 points
     std::array<QString, 3> sampleLines;
+    double pageHeight = 10.5; // inches of the printable area
 };
 
 // Codes first to last, each followed by a blank, as the face's own characters.

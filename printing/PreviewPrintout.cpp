@@ -13,7 +13,7 @@ void printPreviewSamples(const PreviewSamplesJob& job, PrintJobHost& host)
     printer.beginDoc();
     Canvas& canvas = printer.canvas();
     // The heading names no style: each font prints in its own.
-    SampleBlockPages pages(printer, canvas, jobBasics(canvas, job.texts), float(job.size), QString());
+    SampleBlockPages pages(printer, canvas, jobBasics(printer, job.texts), float(job.size), QString());
     const int count = int(job.entries.size());
     walkFonts(host, {*job.addedFonts, count, count, false},
               QCoreApplication::translate("Printout", "Samples Printed: %1"), [&](int row) {

@@ -50,8 +50,8 @@ struct ReportsJob {
     }
     // " - " and the style, after the font's name in a report heading.
     QString styleSuffix() const;
-    // The basics of the job on this canvas.
-    PrintJobBasics basics(const Canvas& canvas) const { return jobBasics(canvas, texts, styleSuffix()); }
+    // The basics of the job on this printer's canvas and paper.
+    PrintJobBasics basics(Printer& printer) const { return jobBasics(printer, texts, styleSuffix()); }
 };
 
 // The job's name and file name: the reports it holds, in English like every file name.

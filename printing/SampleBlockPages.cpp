@@ -10,7 +10,7 @@ SampleBlockPages::SampleBlockPages(Printer& jobPrinter, Canvas& target, PrintJob
     : printer(jobPrinter), canvas(target), job(std::move(basics)), size(sampleSize),
       styleWords(std::move(headingStyleWords)), sampleFontSize(printFontSize(job.dpiY, target, sampleSize)),
       nameFontSize(printFontSize(job.dpiY, target, 10)), lineStep(R((sampleSize + 3.5) / 72 * job.dpiY)),
-      limit(R(10.5 * job.dpiY - 3 * (sampleSize + 3.5) / 72 * job.dpiY - 0.17 * job.dpiY))
+      limit(R(job.pageHeight * job.dpiY - 3 * (sampleSize + 3.5) / 72 * job.dpiY - 0.17 * job.dpiY))
 {
     startPage();
 }
@@ -25,10 +25,10 @@ void SampleBlockPages::startPage()
         styleWords +
         QCoreApplication::translate("Printout", "   Size: %1 points").arg(QString::asprintf("%.0f", double(size)));
 
-    canvas.textOut(R(7.5 * job.dpiX) - canvas.textWidth(styleAndSize), y, styleAndSize);
+    canvas.textOut(R(rightEdgeInches(job) * job.dpiX) - canvas.textWidth(styleAndSize), y, styleAndSize);
     canvas.setPenWidth(job.dpiY / 100);
     canvas.moveTo(R(0.6 * job.dpiX), R(0.7 * job.dpiY));
-    canvas.lineTo(R(7.5 * job.dpiX), R(0.7 * job.dpiY));
+    canvas.lineTo(R(rightEdgeInches(job) * job.dpiX), R(0.7 * job.dpiY));
     x = R(0.6 * job.dpiX);
     y = R(0.8 * job.dpiY);
     blocksOnPage = 0;

@@ -9,7 +9,7 @@
 
 void printSampleText(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics basics = job.basics(canvas);
+    const PrintJobBasics basics = job.basics(*host.services().printer);
     // The heading takes the style words without their leading " - ".
     SampleBlockPages pages(*host.services().printer, canvas, basics, float(job.sampleSize),
                            basics.styleSuffix.mid(3, 12));

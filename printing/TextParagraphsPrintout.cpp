@@ -1,8 +1,10 @@
 // The Text Paragraphs printout: the paragraph at each ticked size, wrapped, a page per selected font.
 #include "printing/TextParagraphsPrintout.h"
 #include "platform/Locale.h"
+#include "platform/Platform.h"
 #include "printing/FontWalk.h"
 #include "printing/PrintFontSize.h"
+#include "printing/PrintJobHost.h"
 #include "printing/ReportHeading.h"
 #include "printing/ReportsJob.h"
 #include "printing/Rounding.h"
@@ -28,8 +30,8 @@ void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextPar
 {
     const int labelSize = printFontSize(job.dpiY, canvas, 11);
     const int left = R(job.dpiX * 0.6);
-    const int right = R(job.dpiX * 7.5);
-    const int bottom = R(job.dpiY * 10.5);
+    const int right = R(job.dpiX * rightEdgeInches(job));
+    const int bottom = R(job.dpiY * job.pageHeight);
     const int gap = job.dpiY / 6;
     int top = R(job.dpiY * 0.8);
     auto rect = [&] { return QRect(left, top, right - left, bottom - top); };
@@ -43,7 +45,7 @@ void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextPar
 
 void printTextParagraphs(const ReportsJob& job, Canvas& canvas, PrintJobHost& host)
 {
-    const PrintJobBasics basics = job.basics(canvas);
+    const PrintJobBasics basics = job.basics(*host.services().printer);
     QList<float> sizes;
     for (const TParaSize& entry : job.ParaSizes)
         if (entry.Checked)

@@ -490,22 +490,25 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
         QPageSize::PageSizeId size;
         QPageLayout::Orientation orientation;
         QString points;
+        // Sample blocks per page for twenty fonts: as many as the page's height takes.
+        QList<int> sampleBlocks;
     } papers[] = {
-        {"A4", QPageSize::A4, QPageLayout::Portrait, "595 x 842"},
-        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, "792 x 612"},
+        {"A4", QPageSize::A4, QPageLayout::Portrait, "595 x 842", {11, 9}},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, "792 x 612", {8, 8, 4}},
     };
     const struct {
         QCheckBox* PrintOptionsPanel::*report;
         int fonts;
-        int pages;
+        int pages; // 0: one page per sample block count
         QString title;
     } jobs[] = {
-        {&PrintOptionsPanel::chkSample, 20, 2, "Sample Text"},
+        {&PrintOptionsPanel::chkSample, 20, 0, "Sample Text"},
         {&PrintOptionsPanel::chkCharChart, 5, 5, "Character Chart"},
     };
     for (const auto& paper : papers) {
         for (const auto& job : jobs) {
             const std::string what = std::string(paper.name) + ", " + job.title.toStdString();
+            const int pages = job.pages > 0 ? job.pages : int(paper.sampleBlocks.size());
             QTemporaryDir jobDocuments;
             alone.folders.documents = jobDocuments.path();
             printer->setPaper(QPageSize(paper.size), paper.orientation);
@@ -520,18 +523,17 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             ASSERT_EQ(pdfs().size(), 1) << what;
             const QString printed = QDir(printer->pdfFolder()).filePath(pdfs().first());
             EXPECT_TRUE(pdfs().first().startsWith(job.title + " ")) << what;
-            ASSERT_EQ(pdfPageCount(printed), job.pages) << what;
+            ASSERT_EQ(pdfPageCount(printed), pages) << what;
             EXPECT_EQ(pdfPageSize(printed), paper.points) << what;
             ASSERT_EQ(w.p.dialogs.fileMessages.size(), 1) << what;
-            EXPECT_EQ(w.p.dialogs.fileMessages[0].text,
-                      "Printed " + QString::number(job.pages) + " pages to\r" + printed);
+            EXPECT_EQ(w.p.dialogs.fileMessages[0].text, "Printed " + QString::number(pages) + " pages to\r" + printed);
             const QList<QStringList> words = wordsPerPage(printed);
             if (job.report == &PrintOptionsPanel::chkSample) {
-                // Eleven blocks fill the first page, on any sheet.
-                EXPECT_EQ(countOf(words[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 11) << what;
-                EXPECT_EQ(countOf(words[1], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 9) << what;
+                for (int page = 0; page < pages; ++page)
+                    EXPECT_EQ(countOf(words[page], "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), paper.sampleBlocks[page])
+                        << what << ", page " << page + 1;
             } else {
-                for (int page = 0; page < job.pages; ++page)
+                for (int page = 0; page < pages; ++page)
                     EXPECT_TRUE(words[page].contains(families[page].section(' ', 0, 0)))
                         << what << ", page " << page + 1;
             }
@@ -540,11 +542,11 @@ TEST_F(PdfPrinter, ReportsGiveOneFileWithTheirPagesOnEachPaperAndThePreviewShows
             int shown = 0;
             answerPreview(shown, false);
             w->PrintPreview1->trigger();
-            EXPECT_EQ(shown, job.pages) << what;
+            EXPECT_EQ(shown, pages) << what;
             EXPECT_EQ(pdfs().size(), 1) << what << ": closing the preview prints nothing";
             answerPreview(shown, true);
             w->PrintPreview1->trigger();
-            EXPECT_EQ(shown, job.pages) << what;
+            EXPECT_EQ(shown, pages) << what;
             ASSERT_EQ(pdfs().size(), 2) << what;
             const QString fromPreview =
                 QDir(printer->pdfFolder())

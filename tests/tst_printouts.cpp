@@ -3,6 +3,7 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "platform/Charset.h"
 #include "platform/Locale.h"
+#include "platform/PdfEngine.h"
 #include "platform/RectText.h"
 #include "printing/CharacterChartPrintout.h"
 #include "printing/FullPageSamplePrintout.h"
@@ -536,6 +537,64 @@ TEST(TextParagraphs, TwoFontsGiveTwoOnePageDocuments)
 
 }
 
+// The chart's page laid out on the printer's page: the heading centred, the rule half an
+// inch short of the right edge, as many cells to a row as the width takes, all rows above
+// the bottom.
+TEST(CharacterChart, FollowsThePagesWidthAndHeight)
+{
+    const struct {
+        const char* name;
+        QSizeF inches;
+        int columns;
+    } pages[] = {
+        {"Letter upright", {8.0, 10.5}, 14},
+        {"A4 upright", {7.77, 11.19}, 14},
+        {"Letter turned", {10.5, 8.0}, 19},
+        {"A4 turned", {11.19, 7.77}, 20},
+        {"A5 turned, drawn smaller to fit its height", {7.77, 5.33}, 14},
+    };
+    for (const auto& page : pages) {
+        PrintRun run;
+        run.p.printer.page = page.inches;
+        run.p.printer.canvasImpl.widthOf = [](const QString&, const RecordingCanvas&) { return 400; };
+        run.select({0});
+        run.print(run.w()->mainPage->printOptions->chkCharChart);
+        ASSERT_EQ(run.ended().size(), 1) << page.name;
+        const QList<CanvasOp> ops = run.ended()[0].ops;
+        EXPECT_EQ(ops[0].x, std::nearbyint(page.inches.width() / 2 * 300) - 200) << page.name;
+        EXPECT_EQ(ops[1].kind, CanvasOp::Line) << page.name;
+        EXPECT_EQ(ops[1].x2, std::nearbyint((page.inches.width() - 0.5) * 300)) << page.name;
+        const QList<CanvasOp> labels = textsInFont(run.ended()[0], kHeading).mid(1);
+        ASSERT_EQ(labels.size(), 223) << page.name;
+        int firstRow = 0;
+        while (firstRow < labels.size() && labels[firstRow].y == labels[0].y)
+            ++firstRow;
+        EXPECT_EQ(firstRow, page.columns) << page.name;
+        const QList<CanvasOp> characters = textsInFont(run.ended()[0], "Arial");
+        ASSERT_EQ(characters.size(), 223) << page.name;
+        const int cellDepth = characters.last().fontSize * 300 / 72;
+        EXPECT_LE(characters.last().y + cellDepth, page.inches.height() * 300) << page.name;
+        EXPECT_LE(characters.last().x + cellDepth, page.inches.width() * 300) << page.name;
+    }
+}
+
+// Narrower than the lines need, the page is drawn smaller and laid out on what that gives.
+TEST(PrinterPage, ANarrowSheetIsDrawnSmallerAndItsHeightFollows)
+{
+    const QMarginsF quarterInch(18, 18, 18, 18);
+    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, quarterInch, QPageLayout::Point);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, quarterInch, QPageLayout::Point);
+    const QPageLayout turned(QPageSize(QPageSize::Letter), QPageLayout::Landscape, quarterInch, QPageLayout::Point);
+    EXPECT_DOUBLE_EQ(fitScale(letter), 1.0);
+    EXPECT_DOUBLE_EQ(fitScale(turned), 1.0);
+    EXPECT_EQ(layoutInches(letter), QSizeF(8.0, 10.5));
+    EXPECT_EQ(layoutInches(turned), QSizeF(10.5, 8.0));
+    const QSizeF printable = QSizeF(a5.paintRect(QPageLayout::Point).size()) / 72;
+    EXPECT_NEAR(fitScale(a5), printable.width() / 7.5, 1e-9);
+    EXPECT_NEAR(layoutInches(a5).width(), 7.5, 1e-9);
+    EXPECT_NEAR(layoutInches(a5).height(), printable.height() * 7.5 / printable.width(), 1e-9);
+}
+
 // ---- Printed to PDF and read back ----
 
 namespace pdf {
@@ -568,6 +627,8 @@ struct PdfRun {
         p.fonts.faces.clear();
         for (const QString& face : faces)
             p.fonts.addFace(face, "Regular");
+        // The recording printer's page, so that the two lay out alike.
+        pdf.printer->setPaper(QPageSize(QPageSize::Letter), QPageLayout::Portrait);
         window.emplace(p, *pdf.printer, p.fonts);
         w = window->window.get();
         w->session.texts.HeadingFontName = "DejaVu Sans";
@@ -703,6 +764,60 @@ TEST(PrintedPdfReal, FullPageTextLiesWhereTheRecordingPrinterPutsIt)
             << texts[i].text.toStdString();
     EXPECT_TRUE(pdf::wordAt(words, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts[14].x, texts[14].y));
     EXPECT_TRUE(pdf::wordAt(words, QString(QChar(0xBF)), texts[32].x, texts[32].y)) << "the line from code 191";
+}
+
+// Letter turned: 10.5 by 8 inches between the quarter-inch margins, 792 by 612 points.
+TEST(PrintedPdfReal, LandscapeReportsSpanTheWidthBetweenTheMarginsAndStayOnTheSheet)
+{
+    pdf::PdfRun run({"DejaVu Serif"});
+    run.pdf.printer->setPaper(QPageSize(QPageSize::Letter), QPageLayout::Landscape);
+    run.w->mainPage->lstFonts->item(0)->setSelected(true);
+    run.w->mainPage->lstFontsClick();
+    PrintOptionsPanel& options = *run.w->mainPage->printOptions;
+    for (QCheckBox* report : {options.chkSample, options.chkCharChart, options.chkFullPage, options.chkPara})
+        report->setChecked(true);
+    run.w->mainPage->cmdPrintClick();
+    ASSERT_EQ(run.files().size(), 1);
+    const QString file = run.files()[0];
+    ASSERT_EQ(pdfPageCount(file), 4);
+    constexpr double right = 792 - pdf::kMargin;
+    constexpr double bottom = 612 - pdf::kMargin;
+    QList<QList<PdfWord>> pages;
+    for (int page = 1; page <= 4; ++page) {
+        pages << pdfWords(file, page);
+        ASSERT_FALSE(pages.last().isEmpty()) << "page " << page;
+        for (const PdfWord& w : pages.last()) {
+            EXPECT_LE(w.xMax, right + 1) << "page " << page << ": " << w.text.toStdString();
+            // The paragraphs are clipped at the bottom: a cut line may reach below it.
+            EXPECT_LE(page == 4 ? w.yMin : w.yMax, bottom + 1) << "page " << page << ": " << w.text.toStdString();
+        }
+    }
+    // The size text ends half an inch inside the right margin, as the rule does.
+    const std::optional<PdfWord> points = findWord(pages[0], "points");
+    ASSERT_TRUE(points);
+    EXPECT_NEAR(points->xMax, right - 36, 2);
+    // Each heading is centred on the sheet.
+    for (int page = 1; page < 4; ++page) {
+        const std::optional<PdfWord> first = findWord(pages[page], "DejaVu");
+        const std::optional<PdfWord> last = findWord(pages[page], "Serif");
+        ASSERT_TRUE(first && last) << "page " << page + 1;
+        EXPECT_NEAR((first->xMin + last->xMax) / 2, 396, 2) << "page " << page + 1;
+    }
+    // Nineteen chart cells to a row: 51 closes the first row, 52 opens the second.
+    const std::optional<PdfWord> first = findWord(pages[1], "33");
+    const std::optional<PdfWord> last = findWord(pages[1], "51");
+    const std::optional<PdfWord> next = findWord(pages[1], "52");
+    ASSERT_TRUE(first && last && next);
+    EXPECT_NEAR(last->yMin, first->yMin, 0.5);
+    EXPECT_NEAR(last->xMin, pdf::kMargin + (0.25 + 19 * 0.5) * 72, 1.5);
+    EXPECT_NEAR(next->xMin, first->xMin, 0.5);
+    EXPECT_GT(next->yMin, first->yMin + 30);
+    // The paragraphs wrap at the rule's end, well past the middle of the sheet.
+    double widest = 0;
+    for (const PdfWord& w : pages[3])
+        widest = std::max(widest, w.xMax);
+    EXPECT_GT(widest, right - 36 - 72);
+    EXPECT_LE(widest, right - 36 + 1);
 }
 
 TEST(PrintJobReports, AllFourReportsFollowEachOtherOnTheirOwnPages)

@@ -108,6 +108,9 @@ public:
     void abort() override;
     bool printing() override { return !documents.isEmpty() && documents.last().state == RecordedDocument::Open; }
     Canvas& canvas() override { return canvasImpl; }
+    // Letter upright with quarter-inch margins unless a test turns the sheet.
+    QSizeF page{8.0, 10.5};
+    QSizeF pageInches() override { return page; }
     void executeSetupDialog(QWidget*) override;
 
     QList<RecordedDocument> ended() const;
