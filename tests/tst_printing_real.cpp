@@ -730,6 +730,8 @@ TEST_F(CupsQueue, OnePdfPerPageAndACancelledPageNeverArrives)
         if (fourteen.size() < 14 && !family.startsWith("Noto"))
             fourteen << family;
     ASSERT_EQ(fourteen.size(), 14);
+    // The queue's Letter sheet is printable to its edges, 11 inches: eleven blocks to a page.
+    printer->setPaper(QPageSize(QPageSize::Letter), QPageLayout::Portrait);
     w.select(fourteen.mid(0, 12));
     w.clickPrint();
     ASSERT_TRUE(showedNoMessage(w.p.dialogs));
