@@ -242,9 +242,11 @@ void MainPage::markFirstFontAfterInstall()
 void MainPage::LoadFontList()
 {
     const QSignalBlocker quiet(lstFonts);
-    lstFonts->setSortedItems(session.platform.printer->fonts());
+    // A visit to another page, or fonts that came or went, leave the user's pick and
+    // place in the list as they were while its current font is still listed.
+    const bool kept = lstFonts->refillKeepingChoice(session.platform.printer->fonts());
     session.selection.FontCount = lstFonts->count();
-    if (session.selection.FontCount > 0) {
+    if (!kept && session.selection.FontCount > 0) {
         lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
     lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -234,6 +235,60 @@ TEST_F(KeyboardWindow, DestroyingTheWindowWithAnOutOfRangeBoxFocusedCorrectsItFi
     QObject::connect(box, &SpinEdit::changed, [&] { corrected = box->text(); });
     w.reset();
     EXPECT_EQ(corrected, "60");
+}
+
+namespace {
+// Enough fonts that the Main page's list scrolls.
+struct ManyFontsWindow : KeyboardWindow {
+    void SetUp() override
+    {
+        QStringList names;
+        for (int i = 0; i < 80; ++i)
+            names << QString("Family %1").arg(i, 2, 10, QChar('0'));
+        p.printer.fontLists = {names};
+        w = std::make_unique<TestWindow>(p);
+        m().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    }
+};
+}
+
+TEST_F(ManyFontsWindow, TheMainPagesPickAndPlaceSurviveAVisitToEveryOtherPage)
+{
+    MainPage& main = *m().mainPage;
+    main.lstFonts->setFocus();
+    main.lstFonts->setCurrentRow(40, QItemSelectionModel::ClearAndSelect);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    QScrollBar* bar = main.lstFonts->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2 + 3);
+    const int scrolled = bar->value();
+    const QStringList picked = {"Family 40", "Family 41", "Family 42"};
+    auto selectedNames = [&main] {
+        QStringList names;
+        for (const QListWidgetItem* item : main.lstFonts->selectedItems())
+            names << item->text();
+        names.sort();
+        return names;
+    };
+    ASSERT_EQ(selectedNames(), picked);
+    // Alt+I, then each page in turn by Ctrl+Tab; Alt+M comes back.
+    for (int visit = 0; visit < 7; ++visit) {
+        if (visit == 0)
+            alt('i');
+        for (int step = 0; step < visit; ++step)
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        const QString page = m().PageControl1->currentWidget()->objectName();
+        ASSERT_NE(m().PageControl1->currentWidget(), m().tabMain) << visit;
+        alt('m');
+        ASSERT_EQ(m().PageControl1->currentWidget(), m().tabMain) << page.toStdString();
+        EXPECT_EQ(selectedNames(), picked) << "after " << page.toStdString();
+        EXPECT_EQ(m().session.selection.CurrentFontName, "Family 42") << "after " << page.toStdString();
+        EXPECT_EQ(main.lblSelected->text(), "Selected: 3") << "after " << page.toStdString();
+        EXPECT_EQ(main.lblSample->text(), "Sample: Family 42") << "after " << page.toStdString();
+        EXPECT_EQ(bar->value(), scrolled) << "after " << page.toStdString();
+    }
 }
 
 TEST_F(KeyboardWindow, MainPageByKeyboard)

@@ -114,7 +114,9 @@ TEST(Navigation, AfterLeavingPreviewInstallEveryListedFontCountsAsAScreenFont)
     p.dialogs.shown.clear();
     switchTo(w.window.get(), w->tabLargeSample);
     EXPECT_TRUE(w->session.selection.ScreenFonts.contains("helvetica"));
-    EXPECT_EQ(w->session.selection.CurrentFontName, "Arial");
+    // The pick stays, and is described as the screen font it now counts as.
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Helvetica");
+    EXPECT_FALSE(w->session.selection.NoScreenFont);
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tabLargeSample);
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
     switchTo(w.window.get(), w->tabMain);
@@ -137,7 +139,9 @@ TEST(Navigation, LeavingPreviewInstallShowsNewlyInstalledFonts)
     switchTo(w.window.get(), w->tabMain);
     EXPECT_EQ(w->mainPage->lblFonts->text(), "Fonts: 5");
     EXPECT_EQ(w->mainPage->lstFonts->item(0)->text(), "Alpha Serif");
-    EXPECT_EQ(w->session.selection.CurrentFontName, "Alpha Serif");
+    // The font picked before the visit stays picked among the new ones.
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Arial");
+    EXPECT_EQ(w->mainPage->lstFonts->currentItem()->text(), "Arial");
     EXPECT_EQ(w->mainPage->lblSelected->text(), "Selected: 1");
 }
 

@@ -1,6 +1,8 @@
 // One coalesced click per user change of focus or selection, case-blind sorting, and focus on an empty list.
 #include "widgets/ListBox.h"
 #include <QPainter>
+#include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
@@ -35,6 +37,33 @@ void ListBox::setSortedItems(QStringList names)
         std::stable_sort(names.begin(), names.end(), before);
     clear();
     addItems(names);
+}
+
+bool ListBox::refillKeepingChoice(QStringList names)
+{
+    const QString current = currentItem() ? currentItem()->text() : QString();
+    QSet<QString> selected;
+    for (const QListWidgetItem* entry : selectedItems())
+        selected.insert(entry->text());
+    const int scrolled = verticalScrollBar()->value();
+    setSortedItems(std::move(names));
+    QListWidgetItem* again = nullptr;
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* entry = item(i);
+        if (!again && !current.isEmpty() && entry->text() == current)
+            again = entry;
+        if (selected.contains(entry->text()))
+            entry->setSelected(true);
+    }
+    if (!again) {
+        clearSelection();
+        return false;
+    }
+    setCurrentItem(again, QItemSelectionModel::NoUpdate);
+    // The range follows the new entries only once they are laid out.
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
+    return true;
 }
 
 int ListBox::sortedInsertIndex(const QString& name) const

@@ -13,6 +13,10 @@ public:
     // Replaces the entries with the names, sorted ignoring letter case; a name given
     // twice is listed twice.
     void setSortedItems(QStringList names);
+    // Refills the box as setSortedItems does, keeping the current entry, the selected
+    // entries and the scroll position where the new names still hold the current entry;
+    // false (and nothing selected) when they do not.
+    bool refillKeepingChoice(QStringList names);
     // Index at which a name belongs in the sorted order, ignoring letter case.
     int sortedInsertIndex(const QString& name) const;
     int focusedIndex() const { return currentRow(); }
