@@ -2,14 +2,19 @@
 #include "platform/PrintPreviewDialog.h"
 #include "platform/PainterCanvas.h"
 #include "platform/PdfEngine.h"
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +49,26 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
     return b;
 }
 
+// The counter shows the page in view; a screen reader hears each change.
+void showPageNumber(QLabel* label, const QPrintPreviewWidget* view)
+{
+    const QString text = PrintPreviewDialog::tr("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount());
+    if (text == label->text())
+        return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The window's size on a screen large enough for it, and no more than the screen's free
+// room on a smaller one.
+QSize fittingSize(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize wanted(900, 1000);
+    return screen ? wanted.boundedTo(screen->availableGeometry().size()) : wanted;
+}
+
 }
 
 bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRecording>& pages,
@@ -76,13 +101,23 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
     auto* close = button(PrintPreviewDialog::tr("&Close"), "cmdPreviewClose", &dialog);
     print->setDefault(true);
 
-    auto showPage = [view, pageLabel] {
-        pageLabel->setText(PrintPreviewDialog::tr("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount()));
-    };
+    auto showPage = [view, pageLabel] { showPageNumber(pageLabel, view); };
     QObject::connect(view, &QPrintPreviewWidget::previewChanged, &dialog, showPage);
-    QObject::connect(previous, &QPushButton::clicked, &dialog,
-                     [view] { view->setCurrentPage(view->currentPage() - 1); });
-    QObject::connect(next, &QPushButton::clicked, &dialog, [view] { view->setCurrentPage(view->currentPage() + 1); });
+    // The pages scroll inside the widget's own view, which tells nobody of a new page.
+    auto* pagesView = view->findChild<QGraphicsView*>();
+    if (pagesView) {
+        pagesView->setAccessibleName(PrintPreviewDialog::tr("Pages"));
+        QObject::connect(pagesView->verticalScrollBar(), &QScrollBar::valueChanged, &dialog, showPage);
+        QObject::connect(pagesView->horizontalScrollBar(), &QScrollBar::valueChanged, &dialog, showPage);
+    }
+    QObject::connect(previous, &QPushButton::clicked, &dialog, [view, showPage] {
+        view->setCurrentPage(view->currentPage() - 1);
+        showPage();
+    });
+    QObject::connect(next, &QPushButton::clicked, &dialog, [view, showPage] {
+        view->setCurrentPage(view->currentPage() + 1);
+        showPage();
+    });
     QObject::connect(zoomIn, &QPushButton::clicked, &dialog, [view] { view->zoomIn(1.25); });
     QObject::connect(zoomOut, &QPushButton::clicked, &dialog, [view] { view->zoomOut(1.25); });
     QObject::connect(fitWidth, &QPushButton::clicked, &dialog, [view] { view->fitToWidth(); });
@@ -90,18 +125,22 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
     QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 
+    // Two rows, so that the buttons fit a small screen's width; Print and Close at the foot.
     auto* tools = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(previous), static_cast<QWidget*>(next), static_cast<QWidget*>(pageLabel),
-                       static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(fitWidth),
-                       static_cast<QWidget*>(fitPage)})
-        tools->addWidget(w);
+    for (QPushButton* b : {previous, next, zoomIn, zoomOut, fitWidth, fitPage})
+        tools->addWidget(b);
     tools->addStretch();
-    tools->addWidget(print);
-    tools->addWidget(close);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(pageLabel);
+    foot->addStretch();
+    foot->addWidget(print);
+    foot->addWidget(close);
     auto* layoutBox = new QVBoxLayout(&dialog);
     layoutBox->addLayout(tools);
-    layoutBox->addWidget(view);
-    dialog.resize(900, 1000);
+    layoutBox->addWidget(view, 1);
+    layoutBox->addLayout(foot);
+    view->setMinimumSize(200, 150);
+    dialog.resize(fittingSize(parent));
     view->fitInView();
     view->updatePreview();
     showPage();

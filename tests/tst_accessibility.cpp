@@ -5,6 +5,7 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "platform/PrintPreviewDialog.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
@@ -13,11 +14,15 @@
 #include "support/TestPlatform.h"
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,4 +230,58 @@ TEST_F(AccessibleWindow, TheFolderListIsATreeWithLevels)
                             state.expandable && state.expanded ? "open" : "leaf");
     }
     EXPECT_EQ(entries, (QStringList{folder.path() + " Level 1 open", "inner Level 2 open", "deeper Level 3 leaf"}));
+}
+
+// Three recorded pages, each naming its number.
+QList<PageRecording> numberedPages()
+{
+    QList<PageRecording> pages;
+    for (int i = 1; i <= 3; ++i) {
+        PageRecording page;
+        page.ops << PageRecording::Op{PageRecording::Op::Font, {}, "DejaVu Sans", 12, {}}
+                 << PageRecording::Op{PageRecording::Op::Text, QRect(100, 100, 0, 0), QString("Page%1").arg(i), 0, {}};
+        pages << page;
+    }
+    return pages;
+}
+
+TEST(PrintPreview, TheCounterFollowsThePageShownAndTheWindowFitsTheScreen)
+{
+    QAccessible::setActive(true);
+    QStringList counts;
+    QStringList spoken;
+    QSize size;
+    QSize least;
+    QString pagesName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* label = dialog->findChild<QLabel*>("lblPreviewPage");
+        auto* next = dialog->findChild<QPushButton*>("cmdNextPage");
+        auto* previous = dialog->findChild<QPushButton*>("cmdPreviousPage");
+        ASSERT_TRUE(label && next && previous);
+        size = dialog->size();
+        least = dialog->minimumSizeHint();
+        if (auto* view = dialog->findChild<QGraphicsView*>())
+            pagesName = QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name);
+        counts << label->text();
+        for (QPushButton* b : {next, next, next, previous}) {
+            b->click();
+            QCoreApplication::processEvents();
+            counts << label->text();
+        }
+        spoken << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        dialog->reject();
+    });
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
+    EXPECT_FALSE(showPrintPreview(nullptr, "Sample Text", numberedPages(), letter, 96));
+    EXPECT_EQ(counts, QStringList({"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3", "Page 2 of 3"}));
+    EXPECT_EQ(spoken, QStringList{"Page 2 of 3"});
+    EXPECT_EQ(pagesName, "Pages");
+    // No bigger than the screen it opens on, and able to shrink to a small one's room.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(size.width(), screen.width());
+    EXPECT_LE(size.height(), screen.height());
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 550);
 }
