@@ -6,11 +6,14 @@
 #include "platform/FontVariations.h"
 #include "widgets/WidgetFont.h"
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -120,7 +123,17 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmFontDetails");
     setWindowTitle(tr("Font Details"));
-    auto* layout = new QVBoxLayout(this);
+    // The details scroll on a screen too small for them; Close stays in view below.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("detailsScroller");
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* details = new QWidget(scroller);
+    scroller->setWidget(details);
+    outer->addWidget(scroller, 1);
+    auto* layout = new QVBoxLayout(details);
+    layout->setContentsMargins(0, 0, 0, 0);
     lblDetailsFont = new QLabel(this);
     lblDetailsFont->setTextFormat(Qt::PlainText);
     lblDetailsFont->setObjectName("lblDetailsFont");
@@ -143,6 +156,8 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     grdFaces->verticalHeader()->hide();
     grdFaces->horizontalHeader()->setStretchLastSection(true);
     grdFaces->setFixedHeight(120);
+    // Tab leaves the table: the arrows move between its faces.
+    grdFaces->setTabKeyNavigation(false);
     facesLabel->setBuddy(grdFaces);
     layout->addWidget(grdFaces);
     connect(grdFaces, &QTableWidget::currentCellChanged, this, &TfrmFontDetails::grdFacesClick);
@@ -183,8 +198,9 @@ TfrmFontDetails::TfrmFontDetails(QWidget* parent) : QDialog(parent)
     cmdDetailsClose->setObjectName("cmdDetailsClose");
     cmdDetailsClose->setDefault(true);
     connect(cmdDetailsClose, &QPushButton::clicked, this, &QDialog::close);
-    layout->addWidget(cmdDetailsClose, 0, Qt::AlignRight);
-    resize(560, 740);
+    outer->addWidget(cmdDetailsClose, 0, Qt::AlignRight);
+    const QScreen* shownOn = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(shownOn ? QSize(560, 740).boundedTo(shownOn->availableGeometry().size()) : QSize(560, 740));
 }
 
 void TfrmFontDetails::showFont(const QString& family, const QList<FaceDetails>& familyFaces,

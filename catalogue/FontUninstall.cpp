@@ -198,8 +198,8 @@ void FontCommands::Uninstall1Click()
         return;
     }
     const UninstallPlan plan = planUninstall(faces);
-    if (platform.dialogs->messageDlg(uninstallQuestion(family, plan), MsgType::Confirmation, MsgButtons::YesNo) !=
-        MsgResult::Yes)
+    if (platform.dialogs->messageDlg(uninstallQuestion(family, plan), MsgType::Confirmation,
+                                     MsgButtons::YesNoDefaultNo) != MsgResult::Yes)
         return;
     // While the question was open, something else may have been put in a file's place.
     for (auto it = plan.identities.cbegin(); it != plan.identities.cend(); ++it) {

@@ -3,7 +3,8 @@
 #include <QString>
 
 enum class MsgType { Information, Warning, Error, Confirmation };
-enum class MsgButtons { Ok, YesNo };
+// YesNoDefaultNo asks a question whose Yes destroys something: Enter answers No.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MsgResult { Ok, Yes, No };
 enum class FileMsgResult { Ok, OpenFile, OpenFolder };
 

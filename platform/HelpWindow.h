@@ -5,9 +5,11 @@
 #include <QPointer>
 
 class QTextBrowser;
+class QWidget;
 
 // Shows the HTML help file in a window of its own, at its contents topic. The window
-// does not keep the program running: closing the main window ends it.
+// does not keep the program running: closing the main window ends it. Escape and
+// Ctrl+W close it.
 class HelpWindow : public Help {
     Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 
@@ -16,5 +18,6 @@ public:
     void closeWindow() override;
 
 private:
-    QPointer<QTextBrowser> browser;
+    QPointer<QWidget> window;
+    QTextBrowser* browser = nullptr;
 };

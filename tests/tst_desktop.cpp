@@ -5,6 +5,7 @@
 #include "TestPlatform.h"
 #include "app/CommandLine.h"
 #include "catalogue/MainPage.h"
+#include "platform/QtDesktop.h"
 #include "preview/PreviewItem.h"
 #include <QFileInfo>
 #include <QImage>
@@ -267,4 +268,60 @@ TEST_F(FontsFromOutside, DroppedOnAnyControlOpensOnceTheDropIsOver)
     QCoreApplication::processEvents();
     EXPECT_EQ(main().PageControl1->currentWidget(), main().tabInstall);
     EXPECT_EQ(currentEntryFile(), "b.ttf");
+}
+
+namespace {
+// An xdg-mime on the path that notes what it was asked and answers as told, for its life.
+struct FakeXdgMime {
+    QTemporaryDir bin;
+    QByteArray oldPath = qgetenv("PATH");
+    explicit FakeXdgMime(const QString& answer)
+    {
+        const QString script = bin.filePath("xdg-mime");
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("#!/bin/sh\necho \"$@\" > '%1'\nprintf '%2'\n").arg(bin.filePath("asked"), answer).toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+    }
+    ~FakeXdgMime() { qputenv("PATH", oldPath); }
+    QString asked() const
+    {
+        QFile file(bin.filePath("asked"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    }
+};
+}
+
+TEST(OpeningFiles, TheDesktopIsAskedForTheProgramOfTheFilesKindAndNoneMeansItCannotOpen)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("Sample Text.pdf");
+    QFile empty(pdf);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const struct {
+        QString path;
+        QString answer;
+        QString asked;
+    } cases[] = {
+        {pdf, "viewer.desktop\n", "query default application/pdf"},
+        {pdf, "", "query default application/pdf"},
+        {dir.path(), "files.desktop\n", "query default inode/directory"},
+        {dir.path(), "", "query default inode/directory"},
+    };
+    for (const auto& c : cases) {
+        FakeXdgMime xdgMime(c.answer);
+        EXPECT_EQ(defaultProgramFor(c.path), std::optional<QString>(c.answer.trimmed())) << c.path.toStdString();
+        EXPECT_EQ(xdgMime.asked(), c.asked) << c.path.toStdString();
+        if (c.answer.isEmpty()) {
+            EXPECT_FALSE(QtDesktop().openLocalFile(c.path)) << c.path.toStdString();
+        }
+    }
+    // Without xdg-mime there is nobody to ask.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    EXPECT_EQ(defaultProgramFor(pdf), std::nullopt);
+    qputenv("PATH", path);
 }

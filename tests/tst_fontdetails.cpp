@@ -12,6 +12,7 @@
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +24,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -76,6 +79,31 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
 
 // A family's name comes from its font file: markup in it is shown as the characters it is,
 // in the message boxes and in the details.
+// Enter presses the default: No where Yes would destroy something. Escape is always No.
+TEST(MessageBoxes, EnterAnswersByTheQuestionsDefaultAndEscapeSaysNo)
+{
+    const struct {
+        MsgButtons buttons;
+        Qt::Key key;
+        MsgResult answer;
+    } cases[] = {
+        {MsgButtons::YesNo, Qt::Key_Return, MsgResult::Yes},
+        {MsgButtons::YesNoDefaultNo, Qt::Key_Return, MsgResult::No},
+        {MsgButtons::YesNo, Qt::Key_Escape, MsgResult::No},
+        {MsgButtons::YesNoDefaultNo, Qt::Key_Escape, MsgResult::No},
+    };
+    for (const auto& c : cases) {
+        QtDialogs dialogs;
+        QTimer::singleShot(0, [&c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QTest::keyClick(box, c.key);
+        });
+        EXPECT_EQ(dialogs.messageDlg("Delete it?", MsgType::Confirmation, c.buttons), c.answer)
+            << int(c.buttons) << " " << c.key;
+    }
+}
+
 TEST(FontNames, MarkupInANameIsShownAsText)
 {
     const QString name = "<b>Probe</b><!-- Sans";
@@ -216,7 +244,7 @@ TEST_F(UninstallFixture, RemovesFilesRegistryValuesAndAdditionsAfterConfirmation
     EXPECT_TRUE(showedMessages(
         p.dialogs, {{"Uninstall the font \"User Sans\"? These files will be deleted from your fonts folder:\n" +
                          fontPath("UserSans.ttf") + "\n" + fontPath("UserSans-Bold.otf"),
-                     MsgType::Confirmation, MsgButtons::YesNo},
+                     MsgType::Confirmation, MsgButtons::YesNoDefaultNo},
                     {"The font \"User Sans\" is uninstalled", MsgType::Information, MsgButtons::Ok}}));
     // Set aside first, deleted last.
     QList<int> funcs;
@@ -658,6 +686,34 @@ TEST_F(RealDetails, ShowTheFilesNamesAndCharactersOfEachFace)
         for (int row = 0; row < d->grdFaces->rowCount(); ++row)
             EXPECT_TRUE(QFile::exists(d->grdFaces->item(row, 3)->text()));
     }
+}
+
+// Tab passes through the faces table, every field reads as read-only, and the window
+// fits a screen of 800 by 550 with its Close button in view.
+TEST_F(RealDetails, TabPassesTheFacesTheFieldsAreReadOnlyAndTheWindowFitsASmallScreen)
+{
+    QAccessible::setActive(true);
+    TfrmFontDetails* d = detailsOf("DejaVu Sans");
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->grdFaces->setFocus();
+    QTest::keyClick(d->grdFaces, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), d->grdFaces) << "Tab stayed in the faces table";
+    for (QWidget* field : d->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field))
+            continue;
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(field)->state();
+        EXPECT_TRUE(state.readOnly) << field->objectName().toStdString();
+    }
+    const QSize least = d->minimumSizeHint();
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 550);
+    const QSize screen = d->screen()->availableGeometry().size();
+    EXPECT_LE(d->height(), screen.height());
+    d->resize(least);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d->rect().contains(d->cmdDetailsClose->geometry())) << "Close is cut off";
 }
 
 TEST_F(RealDetails, FollowTheChosenFaceIncludingTypeOneAndCollectionFaces)

@@ -282,3 +282,27 @@ TEST(MainWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsOpen)
     EXPECT_FALSE(timedOut) << "the program was still running five seconds after its main window closed";
     EXPECT_TRUE(!helpWindow || !helpWindow->isVisible());
 }
+
+TEST(MainWindow, EscapeAndCtrlWCloseTheHelpWindow)
+{
+    QTemporaryDir dir;
+    FileTools::writeBytes(dir.filePath("GLYPHARA.HLP"), "<html><body><h1>Contents</h1></body></html>");
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        HelpWindow help;
+        help.showContents(dir.filePath("GLYPHARA.HLP"));
+        QPointer<QWidget> window;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "helpWindow" && top->isVisible())
+                window = top;
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* text = window->findChild<QWidget*>("helpText");
+        ASSERT_TRUE(text);
+        text->setFocus();
+        QTest::keyClick(text, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!window || !window->isVisible()) << QKeySequence(key).toString().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

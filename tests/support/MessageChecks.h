@@ -12,8 +12,8 @@ inline bool operator==(const FakeDialogs::Shown& a, const FakeDialogs::Shown& b)
 inline std::string describe(const FakeDialogs::Shown& box)
 {
     static const char* const types[] = {"Information", "Warning", "Error", "Confirmation"};
-    return std::string(types[int(box.type)]) + (box.buttons == MsgButtons::YesNo ? " Yes/No" : " Ok") + " \"" +
-           box.text.toStdString() + "\"";
+    static const char* const buttons[] = {" Ok", " Yes/No", " Yes/No (No by default)"};
+    return std::string(types[int(box.type)]) + buttons[int(box.buttons)] + " \"" + box.text.toStdString() + "\"";
 }
 
 // Whether exactly these boxes were shown, in this order, each with its text, type and buttons.
