@@ -418,6 +418,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     }
     // A key that the focused control leaves travels on to its parents; act on it once.
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    // Ctrl+Tab and Ctrl+Shift+Tab change pages from any control, even one (a combo box)
+    // that would take the key for itself.
+    if (type == QEvent::KeyPress && watched == target && target != PageControl1 && target->window() == this &&
+        PageControl1->isAncestorOf(target)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+            QCoreApplication::sendEvent(PageControl1, key);
+            if (key->isAccepted())
+                return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched == target && target->window() == this) {
         FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     }

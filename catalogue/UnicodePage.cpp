@@ -60,7 +60,7 @@ void UnicodePage::createTopRow(DesignLayout& layout)
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);
     connect(cboUnicodeBlock, &QComboBox::currentIndexChanged, this, &UnicodePage::cboUnicodeBlockChange);
 
-    lblUnicodeSearch = label("lblUnicodeSearch", tr("Fi&nd:"), page);
+    lblUnicodeSearch = label("lblUnicodeSearch", tr("Fin&d:"), page);
     layout.place(lblUnicodeSearch, 372, 48, 40, 22);
     txtUnicodeSearch = new QLineEdit(page);
     txtUnicodeSearch->setObjectName("txtUnicodeSearch");

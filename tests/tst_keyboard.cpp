@@ -94,6 +94,50 @@ TEST_F(KeyboardWindow, CtrlTabStillChangesPagesFromASampleBox)
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabLargeSample);
 }
 
+// Whichever control has the focus, Ctrl+Tab goes on to the next page.
+TEST_F(KeyboardWindow, CtrlTabChangesPagesFromEveryControl)
+{
+    for (int index = 0; index < m().PageControl1->count(); ++index) {
+        QWidget* page = m().PageControl1->widget(index);
+        show(page);
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+                control->focusProxy())
+                continue;
+            show(page);
+            control->setFocus();
+            if (focused() != control)
+                continue;
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_NE(m().PageControl1->currentWidget(), page)
+                << page->objectName().toStdString() << ": " << control->objectName().toStdString() << " ("
+                << control->metaObject()->className() << ") kept Ctrl+Tab";
+        }
+    }
+}
+
+// On the Unicode page Alt+N still opens the Font menu: no control there takes its letter.
+TEST_F(KeyboardWindow, EveryMenuOpensByItsLetterOnEveryPage)
+{
+    for (int index = 0; index < m().PageControl1->count(); ++index) {
+        QWidget* page = m().PageControl1->widget(index);
+        for (QMenu* menu : m().menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            const QKeySequence key = QKeySequence::mnemonic(menu->title());
+            if (key.isEmpty())
+                continue;
+            show(page);
+            m().PageControl1->tabBar()->setFocus();
+            QTest::keySequence(&m(), key);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activePopupWidget(), menu)
+                << page->objectName().toStdString() << ": " << key.toString().toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(KeyboardWindow, LabelAcceleratorsFocusTheirBoxes)
 {
     struct Case {
