@@ -11,6 +11,7 @@
 #include "widgets/WidgetFont.h"
 #include <QFrame>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -69,9 +70,13 @@ void ShowAllSelectedPage::buildScrollBox(QWidget* tab)
         listScrollBox->viewport());
     pbxSelected->setObjectName("pbxSelected");
     pbxSelected->setAccessibleName(tr("Selected Fonts"));
+    // The keyboard reaches the list itself, so its keys scroll it rather than the size box.
+    pbxSelected->setFocusPolicy(Qt::StrongFocus);
+    pbxSelected->installEventFilter(this);
 
     pbxSelected->setTextSource([this] { return selectedFontsText(); });
     pbxSelected->setGeometry(0, 0, layout.scaled(kPaintBoxWidth), layout.scaled(6000));
+    listScrollBox->verticalScrollBar()->setSingleStep(layout.scaled(20));
     connect(listScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, pbxSelected,
             [this](int position) { pbxSelected->move(0, -position); });
     setListScrollRange(layout.scaled(6000));
@@ -82,6 +87,28 @@ void ShowAllSelectedPage::followScrollBoxSize()
     pbxSelected->resize(layout.scaled(kPaintBoxWidth) + layout.extraRoom().width(), pbxSelected->height());
     setListScrollRange(listScrollRange);
     PageScrollStep = int(std::trunc(0.95 * listScrollBox->height()));
+}
+
+bool ShowAllSelectedPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != pbxSelected)
+        return Page::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // The panel's margin round the list shows where the focus is.
+        const bool focused = event->type() == QEvent::FocusIn;
+        fillFixedWindowColours(listPanel, focused ? listPanel->palette().color(QPalette::Highlight) : Qt::white);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    QScrollBar* bar = listScrollBox->verticalScrollBar();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        bar->triggerAction(key == Qt::Key_Up ? QAbstractSlider::SliderSingleStepSub
+                                             : QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
 void ShowAllSelectedPage::entered()

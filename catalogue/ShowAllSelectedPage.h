@@ -58,6 +58,11 @@ public:
     // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
     QString selectedFontsText() const;
 
+protected:
+    // The list's keys while it has the focus: the arrows scroll it a step, and the page
+    // keys, which the window scrolls it by, stop there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildScrollBox(QWidget* tab);
     // The paint box and the scroll range take the scroll box's present size.

@@ -57,6 +57,8 @@ void PreviewInstallPage::CreatePreviewLists()
 {
     QWidget* page = tab();
     lstPreview = previewList("lstPreview", tr("Available Fonts"), page);
+    // Several fonts can be picked at once, with Shift or Ctrl, to add them together.
+    lstPreview->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The two lists share the added width and take all the added height.
     layout.place(lstPreview, 256, 58, 225, 217, Growth{0, 0.5, 0, 1});
     connect(lstPreview, &ListBox::clickedByUser, this, &PreviewInstallPage::lstPreviewClick);
@@ -80,6 +82,11 @@ void PreviewInstallPage::CreatePreviewLists()
     cmdAddAll->setAccessibleName(tr("Add all"));
     cmdRemove->setAccessibleName(tr("Remove"));
     cmdRemoveAll->setAccessibleName(tr("Remove all"));
+    // Tab goes from the available fonts through the buttons to the selected ones, in the
+    // order the eye reads them.
+    QWidget* const order[] = {lstPreview, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, lstSelected};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     connect(cmdAdd, &QPushButton::clicked, this, &PreviewInstallPage::cmdAddClick);
     connect(cmdAddAll, &QPushButton::clicked, this, &PreviewInstallPage::cmdAddAllClick);
     connect(cmdRemove, &QPushButton::clicked, this, &PreviewInstallPage::cmdRemoveClick);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -290,6 +291,9 @@ struct ManyFontsWindow : KeyboardWindow {
         for (int i = 0; i < 80; ++i)
             names << QString("Family %1").arg(i, 2, 10, QChar('0'));
         p.printer.fontLists = {names};
+        p.fonts.faces.clear();
+        for (const QString& name : names)
+            p.fonts.addFace(name, "Regular");
         w = std::make_unique<TestWindow>(p);
         m().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
@@ -426,6 +430,35 @@ TEST_F(KeyboardWindow, ShowAllSelectedPageByKeyboard)
     EXPECT_GT(m().showAllSelectedPage->listScrollRange, before);
 }
 
+// The list itself takes the focus: the arrows and page keys scroll it, once, and leave
+// the size alone.
+TEST_F(ManyFontsWindow, ShowAllSelectedScrollsFromTheKeyboard)
+{
+    m().mainPage->cmdSelectAll->click();
+    alt('a');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabShowAll);
+    ShowAllSelectedPage& page = *m().showAllSelectedPage;
+    page.pbxSelected->repaint();
+    tabTo(page.pbxSelected);
+    QScrollBar* bar = page.listScrollBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), page.PageScrollStep);
+    const QString size = page.spnSelected->text();
+    ASSERT_EQ(bar->value(), 0);
+    press(Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    EXPECT_GT(bar->singleStep(), 1);
+    press(Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 0);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), page.PageScrollStep);
+    press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(page.spnSelected->text(), size);
+    EXPECT_EQ(focused(), page.pbxSelected);
+}
+
 TEST_F(KeyboardWindow, EditSampleTextPageByKeyboard)
 {
     alt('e');
@@ -500,6 +533,34 @@ TEST_F(KeyboardWindow, PreviewInstallPageByKeyboard)
     press(Qt::Key_Space);
     EXPECT_EQ(m().previewInstallPage->lstSelected->count(), 0);
     EXPECT_EQ(m().previewInstallPage->lstPreview->count(), 2);
+}
+
+// Shift+Down picks a second available font, Tab goes on to Add, which adds both.
+TEST_F(KeyboardWindow, AvailableFontsExtendByShiftAndAddComesNextInTabOrder)
+{
+    QTemporaryDir drive;
+    QDir(drive.path()).mkdir("fonts");
+    for (const QString name : {"Alpha", "Beta", "Gamma"})
+        PreviewFixtures::writeFont(drive.path() + "/fonts", name + ".ttf", name, name);
+    m().previewInstallPage->driveBox->addItem(drive.path());
+    alt('i');
+    ASSERT_EQ(m().PageControl1->currentWidget(), m().tabInstall);
+    tabTo(m().previewInstallPage->driveBox);
+    press(Qt::Key_Down);
+    tabTo(m().previewInstallPage->folderTree);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    alt('p');
+    PreviewInstallPage& page = *m().previewInstallPage;
+    ASSERT_EQ(page.lstPreview->count(), 3);
+    ASSERT_EQ(focused(), page.lstPreview);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(page.lstPreview->selectedCount(), 2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), page.cmdAdd);
+    press(Qt::Key_Space);
+    EXPECT_EQ(page.lstSelected->count(), 2);
+    EXPECT_EQ(page.lstPreview->count(), 1);
 }
 
 namespace {
