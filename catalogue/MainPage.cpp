@@ -145,6 +145,10 @@ void MainPage::createSampleStyleBox()
     chkSampleItalic->move(layout.scaled(76), layout.scaled(47));
     for (QCheckBox* box : {chkSampleBold, chkSampleItalic})
         setTextColour(box, QColor(0x80, 0, 0x80));
+    // The print options have a Bold, an Italic and a Size too: these say they are the sample's.
+    sampleStyleBox->setAccessibleName(tr("Sample Style"));
+    for (QWidget* twin : std::initializer_list<QWidget*>{spnPointSize, chkSampleBold, chkSampleItalic})
+        twin->setAccessibleDescription(tr("Sample Style"));
     connect(chkSampleBold, &QCheckBox::clicked, this, &MainPage::chkSampleBoldClick);
     connect(chkSampleItalic, &QCheckBox::clicked, this, &MainPage::chkSampleItalicClick);
 }

@@ -42,12 +42,19 @@ PrintOptionsPanel::PrintOptionsPanel(QWidget* page, Session& shared, DesignLayou
     chkFullPage = checkBox(layout, "chkFullPage", tr("F&ull Page Sample"), optionsFrame, 12, 104);
     chkPara = checkBox(layout, "chkPara", tr("&Text Paragraphs"), optionsFrame, 12, 128);
     createParagraphSizes(layout);
+    // The Main page has a Bold, an Italic and a size box of its own for the sample: a
+    // screen reader tells these apart by the frame they stand in.
+    optionsFrame->setAccessibleName(title->text());
+    for (QWidget* twin : std::initializer_list<QWidget*>{chkBold, chkItalic, spnSampleSize})
+        twin->setAccessibleDescription(title->text());
 }
 
 void PrintOptionsPanel::createParagraphSizes(DesignLayout& layout)
 {
     grpParaSizes = new QGroupBox(tr(" Paragraph Point Sizes "), optionsFrame);
     grpParaSizes->setObjectName("grpParaSizes");
+    // The caption's blanks are for the frame's look; a screen reader reads the words.
+    grpParaSizes->setAccessibleName(grpParaSizes->title().trimmed());
     layout.place(grpParaSizes, 8, 152, 221, 125);
     struct SizeBox {
         QCheckBox** field;

@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -117,6 +119,37 @@ TEST_F(AccessibleWindow, EveryFocusableControlOfEveryPageHasARoleAndAName)
         }
         expectRolesAndNames(&m(), page->objectName().toStdString());
     }
+}
+
+// Controls of one page that share a name ("Bold", "Size") differ in their description,
+// which names the group each stands in; a group box is named by its words alone.
+TEST_F(AccessibleWindow, TwinControlsOfAPageAreToldApartAndGroupsAreNamed)
+{
+    for (int index = 0; index < m().PageControl1->count(); ++index) {
+        QWidget* page = m().PageControl1->widget(index);
+        show(page);
+        QMap<QString, QStringList> descriptionsByName;
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || !(control->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+            // Combo boxes are named by their value; the nameless are another test's.
+            if (!node || node->role() == QAccessible::ComboBox || node->text(QAccessible::Name).trimmed().isEmpty())
+                continue;
+            descriptionsByName[node->text(QAccessible::Name).trimmed()] << node->text(QAccessible::Description);
+        }
+        for (auto it = descriptionsByName.cbegin(); it != descriptionsByName.cend(); ++it) {
+            QStringList descriptions = it.value();
+            descriptions.removeDuplicates();
+            EXPECT_EQ(descriptions.size(), it.value().size())
+                << page->objectName().toStdString() << ": \"" << it.key().toStdString() << "\" twice, alike";
+        }
+    }
+    PrintOptionsPanel& options = *m().mainPage->printOptions;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(options.grpParaSizes)->text(QAccessible::Name),
+              "Paragraph Point Sizes");
+    EXPECT_EQ(options.grpParaSizes->title(), " Paragraph Point Sizes ") << "the caption keeps its look";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(options.optionsFrame)->text(QAccessible::Name), "Print Options");
 }
 
 TEST_F(AccessibleWindow, DialogsHaveRolesAndNames)
