@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using PreviewFixtures::texts;
@@ -324,4 +325,93 @@ TEST(OpeningFiles, TheDesktopIsAskedForTheProgramOfTheFilesKindAndNoneMeansItCan
     qputenv("PATH", "/nonexistent");
     EXPECT_EQ(defaultProgramFor(pdf), std::nullopt);
     qputenv("PATH", path);
+}
+
+namespace {
+// Every font MIME type, aliases included, that shared-mime-info gives files with these
+// endings (".otc" and ".otf" are office templates' endings too).
+QStringList sharedMimeTypesOf(const QStringList& globs)
+{
+    QFile file("/usr/share/mime/packages/freedesktop.org.xml");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    QXmlStreamReader xml(&file);
+    QString type;
+    QStringList aliases;
+    bool matches = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"mime-type") {
+            type = xml.attributes().value("type").toString();
+            aliases.clear();
+            matches = false;
+        } else if (xml.isStartElement() && xml.name() == u"glob") {
+            matches |= globs.contains(xml.attributes().value("pattern").toString());
+        } else if (xml.isStartElement() && xml.name() == u"alias") {
+            aliases << xml.attributes().value("type").toString();
+        } else if (xml.isEndElement() && xml.name() == u"mime-type" && matches &&
+                   (type.startsWith("font/") || type.startsWith("application/x-font"))) {
+            found << type << aliases;
+        }
+    }
+    return found;
+}
+}
+
+TEST(DesktopInstallReal, TheEntryListsEveryTypeTheDesktopGivesTheFontFilesAndItsCachesAreUpdated)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    const QStringList listed =
+        entryValue(readText(prefix + "/share/applications/org.glyphara.glyphara.desktop"), "MimeType")
+            .split(';', Qt::SkipEmptyParts);
+    QStringList wanted = sharedMimeTypesOf({"*.ttf", "*.otf", "*.ttc", "*.otc"});
+    if (wanted.isEmpty())
+        GTEST_SKIP() << "shared-mime-info is not installed";
+    // The generic type some desktops give every sfnt file.
+    wanted << "font/sfnt";
+    for (const QString& type : wanted)
+        EXPECT_TRUE(listed.contains(type)) << type.toStdString();
+    if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+        EXPECT_TRUE(readText(prefix + "/share/applications/mimeinfo.cache").contains("org.glyphara.glyphara.desktop"));
+    }
+    if (!QStandardPaths::findExecutable("gtk-update-icon-cache").isEmpty()) {
+        EXPECT_TRUE(QFileInfo(prefix + "/share/icons/hicolor/icon-theme.cache").isFile());
+    }
+}
+
+// The uninstall script takes away every installed file and each folder the install made,
+// and leaves a folder that holds something else.
+TEST(DesktopInstallReal, UninstallRemovesWhatTheInstallMadeFoldersIncluded)
+{
+    QTemporaryDir prefix;
+    const QString kept = prefix.filePath("share/applications/other.desktop");
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile other(kept);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const ProcessRun installed = run("cmake", {"--install", GLYPHARA_BINARY_DIR, "--prefix", prefix.path()},
+                                     QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
+    // The build's manifest, taken at once: another test may install meanwhile.
+    const QString manifest = prefix.filePath("manifest.txt");
+    ASSERT_TRUE(QFile::copy(QString(GLYPHARA_BINARY_DIR) + "/install_manifest.txt", manifest));
+    const QStringList files = readText(manifest).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files)
+        ASSERT_TRUE(file.startsWith(prefix.path() + "/"))
+            << "another install wrote the manifest: " << file.toStdString();
+    const ProcessRun removed = run("cmake",
+                                   {"-DGLYPHARA_MANIFEST=" + manifest, "-DGLYPHARA_PREFIX=" + prefix.path(),
+                                    "-DGLYPHARA_DATA_DIR=" + prefix.filePath("share"), "-P",
+                                    QString(GLYPHARA_SOURCE_DIR) + "/cmake/Uninstall.cmake"},
+                                   QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(removed.exitCode, 0) << removed.output.toStdString();
+    for (const QString& file : files)
+        EXPECT_FALSE(QFileInfo(file).exists() || QFileInfo(file).isSymLink()) << file.toStdString();
+    for (const QString folder :
+         {"lib/glyphara", "bin", "share/glyphara", "share/metainfo", "share/icons/hicolor/16x16"})
+        EXPECT_FALSE(QFileInfo(prefix.filePath(folder)).exists()) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(kept).isFile());
 }
