@@ -15,7 +15,9 @@ bool Translations::install(const QLocale& locale, const QStringList& folders)
 {
     // QTranslator walks the locale's languages and drops the country part itself.
     for (const QString& folder : folders) {
-        if (!program.load(locale, QStringLiteral("glyphara"), QStringLiteral("_"), folder))
+        // A catalogue with nothing translated yet (the template copied to start one) is
+        // no translation: installing it would bring in Qt's texts around English ones.
+        if (!program.load(locale, QStringLiteral("glyphara"), QStringLiteral("_"), folder) || program.isEmpty())
             continue;
         QCoreApplication::installTranslator(&program);
         // Qt's own texts (the standard dialog buttons) only with ours, so that a dialog is

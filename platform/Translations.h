@@ -13,7 +13,8 @@ QStringList translationFolders(const QString& appDir);
 class Translations {
 public:
     // True when the program's own translation for `locale` (or a more general one of its
-    // languages, de_AT -> de) was found in one of `folders` and installed.
+    // languages, de_AT -> de) was found in one of `folders` and installed; a file that
+    // translates nothing counts as none, and Qt's own translation comes only with ours.
     bool install(const QLocale& locale, const QStringList& folders);
 
 private:

@@ -19,11 +19,11 @@ struct LocaleCase {
 TEST(Translation, TheLocalesFileTranslatesTheWindowsAndNoFileLeavesEnglish)
 {
     // The fixture holds German for two of the program's texts; Austrian German falls
-    // back to it, French has no file. A folder that does not exist is passed over.
+    // back to it, French has no file, Dutch a file with nothing translated yet (a copy of
+    // the template), which counts as none. A folder that does not exist is passed over.
     const LocaleCase cases[] = {
-        {"de_DE", true, "&Hauptseite", "Über Glyphara"},
-        {"de_AT", true, "&Hauptseite", "Über Glyphara"},
-        {"fr_FR", false, "&Main", "About Glyphara"},
+        {"de_DE", true, "&Hauptseite", "Über Glyphara"}, {"de_AT", true, "&Hauptseite", "Über Glyphara"},
+        {"fr_FR", false, "&Main", "About Glyphara"},     {"nl_NL", false, "&Main", "About Glyphara"},
         {"C", false, "&Main", "About Glyphara"},
     };
     const QStringList folders = {QDir::temp().filePath("glyphara-no-translations"), GLYPHARA_TEST_TRANSLATIONS};
