@@ -27,13 +27,13 @@ QString volumeOf(const QStringList& roots, const QString& folder)
 void PreviewInstallPage::OpenFontPaths(const QStringList& paths)
 {
     QStringList missing;
-    QFileInfo first;
+    QList<QFileInfo> found;
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!info.exists())
             missing << path;
-        else if (first.filePath().isEmpty())
-            first = info;
+        else
+            found << info;
     }
     if (!missing.isEmpty())
         platform.dialogs->messageDlg(missing.size() == 1
@@ -41,9 +41,20 @@ void PreviewInstallPage::OpenFontPaths(const QStringList& paths)
                                          : tr("These files or folders do not exist:\n%1").arg(missing.join('\n')),
 
                                      MsgType::Warning, MsgButtons::Ok);
-    if (first.filePath().isEmpty())
+    if (found.isEmpty())
         return;
+    const QFileInfo first = found.first();
     const QString folder = first.isDir() ? first.absoluteFilePath() : first.absolutePath();
+    // The page shows one folder: the files in the first one's folder are chosen there,
+    // everything else is named as not opened.
+    QStringList chosenFiles;
+    QStringList notOpened;
+    for (const QFileInfo& info : found) {
+        if (!first.isDir() && !info.isDir() && info.absolutePath() == folder)
+            chosenFiles << info.fileName();
+        else if (info != first)
+            notOpened << info.filePath();
+    }
     // Nothing runs on leaving another page or on entering this one: no events needed.
     if (!isCurrentPage())
         emit wantsToBeShown();
@@ -58,19 +69,35 @@ void PreviewInstallPage::OpenFontPaths(const QStringList& paths)
     folderTree->setDirectory(folder);
     if (sameFolder)
         Dir1Change(); // the lists start afresh as for a new folder
-    if (!cmdPreview->isEnabled())
-        return;
-    cmdPreviewClick();
-    if (first.isDir())
-        return;
-    for (int row = 0; row < lstPreview->count(); ++row) {
-        if (fontDataOf(lstPreview->item(row)).FileName == first.fileName()) {
-            {
-                const QSignalBlocker quiet(lstPreview);
-                lstPreview->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            }
-            lstPreviewClick();
-            break;
-        }
+    if (cmdPreview->isEnabled()) {
+        cmdPreviewClick();
+        chooseEntriesOf(chosenFiles);
     }
+    if (!notOpened.isEmpty())
+        platform.dialogs->messageDlg(
+            tr("Files of one folder open together; these were not opened:\n%1").arg(notOpened.join('\n')),
+            MsgType::Warning, MsgButtons::Ok);
+}
+
+void PreviewInstallPage::chooseEntriesOf(const QStringList& fileNames)
+{
+    QListWidgetItem* current = nullptr;
+    {
+        const QSignalBlocker quiet(lstPreview);
+        lstPreview->clearSelection();
+        for (int row = 0; row < lstPreview->count(); ++row) {
+            QListWidgetItem* entry = lstPreview->item(row);
+            const qsizetype at = fileNames.indexOf(fontDataOf(entry).FileName);
+            if (at < 0)
+                continue;
+            entry->setSelected(true);
+            // The first file named is the one shown.
+            if (!current || at < fileNames.indexOf(fontDataOf(current).FileName))
+                current = entry;
+        }
+        if (current)
+            lstPreview->setCurrentItem(current, QItemSelectionModel::NoUpdate);
+    }
+    if (current)
+        lstPreviewClick();
 }

@@ -151,9 +151,12 @@ public:
     void cmdCheckFilesClick();
 
     // Font files and folders from outside (preview/OpenFontPaths.cpp): opens the folder
-    // of the first path that exists, loads its fonts and, for a file, chooses that
-    // file's entry; missing paths are told.
+    // of the first path that exists, loads its fonts and, for files, chooses the entries
+    // of those in that folder, the first one current; missing paths are told, and so are
+    // the paths elsewhere, which are not opened.
     void OpenFontPaths(const QStringList& paths);
+    // Selects the entries of the available list read from these files, the first named current.
+    void chooseEntriesOf(const QStringList& fileNames);
 
 signals:
     // The page is to be shown without the events of leaving and entering pages.

@@ -252,6 +252,25 @@ TEST_F(FontsFromOutside, MissingPathsAreToldAndTheFirstThatExistsOpens)
     EXPECT_EQ(currentEntryFile(), "c.ttf");
 }
 
+// Files of one folder are chosen together, the first current; what lies elsewhere is
+// named as not opened.
+TEST_F(FontsFromOutside, SeveralFilesOfAFolderAreChosenTogetherAndTheRestAreNamed)
+{
+    QTemporaryDir elsewhere;
+    writeFont(elsewhere.path(), "d.ttf", "Delta", "Delta Regular");
+    main().previewInstallPage->OpenFontPaths(
+        {folder.filePath("c.ttf"), elsewhere.filePath("d.ttf"), folder.filePath("a.ttf"), elsewhere.path()});
+    QStringList chosen;
+    for (const QListWidgetItem* entry : main().previewInstallPage->lstPreview->selectedItems())
+        chosen << fontDataOf(entry).FileName;
+    chosen.sort();
+    EXPECT_EQ(chosen, QStringList({"a.ttf", "c.ttf"}));
+    EXPECT_EQ(currentEntryFile(), "c.ttf");
+    EXPECT_TRUE(showedMessages(p.dialogs, {{"Files of one folder open together; these were not opened:\n" +
+                                                elsewhere.filePath("d.ttf") + "\n" + elsewhere.path(),
+                                            MsgType::Warning, MsgButtons::Ok}}));
+}
+
 TEST_F(FontsFromOutside, DroppedOnAnyControlOpensOnceTheDropIsOver)
 {
     QMimeData data;
