@@ -65,6 +65,11 @@ public:
     void cmdPreviewClick();
     void cmdPreviewCancelClick();
     void LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes);
+    // Why the font file gave no entry: the system's reason it cannot be opened, or that
+    // its contents are no font.
+    static QString whyUnread(const QString& path);
+    // The files of the loading in progress that gave no entry, each with its reason.
+    QStringList unreadFiles;
     // The path of a file of the previewed folder.
     QString previewFilePath(const QString& fileName) const;
 

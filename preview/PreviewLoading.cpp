@@ -10,6 +10,8 @@
 #include "widgets/ListBox.h"
 #include "widgets/WidgetBuilders.h"
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +165,7 @@ void PreviewInstallPage::cmdPreviewClick()
     pnlLoading->show();
     pnlLoading->repaint();
     PreviewDir = folderTree->directory() + "/";
+    unreadFiles.clear();
     for (int i = 0; i < count; ++i) {
         // Events are let through before the first file, so the panel shows at once, and
         // then every 50 ms, when the bar repaints: after each file they would cost more
@@ -203,6 +206,10 @@ void PreviewInstallPage::cmdPreviewClick()
     cmdAddAll->setEnabled(loaded);
     cmdPreview->setEnabled(!loaded);
     UpdatePreviewCounts();
+    // Otherwise "Font Files: 11" and "Available Fonts: 10" would disagree without a word.
+    if (!unreadFiles.isEmpty())
+        platform.dialogs->messageDlg(tr("These font files could not be read:\n%1").arg(unreadFiles.join('\n')),
+                                     MsgType::Warning, MsgButtons::Ok);
 }
 
 void PreviewInstallPage::cmdPreviewCancelClick()
@@ -220,10 +227,23 @@ void PreviewInstallPage::LoadPreviewFile(const QString& FileName, const TrueType
     // A collection gives one entry per face, a variable face one per named instance.
     const QString path = previewFilePath(FileName);
     const QList<PreviewEntry> entries = withNamedInstances(path, ReadPreviewFontFile(path, FileName, sizes));
+    if (entries.isEmpty())
+        unreadFiles << tr("%1: %2").arg(FileName, whyUnread(path));
     // The list is never shown: its view hears of the entries once, when the loading ends.
     const QSignalBlocker quiet(loadedEntries->model());
     for (const PreviewEntry& entry : entries)
         loadedEntries->addItem(previewEntry(entry.FullName, entry.Data));
+}
+
+QString PreviewInstallPage::whyUnread(const QString& path)
+{
+    // Opening a FIFO or a device would block or read endlessly.
+    if (!QFileInfo(path).isFile())
+        return tr("it is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return tr("it holds no font this program can read");
 }
 
 // The sample's text stays in the box; white on white hides it.

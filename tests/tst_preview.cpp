@@ -6,6 +6,7 @@
 #include "preview/PreviewItem.h"
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "support/MessageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageFixtureHost.h"
 #include "support/PreviewFixtures.h"
@@ -191,6 +192,12 @@ TEST_F(PreviewPage, UnreadableFilesEndWithNoEntryAndPreviewEnabled)
     EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
     EXPECT_FALSE(sampleShown(w));
     EXPECT_TRUE(w->previewInstallPage->TempFontFile.isEmpty());
+    // Each is named with its reason, so the two counts above do not disagree in silence.
+    const QString noFont = ": it holds no font this program can read";
+    EXPECT_TRUE(
+        showedMessages(p.dialogs, {{"These font files could not be read:\nempty.ttf" + noFont + "\ngarbage.ttf" +
+                                        noFont + "\nshort.ttf" + noFont + "\ntiny.ttf" + noFont,
+                                    MsgType::Warning, MsgButtons::Ok}}));
 }
 
 TEST_F(PreviewPage, SameFullNameInTwoFilesGivesTwoEntries)
