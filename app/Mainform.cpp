@@ -40,7 +40,8 @@ TfrmMain::TfrmMain(Platform& platform_, QWidget* parent, PageBuilding building)
     setWindowTitle("Glyphara");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedWindowColours(this, QColor(0xC0, 0xC0, 0xC0));
+    // One palette for every window and control, whichever the desktop's theme.
+    applyDesignPalette();
     setAcceptDrops(true);
     setFont(designFont(kDesignSansSerif, scaled(13), true));
     CreateMenu();

@@ -2,6 +2,7 @@
 #include "TestPlatform.h"
 #include "TrueTypeBuilder.h"
 #include "app/About.h"
+#include "catalogue/FontCommands.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
@@ -19,6 +20,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -252,6 +257,53 @@ TEST(Contrast, EveryCaptionReadsAgainstItsBackgroundInALightAndADarkTheme)
                                  static_cast<QWidget*>(w->fontMapPage->pnlCurrChar)})
             EXPECT_GE(contrast(surface->palette().color(QPalette::WindowText), Qt::white), 4.5)
                 << surface->objectName().toStdString();
+    }
+}
+
+// Whatever the theme, every control wears the same colours; menus read at 4.5:1 and a
+// disabled control's caption at 3:1.
+TEST(Contrast, OnePaletteInALightAndADarkThemeWithMenusAndDisabledControlsReadable)
+{
+    QMap<QString, QString> coloursInLight;
+    for (bool dark : {false, true}) {
+        ThemePalette theme(dark);
+        TestPlatform p;
+        p.printer.fontLists = {{"Arial"}};
+        TestWindow w(p);
+        QMessageBox box(QMessageBox::Question, "Confirm", "Uninstall?", QMessageBox::Yes | QMessageBox::No,
+                        w.window.get());
+        QMap<QString, QString> colours;
+        int disabled = 0;
+        for (int page = 0; page < w->PageControl1->count(); ++page) {
+            w->setActivePageQuietly(w->PageControl1->widget(page));
+            QCoreApplication::processEvents();
+            for (QWidget* window : {static_cast<QWidget*>(w.window.get()), static_cast<QWidget*>(&box)})
+                for (QWidget* widget : window->findChildren<QWidget*>()) {
+                    const QString key =
+                        QString("%1 %2 %3").arg(page).arg(widget->metaObject()->className(), widget->objectName());
+                    colours[key] = textOf(widget).name() + " on " + backgroundOf(widget).name();
+                    const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+                    if (caption && widget->isVisible() && !widget->isEnabled()) {
+                        ++disabled;
+                        EXPECT_GE(contrast(textOf(widget), backgroundOf(widget)), 3.0)
+                            << (dark ? "dark: " : "light: ") << key.toStdString() << " " << colours[key].toStdString();
+                    }
+                }
+        }
+        EXPECT_GT(disabled, 3);
+        for (QWidget* menu : {static_cast<QWidget*>(w->menuBar()), static_cast<QWidget*>(w->fontCommands->Font1)}) {
+            const QPalette& palette = menu->palette();
+            for (const auto role : {QPalette::Window, QPalette::Button})
+                EXPECT_GE(contrast(palette.color(QPalette::WindowText), palette.color(role)), 4.5)
+                    << (dark ? "dark: " : "light: ") << menu->metaObject()->className();
+            EXPECT_GE(contrast(palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight)), 4.5);
+        }
+        if (!dark) {
+            coloursInLight = colours;
+            continue;
+        }
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            EXPECT_EQ(it.value(), coloursInLight.value(it.key())) << it.key().toStdString();
     }
 }
 

@@ -33,3 +33,11 @@ inline void setFixedBaseColours(QWidget* widget, const QColor& background, const
 {
     setFixedColours(widget, QPalette::Base, background, QPalette::Text, text);
 }
+
+// The design's colours for every surface and its text, whatever the desktop's theme:
+// silver windows and buttons with black captions, white boxes with black text, a navy
+// highlight, and disabled text dark enough to read at 3:1 on silver and on white.
+QPalette designPalette();
+// Makes the design's palette the application's, and that of every class a desktop theme
+// gives a palette of its own (labels, buttons, lists, menus ...), for every window.
+void applyDesignPalette();
