@@ -178,9 +178,27 @@ void UnicodeGrid::paintEvent(QPaintEvent* event)
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(pal.color(isCurrent ? QPalette::HighlightedText : QPalette::Text));
         const char32_t code = characters.codes()[index];
-        painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&code, 1));
+        drawGlyphInCell(painter, cell, QString::fromUcs4(&code, 1));
     });
     schedulePrefetch();
+}
+
+void UnicodeGrid::drawGlyphInCell(QPainter& painter, const QRect& cell, const QString& text)
+{
+    const double scale = glyphScaleToFit(painter.fontMetrics().horizontalAdvance(text), cell.width());
+    if (scale == 1.0) {
+        painter.drawText(cell, Qt::AlignCenter, text);
+        return;
+    }
+    // A wide glyph is drawn smaller about the cell's centre, and never past its edges.
+    painter.save();
+    painter.setClipRect(cell);
+    painter.translate(QRectF(cell).center());
+    painter.scale(scale, scale);
+    const QRectF unscaled(-cell.width() / (2 * scale), -cell.height() / (2 * scale), cell.width() / scale,
+                          cell.height() / scale);
+    painter.drawText(unscaled, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 void UnicodeGrid::schedulePrefetch()

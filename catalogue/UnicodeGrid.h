@@ -7,9 +7,13 @@
 #include <QBasicTimer>
 #include <memory>
 
+class QPainter;
+
 class UnicodeGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // The glyph centred in its cell, shrunk to the cell's width when wider.
+    static void drawGlyphInCell(QPainter& painter, const QRect& cell, const QString& text);
     UnicodeGrid(int cellWidth, int cellHeight, int headingHeight, QWidget* parent = nullptr);
     // Shows these characters in this font; the first becomes current without a signal.
     void setCoverage(UnicodeCoverage characters, const QFont& glyphFont);

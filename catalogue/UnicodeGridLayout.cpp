@@ -87,3 +87,11 @@ int UnicodeGridLayout::rowsAway(int index, int rows) const
     const UnicodeBlockRun& block = coverage.blocks()[run];
     return block.first + qMin(row * columnCount + column, block.count - 1);
 }
+
+double glyphScaleToFit(int glyphWidth, int cellWidth)
+{
+    const int room = cellWidth - 4;
+    if (glyphWidth <= room || glyphWidth <= 0)
+        return 1.0;
+    return std::max(room, 1) / double(glyphWidth);
+}

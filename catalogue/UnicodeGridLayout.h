@@ -36,3 +36,7 @@ private:
     std::vector<int> runTops; // top of each run's heading
     int totalHeight = 0;
 };
+
+// The scale that keeps a glyph of this width inside a cell of this width with a margin
+// at each side: 1 for a glyph that fits, smaller for a wide one (‱, ₨).
+double glyphScaleToFit(int glyphWidth, int cellWidth);

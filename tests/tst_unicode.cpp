@@ -12,8 +12,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -562,4 +564,39 @@ TEST(UnicodePageRealFonts, ShowsTheWholeCoverageOfDejaVuSans)
     EXPECT_EQ(m.unicodePage->lblUnicodeCode->text(), "U+03B1");
     EXPECT_EQ(m.unicodePage->lblUnicodeBlockName->text(), "Block: Greek And Coptic");
 }
+}
+
+TEST(UnicodeGridLayout, AWideGlyphShrinksToItsCellAndANarrowOneKeepsItsSize)
+{
+    const struct {
+        int glyph, cell;
+        double scale;
+    } cases[] = {{10, 30, 1.0}, {26, 30, 1.0}, {52, 30, 0.5}, {0, 30, 1.0}, {8, 3, 1.0 / 8}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(glyphScaleToFit(c.glyph, c.cell), c.scale) << c.glyph << " in " << c.cell;
+}
+
+// Drawn into a cell between two others, the wide per-ten-thousand and rupee signs leave
+// their neighbours blank and still show.
+TEST(UnicodeGridDrawing, WideCharactersStayWithinTheirCells)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(28);
+    for (const char32_t code : {U'\u2031', U'\u20A8', U'W'}) {
+        QImage image(90, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            UnicodeGrid::drawGlyphInCell(painter, QRect(30, 0, 30, 30), QString::fromUcs4(&code, 1));
+        }
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200)
+                    ++(x >= 30 && x < 60 ? inside : outside);
+        EXPECT_GT(inside, 10) << uint(code);
+        EXPECT_EQ(outside, 0) << uint(code);
+    }
 }
