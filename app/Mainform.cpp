@@ -221,6 +221,18 @@ void TfrmMain::CreateMainPage()
     mainPage = new MainPage(tabMain, session, designLayout, printHost());
     addPage(mainPage);
     connect(mainPage->lstFonts, &QWidget::customContextMenuRequested, fontCommands, &FontCommands::lstFontsContextMenu);
+    Find1 =
+        fontCommands->Font1->addAction(tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), this, &TfrmMain::Find1Click);
+    Find1->setObjectName("Find1");
+}
+
+void TfrmMain::Find1Click()
+{
+    // The page rules may keep the user where they are; the bar opens only on the Main page.
+    if (PageControl1->currentWidget() != tabMain)
+        PageControl1->setCurrentWidget(tabMain);
+    if (PageControl1->currentWidget() == tabMain)
+        mainPage->openFindBar();
 }
 
 void TfrmMain::CreateEditPage()

@@ -120,6 +120,9 @@ public:
     FontCommands* fontCommands = nullptr;
     FontSwitchCommands* fontSwitchCommands = nullptr;
     LibraryCommands* libraryCommands = nullptr;
+    // Font > Find... (Ctrl+F): the Main page's find bar, from any page.
+    QAction* Find1 = nullptr;
+    void Find1Click();
     void CreateMainPage();
 
     // Large Sample and Font Map pages (catalogue/LargeSamplePage.cpp, catalogue/FontMapPage.cpp)

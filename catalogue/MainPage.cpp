@@ -1,5 +1,6 @@
 // The Main page: the font list, its sample, the styles and font type of the current font, and the print commands.
 #include "catalogue/MainPage.h"
+#include "catalogue/FindBar.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "fontfiles/VisibleText.h"
 #include "platform/DesignFonts.h"
@@ -97,6 +98,19 @@ void MainPage::createFontList()
     connect(lstFonts, &ListBox::clickedByUser, this, &MainPage::lstFontsClick);
     connect(&session.selection, &FontSelection::installEnded, this, &MainPage::markFirstFontAfterInstall);
     connect(&session.selection, &FontSelection::fontsChanged, this, &MainPage::reloadFontList);
+    findBar = new FindBar(lstFonts, tab());
+    placeListArea();
+    connect(&layout, &DesignLayout::roomChanged, this, &MainPage::placeListArea);
+}
+
+void MainPage::placeListArea()
+{
+    findBar->placeOver(fontListPanel->geometry());
+}
+
+void MainPage::openFindBar()
+{
+    findBar->open();
 }
 
 void MainPage::createSample()

@@ -5,6 +5,7 @@
 #include <QString>
 
 class DesignLayout;
+class FindBar;
 class ListBox;
 class PrintJobHost;
 class PrintOptionsPanel;
@@ -34,6 +35,8 @@ public:
     QLabel* lblSample = nullptr;
     QFrame* fontListPanel = nullptr;
     ListBox* lstFonts = nullptr;
+    // Over the bottom of the list while open; hidden otherwise.
+    FindBar* findBar = nullptr;
     QFrame* samplePanel = nullptr;
     QTextEdit* memDispFont = nullptr;
     QLabel* lblFontType = nullptr;
@@ -72,6 +75,8 @@ public:
     // What the end of an installation does to the font list: its first entry marked, the count shown.
     void markFirstFontAfterInstall();
     void lstFontsClick();
+    // The find bar opened over the list and focused.
+    void openFindBar();
     // The face the sample box shows the list entry at this index in.
     QString sampleFace(int listIndex) const;
     int FontInfoEnumProc(const FaceMetrics& face);
@@ -92,6 +97,7 @@ public:
 private:
     void showInstanceStyles(bool listed);
     void createFontList();
+    void placeListArea();
     void createSample();
     void createSampleStyleBox();
     void createCommandBox();
