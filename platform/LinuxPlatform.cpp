@@ -2,6 +2,7 @@
 #include "platform/LinuxPlatform.h"
 #include "platform/FileRegistry.h"
 #include "platform/FileShell.h"
+#include "platform/FontconfigFaceIndexSource.h"
 #include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
@@ -24,7 +25,8 @@ LinuxPlatform::LinuxPlatform()
                                               [events = pump.get()] { events->processMessagesAtMostEvery(20); })),
       shell(std::make_unique<FileShell>()), help(std::make_unique<HelpWindow>()), screen(std::make_unique<QtScreen>()),
       volumes(std::make_unique<StorageVolumes>()), desktop(std::make_unique<QtDesktop>()),
-      switches(std::make_unique<FontconfigFontSwitches>()), inventory(std::make_unique<FontconfigFaceInventory>())
+      switches(std::make_unique<FontconfigFontSwitches>()), inventory(std::make_unique<FontconfigFaceInventory>()),
+      faceIndex(std::make_unique<FontconfigFaceIndexSource>())
 {
     bundle.fonts = fonts.get();
     bundle.printer = printer.get();
@@ -40,6 +42,7 @@ LinuxPlatform::LinuxPlatform()
     bundle.desktop = desktop.get();
     bundle.switches = switches.get();
     bundle.inventory = inventory.get();
+    bundle.faceIndex = faceIndex.get();
 }
 
 LinuxPlatform::~LinuxPlatform() = default;

@@ -25,5 +25,6 @@ private:
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<FontSwitches> switches;
     std::unique_ptr<FaceInventory> inventory;
+    std::unique_ptr<FaceIndexSource> faceIndex;
     Platform bundle;
 };

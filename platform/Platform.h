@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/FaceInventory.h"
+#include "platform/FaceIndex.h"
 #include "platform/FontServices.h"
 #include "platform/FontSwitches.h"
 #include "platform/Help.h"
@@ -32,4 +33,6 @@ struct Platform {
     Desktop* desktop = nullptr;
     FontSwitches* switches = nullptr;
     FaceInventory* inventory = nullptr;
+    // The face index's facts and the user's files for it; none leaves the filters nothing to go on.
+    FaceIndexSource* faceIndex = nullptr;
 };

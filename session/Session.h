@@ -1,6 +1,7 @@
 // Session, the state the pages share and the services they reach, handed to every page by the frame.
 #pragma once
 #include "platform/Platform.h"
+#include "session/FontIndex.h"
 #include "session/FontSelection.h"
 #include "session/Places.h"
 #include "session/PrintJobState.h"
@@ -17,4 +18,6 @@ struct Session {
     SampleVariation variation;
     Places places;
     PrintJobState printJob;
+    // Every installed face's languages, class and format, for the filters.
+    FontIndex index;
 };

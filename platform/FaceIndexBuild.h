@@ -1,0 +1,37 @@
+// FaceIndexBuild, the index of every installed face built from the font service's facts and the files, and its cache.
+#pragma once
+#include "platform/FaceIndex.h"
+#include <QHash>
+#include <QSet>
+#include <functional>
+
+// The index as last built, by file: a file whose size and modification time are those
+// recorded is not read again.
+class FaceIndexCache {
+public:
+    // A missing, unreadable or damaged cache leaves this empty: the index is built afresh.
+    bool load(const QString& path);
+    // Written whole or not at all; `error` receives the reason for a failure.
+    bool save(const QString& path, QString* error = nullptr) const;
+    const std::vector<IndexedFace>* find(const QString& file, qint64 size, qint64 modified) const;
+    void put(const QString& file, qint64 size, qint64 modified, std::vector<IndexedFace> faces);
+    // Files no longer installed leave the cache.
+    void keepOnly(const QSet<QString>& files);
+    int fileCount() const { return int(entries.size()); }
+
+private:
+    struct Entry {
+        qint64 size = 0;
+        qint64 modified = 0;
+        std::vector<IndexedFace> faces;
+    };
+    QHash<QString, Entry> entries;
+};
+
+// Told how many files are done of how many; answering false stops the build.
+using IndexProgress = std::function<bool(int done, int total)>;
+
+// Every face of the facts indexed, in file and index order. A file that vanished is
+// left out; one that cannot be read as a font is indexed from the facts and its names.
+std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
+                                        const IndexProgress& progress = {});

@@ -1,0 +1,86 @@
+// Listing every face with the objects the index reads; a face's coverage worked out only when asked.
+#include "platform/FontconfigFaceIndexSource.h"
+#include "platform/LanguageCoverage.h"
+#include <QDir>
+#include <QStandardPaths>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+namespace {
+QString stringValue(FcPattern* pattern, const char* object)
+{
+    FcChar8* value = nullptr;
+    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch
+               ? QString::fromUtf8(reinterpret_cast<const char*>(value))
+               : QString();
+}
+
+FaceFormat formatOf(FcPattern* pattern)
+{
+    FcBool outline = FcFalse;
+    FcPatternGetBool(pattern, FC_OUTLINE, 0, &outline);
+    if (!outline)
+        return FaceFormat::Bitmap;
+    const QString format = stringValue(pattern, FC_FONTFORMAT);
+    if (format == "TrueType")
+        return FaceFormat::TrueType;
+    if (format == "CFF")
+        return FaceFormat::OpenTypeCff;
+    if (format == "Type 1")
+        return FaceFormat::Type1;
+    return FaceFormat::Other;
+}
+
+FaceFacts factsOf(FcPattern* pattern, const QString& home)
+{
+    FaceFacts facts;
+    facts.file = stringValue(pattern, FC_FILE);
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &facts.index);
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        facts.families << QString::fromUtf8(reinterpret_cast<const char*>(family));
+    facts.format = formatOf(pattern);
+    int spacing = FC_PROPORTIONAL;
+    facts.monoSpacing = FcPatternGetInteger(pattern, FC_SPACING, 0, &spacing) == FcResultMatch &&
+                        (spacing == FC_MONO || spacing == FC_CHARCELL);
+    FcBool variable = FcFalse;
+    FcPatternGetBool(pattern, FC_VARIABLE, 0, &variable);
+    // The named instances of a variable font are variable too.
+    facts.variable = variable || (facts.index >> 16) != 0;
+    facts.userInstalled = facts.file.startsWith(home);
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch) {
+        std::shared_ptr<FcCharSet> held(FcCharSetCopy(charset), FcCharSetDestroy);
+        facts.languages = [held] { return languageCoverage(held.get()); };
+    }
+    return facts;
+}
+}
+
+std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
+{
+    std::vector<FaceFacts> faces;
+    const QString home = QDir::homePath() + "/";
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SPACING,
+                                            FC_VARIABLE, FC_CHARSET, static_cast<char*>(nullptr));
+    if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
+        faces.reserve(size_t(set->nfont));
+        for (int i = 0; i < set->nfont; ++i)
+            faces.push_back(factsOf(set->fonts[i], home));
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(all);
+    return faces;
+}
+
+QString FontconfigFaceIndexSource::cacheFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/glyphara/face-index";
+}
+
+QString FontconfigFaceIndexSource::collectionsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/glyphara/collections.json";
+}

@@ -1,0 +1,90 @@
+// Running the index build on a worker thread and handing its result and progress to the GUI thread.
+#include "session/FontIndex.h"
+#include "platform/FaceIndexBuild.h"
+#include <QSet>
+#include <QThread>
+
+FontIndex::FontIndex() = default;
+
+FontIndex::~FontIndex()
+{
+    stopBuilding();
+}
+
+void FontIndex::stopBuilding()
+{
+    if (!worker)
+        return;
+    stopWorker->store(true);
+    worker->wait();
+    worker.reset();
+}
+
+void FontIndex::build(FaceIndexSource& source)
+{
+    stopBuilding();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stopWorker = stop;
+    const QString cachePath = source.cacheFile();
+    worker.reset(QThread::create([this, &source, stop, cachePath] {
+        FaceIndexCache cache;
+        cache.load(cachePath);
+        std::vector<FaceFacts> facts = source.installedFaceFacts();
+        std::vector<IndexedFace> faces = buildFaceIndex(std::move(facts), cache, [&](int done, int total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, stop, done, total] {
+                    if (!stop->load())
+                        emit progress(done, total);
+                },
+                Qt::QueuedConnection);
+            return !stop->load();
+        });
+        if (stop->load())
+            return;
+        // A cache that cannot be written costs the next start its speed, nothing else.
+        cache.save(cachePath);
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, built = std::move(faces)]() mutable {
+                if (!stop->load())
+                    setFaces(std::move(built));
+            },
+            Qt::QueuedConnection);
+    }));
+    worker->start(QThread::LowPriority);
+}
+
+void FontIndex::setFaces(std::vector<IndexedFace> faces)
+{
+    all = std::move(faces);
+    byFamily.clear();
+    for (int i = 0; i < int(all.size()); ++i) {
+        QSet<QString> keys;
+        for (const QString& family : all[size_t(i)].families)
+            keys.insert(family.toCaseFolded());
+        for (const QString& key : std::as_const(keys))
+            byFamily[key].push_back(i);
+    }
+    ready_ = true;
+    emit ready();
+}
+
+std::vector<const IndexedFace*> FontIndex::facesOf(const QString& family) const
+{
+    std::vector<const IndexedFace*> faces;
+    for (const int i : byFamily.value(family.toCaseFolded()))
+        faces.push_back(&all[size_t(i)]);
+    return faces;
+}
+
+QStringList FontIndex::languages() const
+{
+    QSet<QString> tags;
+    for (const IndexedFace& face : all)
+        for (const LanguageShare& share : face.languages)
+            tags.insert(share.tag);
+    QStringList sorted(tags.cbegin(), tags.cend());
+    sorted.sort();
+    return sorted;
+}
