@@ -224,6 +224,7 @@ void TfrmMain::CreateMainPage()
     Find1 =
         fontCommands->Font1->addAction(tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), this, &TfrmMain::Find1Click);
     Find1->setObjectName("Find1");
+    connect(this, &TfrmMain::laterPagesBuilt, mainPage, &MainPage::startFaceIndex);
 }
 
 void TfrmMain::Find1Click()

@@ -1,5 +1,6 @@
 // The Main page: the font list, its sample, the styles and font type of the current font, and the print commands.
 #include "catalogue/MainPage.h"
+#include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "fontfiles/VisibleText.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <cmath>
 
 namespace {
 // The list takes a third of the width the window gains and all of its height; the
@@ -99,13 +101,58 @@ void MainPage::createFontList()
     connect(&session.selection, &FontSelection::installEnded, this, &MainPage::markFirstFontAfterInstall);
     connect(&session.selection, &FontSelection::fontsChanged, this, &MainPage::reloadFontList);
     findBar = new FindBar(lstFonts, tab());
+    filterPanel = new FilterPanel(session, tab());
+    connect(filterPanel, &FilterPanel::filterChanged, this, &MainPage::applyFilter);
+    connect(filterPanel, &FilterPanel::selectMatchingClicked, this, &MainPage::cmdSelectAllClick);
+    connect(filterPanel, &FilterPanel::holdChosenClicked, this, [this] {
+        QStringList chosen;
+        for (const QListWidgetItem* item : lstFonts->selectedItems())
+            chosen << item->text();
+        filterPanel->holdFamilies(chosen);
+    });
     placeListArea();
     connect(&layout, &DesignLayout::roomChanged, this, &MainPage::placeListArea);
 }
 
 void MainPage::placeListArea()
 {
+    // The panel takes its width out of the list's share of the room the window gained,
+    // and shows only once the list keeps at least its design width beside it.
+    const int panelWidth = layout.scaled(210);
+    const int gap = layout.scaled(6);
+    const int listGain = int(std::lround(kListShare * layout.extraRoom().width()));
+    const bool room = listGain >= panelWidth + gap;
+    filterPanel->setVisible(room);
+    if (room) {
+        QRect list = fontListPanel->geometry();
+        list.setWidth(layout.scaled(261) + listGain - panelWidth - gap);
+        fontListPanel->setGeometry(list);
+        lstFonts->setGeometry(fontListPanel->contentsRect());
+        filterPanel->setGeometry(list.right() + 1 + gap, list.top(), panelWidth, list.height());
+    }
     findBar->placeOver(fontListPanel->geometry());
+}
+
+void MainPage::startFaceIndex()
+{
+    FaceIndexSource* source = session.platform.faceIndex;
+    if (!source)
+        return;
+    session.index.build(*source);
+    connect(
+        &session.selection, &FontSelection::fontsChanged, this, [this, source] { session.index.build(*source); },
+        Qt::UniqueConnection);
+}
+
+void MainPage::applyFilter()
+{
+    const QString current = session.selection.CurrentFontName;
+    LoadFontList();
+    if (QList<QListWidgetItem*> found = lstFonts->findItems(current, Qt::MatchFixedString); !found.isEmpty()) {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->setCurrentItem(found.first(), QItemSelectionModel::ClearAndSelect);
+    }
+    lstFontsClick();
 }
 
 void MainPage::openFindBar()
@@ -253,21 +300,36 @@ void MainPage::markFirstFontAfterInstall()
         lstFonts->item(0)->setSelected(true);
     }
     session.selection.FontCount = lstFonts->count();
-    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    showFontCount();
     lblFonts->repaint();
+}
+
+void MainPage::showFontCount()
+{
+    if (session.selection.FontCount == totalFonts)
+        lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    else
+        lblFonts->setText(tr("Fonts: %1 of %2").arg(session.selection.FontCount).arg(totalFonts));
 }
 
 void MainPage::LoadFontList()
 {
     const QSignalBlocker quiet(lstFonts);
+    const QStringList fonts = session.platform.printer->fonts();
+    totalFonts = int(fonts.size());
+    // Until the index is built a filter has nothing to go on: every font is listed.
+    const FontFilter filter = filterPanel->filter();
     // A visit to another page, or fonts that came or went, leave the user's pick and
     // place in the list as they were while its current font is still listed.
-    const bool kept = lstFonts->refillKeepingChoice(session.platform.printer->fonts());
+    const bool kept =
+        lstFonts->refillKeepingChoice(filter.isEmpty() || !session.index.isReady()
+                                          ? fonts
+                                          : filterFamilies(fonts, session.index, filter, filterPanel->classChoices()));
     session.selection.FontCount = lstFonts->count();
     if (!kept && session.selection.FontCount > 0) {
         lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
-    lblFonts->setText(tr("Fonts: %1").arg(session.selection.FontCount));
+    showFontCount();
     lblFonts->adjustSize();
 }
 
@@ -290,6 +352,7 @@ void MainPage::lstFontsClick()
         setMemoText(memDispFont,
                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
     }
+    filterPanel->showFamily(selection.CurrentFontName);
     lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();
     selection.SelectedCount = lstFonts->selectedCount();

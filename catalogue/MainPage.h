@@ -5,6 +5,7 @@
 #include <QString>
 
 class DesignLayout;
+class FilterPanel;
 class FindBar;
 class ListBox;
 class PrintJobHost;
@@ -37,6 +38,8 @@ public:
     ListBox* lstFonts = nullptr;
     // Over the bottom of the list while open; hidden otherwise.
     FindBar* findBar = nullptr;
+    // Beside the list where the window has room for it (none at the design size).
+    FilterPanel* filterPanel = nullptr;
     QFrame* samplePanel = nullptr;
     QTextEdit* memDispFont = nullptr;
     QLabel* lblFontType = nullptr;
@@ -77,6 +80,10 @@ public:
     void lstFontsClick();
     // The find bar opened over the list and focused.
     void openFindBar();
+    // The face index built off the GUI thread, and again whenever fonts come or go.
+    void startFaceIndex();
+    // The list read again through the filter, its current family kept where it is listed.
+    void applyFilter();
     // The face the sample box shows the list entry at this index in.
     QString sampleFace(int listIndex) const;
     int FontInfoEnumProc(const FaceMetrics& face);
@@ -98,6 +105,9 @@ private:
     void showInstanceStyles(bool listed);
     void createFontList();
     void placeListArea();
+    // "Fonts: N", or "Fonts: N of M" while a filter leaves some out.
+    void showFontCount();
+    int totalFonts = 0;
     void createSample();
     void createSampleStyleBox();
     void createCommandBox();

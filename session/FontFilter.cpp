@@ -27,7 +27,7 @@ bool allows(const QList<T>& values, const T& value)
 bool FontFilter::isEmpty() const
 {
     return languages.isEmpty() && classes.isEmpty() && formats.isEmpty() && variable.isEmpty() &&
-           userInstalled.isEmpty();
+           userInstalled.isEmpty() && families.isEmpty();
 }
 
 bool faceMeets(const IndexedFace& face, FaceClass faceClass, const FontFilter& filter)
@@ -52,8 +52,16 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
 {
     if (filter.isEmpty())
         return families;
+    FontFilter faces = filter;
+    faces.families.clear();
     QStringList kept;
     for (const QString& family : families) {
+        if (!filter.families.isEmpty() && !filter.families.contains(family, Qt::CaseInsensitive))
+            continue;
+        if (faces.isEmpty()) {
+            kept << family;
+            continue;
+        }
         const auto chosen = choices.constFind(family.toCaseFolded());
         for (const IndexedFace* face : index.facesOf(family)) {
             const FaceClass faceClass = chosen != choices.cend() ? *chosen : face->faceClass;
@@ -126,6 +134,8 @@ QJsonObject filterToJson(const FontFilter& filter)
     json["formats"] = formats;
     json["variable"] = boolArray(filter.variable);
     json["userInstalled"] = boolArray(filter.userInstalled);
+    if (!filter.families.isEmpty())
+        json["families"] = QJsonArray::fromStringList(filter.families);
     return json;
 }
 
@@ -145,5 +155,8 @@ FontFilter filterFromJson(const QJsonObject& json)
             filter.formats << *format;
     filter.variable = boolList(json["variable"]);
     filter.userInstalled = boolList(json["userInstalled"]);
+    for (const QJsonValue& family : json["families"].toArray())
+        if (family.isString() && !family.toString().isEmpty())
+            filter.families << family.toString();
     return filter;
 }

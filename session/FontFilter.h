@@ -17,6 +17,8 @@ struct FontFilter {
     QList<FaceFormat> formats;
     QList<bool> variable;
     QList<bool> userInstalled;
+    // A held collection's families; a family the index does not know is kept when it is one.
+    QStringList families;
 
     bool isEmpty() const;
     bool operator==(const FontFilter&) const = default;

@@ -1,12 +1,18 @@
 // Finding a family as one types, filtering the font list, collections, and samples a font can write.
+#include "PageFixtureHost.h"
 #include "catalogue/FamilyFind.h"
+#include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
 #include "catalogue/MainPage.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,5 +138,226 @@ TEST_F(FindBarWindow, SeesTheListAfterItIsReadAgain)
     page().findBar->edtFind->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(current(), "Zapf Humanist");
+}
+
+// The user's files in a temporary home; the index is handed in by the tests.
+struct FilesOnly : FaceIndexSource {
+    QString collections;
+    std::vector<FaceFacts> installedFaceFacts() override { return {}; }
+    QString cacheFile() override { return {}; }
+    QString collectionsFile() override { return collections; }
+};
+
+IndexedFace face(const QString& family, FaceClass faceClass, FaceFormat format, std::vector<LanguageShare> languages,
+                 bool variable = false, bool user = false)
+{
+    IndexedFace f;
+    f.file = "/fonts/" + family + ".ttf";
+    f.families = {family};
+    f.faceClass = faceClass;
+    f.format = format;
+    f.languages = std::move(languages);
+    f.variable = variable;
+    f.userInstalled = user;
+    return f;
+}
+
+// The Main page alone with an indexed library, in a window wide enough for the panel.
+struct FilteredPage : ::testing::Test {
+    QTemporaryDir home;
+    FilesOnly files;
+    std::unique_ptr<PageFixture> f;
+    std::unique_ptr<PageFixtureHost> host;
+    MainPage* page = nullptr;
+
+    void SetUp() override
+    {
+        files.collections = home.filePath("glyphara/collections.json");
+        open();
+    }
+    // A start: a page made afresh over the same home.
+    void open()
+    {
+        page = nullptr;
+        host.reset();
+        f = std::make_unique<PageFixture>();
+        f->services.faceIndex = &files;
+        host = std::make_unique<PageFixtureHost>(*f);
+        f->p.printer.fontLists = {{"Alpha Greek", "Book Face", "Plain Fixed", "Printer Only", "Zeta Sans"}};
+        page = new MainPage(f->tab.get(), f->session, f->layout, *host);
+        f->session.index.setFaces({
+            face("Alpha Greek", FaceClass::Unknown, FaceFormat::TrueType, {{"el", 100}}),
+            face("Book Face", FaceClass::Serif, FaceFormat::OpenTypeCff, {{"en", 100}, {"el", 60}}),
+            face("Plain Fixed", FaceClass::Monospace, FaceFormat::TrueType, {{"en", 100}}),
+            face("Zeta Sans", FaceClass::SansSerif, FaceFormat::TrueType, {{"en", 100}}, true, true),
+        });
+        page->loadAtStart();
+        page->showFirstFont();
+        f->grow(900, 0);
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < page->lstFonts->count(); ++i)
+            names << page->lstFonts->item(i)->text();
+        return names;
+    }
+    QTreeWidgetItem* value(const QString& kind, const QString& text) const
+    {
+        QTreeWidget* tree = page->filterPanel->treFilters;
+        for (int k = 0; k < tree->topLevelItemCount(); ++k)
+            if (tree->topLevelItem(k)->text(0) == kind)
+                for (int i = 0; i < tree->topLevelItem(k)->childCount(); ++i)
+                    if (tree->topLevelItem(k)->child(i)->text(0) == text)
+                        return tree->topLevelItem(k)->child(i);
+        ADD_FAILURE() << kind.toStdString() << " / " << text.toStdString();
+        return nullptr;
+    }
+    void tick(const QString& kind, const QString& text, bool on = true)
+    {
+        if (QTreeWidgetItem* item = value(kind, text))
+            item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FilteredPage, ThePanelTakesRoomOnlyWhereThereIsSome)
+{
+    f->grow(0, 0);
+    EXPECT_FALSE(page->filterPanel->isVisibleTo(f->tab.get()));
+    EXPECT_EQ(page->fontListPanel->geometry(), QRect(4, 31, 261, 456)) << "the design's place";
+    f->grow(300, 100);
+    EXPECT_FALSE(page->filterPanel->isVisibleTo(f->tab.get())) << "the list would shrink below its design width";
+    EXPECT_EQ(page->fontListPanel->geometry(), QRect(4, 31, 361, 556));
+    f->grow(900, 100);
+    ASSERT_TRUE(page->filterPanel->isVisibleTo(f->tab.get()));
+    const QRect list = page->fontListPanel->geometry();
+    const QRect panel = page->filterPanel->geometry();
+    EXPECT_GE(list.width(), 261);
+    EXPECT_GT(panel.left(), list.right());
+    EXPECT_EQ(panel.right() + 1, 4 + 261 + 300) << "together they take the list's share";
+    EXPECT_EQ(panel.height(), list.height());
+    EXPECT_LT(panel.right(), page->samplePanel->geometry().left());
+    EXPECT_EQ(page->lstFonts->geometry(), page->fontListPanel->contentsRect());
+}
+
+TEST_F(FilteredPage, EachKindNarrowsAndTheCountSaysOfHowMany)
+{
+    EXPECT_EQ(page->lblFonts->text(), "Fonts: 5");
+    tick("Languages", "Greek");
+    EXPECT_EQ(listed(), QStringList{"Alpha Greek"});
+    EXPECT_EQ(page->lblFonts->text(), "Fonts: 1 of 5");
+    EXPECT_EQ(f->session.selection.FontCount, 1);
+    page->filterPanel->spnCoverage->setValue(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed(), (QStringList{"Alpha Greek", "Book Face"})) << "the coverage bound lowered";
+    tick("Languages", "Greek", false);
+
+    tick("Class", "Monospace");
+    EXPECT_EQ(listed(), QStringList{"Plain Fixed"});
+    tick("Class", "Sans serif");
+    EXPECT_EQ(listed(), (QStringList{"Plain Fixed", "Zeta Sans"})) << "values of one kind: OR";
+    tick("Format", "TrueType");
+    tick("Installed", "For this user");
+    EXPECT_EQ(listed(), QStringList{"Zeta Sans"}) << "kinds: AND";
+    tick("Class", "Monospace", false);
+    tick("Class", "Sans serif", false);
+    tick("Installed", "For this user", false);
+    tick("Format", "TrueType", false);
+    tick("Format", "OpenType/CFF");
+    EXPECT_EQ(listed(), QStringList{"Book Face"});
+    tick("Format", "OpenType/CFF", false);
+    tick("Variable", "Variable");
+    EXPECT_EQ(listed(), QStringList{"Zeta Sans"});
+    tick("Variable", "Variable", false);
+    EXPECT_EQ(listed().size(), 5) << "no filter: the printer's own font is back";
+    EXPECT_EQ(page->lblFonts->text(), "Fonts: 5");
+}
+
+TEST_F(FilteredPage, TheCurrentFamilyStaysAndItsClassIsTheUsers)
+{
+    page->lstFonts->setCurrentRow(4);
+    page->lstFontsClick();
+    ASSERT_EQ(f->session.selection.CurrentFontName, "Zeta Sans");
+    tick("Class", "Sans serif");
+    EXPECT_EQ(f->session.selection.CurrentFontName, "Zeta Sans");
+    QComboBox* classBox = page->filterPanel->cboFamilyClass;
+    EXPECT_EQ(classBox->itemText(0), "As found: Sans serif");
+    tick("Class", "Sans serif", false);
+    tick("Class", "Script");
+    EXPECT_TRUE(listed().isEmpty());
+    tick("Class", "Script", false);
+    page->lstFonts->setCurrentRow(4);
+    page->lstFontsClick();
+    classBox->setCurrentIndex(classBox->findText("Script"));
+    emit classBox->activated(classBox->currentIndex());
+    tick("Class", "Script");
+    EXPECT_EQ(listed(), QStringList{"Zeta Sans"});
+    open();
+    tick("Class", "Script");
+    EXPECT_EQ(listed(), QStringList{"Zeta Sans"}) << "the user's class is kept for the next start";
+}
+
+TEST_F(FilteredPage, CollectionsSurviveARestartAndMoveToAnotherHome)
+{
+    tick("Class", "Serif");
+    tick("Class", "Monospace");
+    page->filterPanel->edtCollectionName->setText("Text faces");
+    page->filterPanel->cmdSaveFilter->click();
+    tick("Class", "Serif", false);
+    tick("Class", "Monospace", false);
+    page->lstFonts->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    page->lstFonts->setCurrentRow(4, QItemSelectionModel::Select);
+    ASSERT_EQ(page->lstFonts->item(1)->text(), "Book Face");
+    page->filterPanel->edtCollectionName->setText("Picked");
+    page->filterPanel->cmdHoldChosen->click();
+    EXPECT_TRUE(f->p.dialogs.shown.isEmpty());
+
+    open();
+    QComboBox* box = page->filterPanel->cboCollections;
+    ASSERT_EQ(box->count(), 3);
+    box->setCurrentIndex(box->findText("Text faces"));
+    emit box->activated(box->currentIndex());
+    EXPECT_EQ(listed(), (QStringList{"Book Face", "Plain Fixed"}));
+    // A saved filter lists what is installed now.
+    f->session.index.setFaces({face("Book Face", FaceClass::Serif, FaceFormat::OpenTypeCff, {}),
+                               face("Courier Prime", FaceClass::Monospace, FaceFormat::TrueType, {})});
+    f->p.printer.fontLists = {{"Book Face", "Courier Prime", "Plain Fixed"}};
+    emit f->session.selection.fontsChanged();
+    EXPECT_EQ(listed(), (QStringList{"Book Face", "Courier Prime"}));
+    box->setCurrentIndex(box->findText("Picked"));
+    emit box->activated(box->currentIndex());
+    EXPECT_EQ(listed(), QStringList{"Book Face"}) << "held families that are still installed";
+    page->filterPanel->cmdSelectMatching->click();
+    EXPECT_EQ(f->session.selection.SelectedCount, 1);
+
+    const QString exported = home.filePath("moved.json");
+    QString error;
+    ASSERT_TRUE(page->filterPanel->collections().exportTo(exported, &error)) << error.toStdString();
+    QTemporaryDir otherHome;
+    CollectionStore empty;
+    ASSERT_TRUE(empty.load(otherHome.filePath("glyphara/collections.json"), &error));
+    EXPECT_TRUE(empty.collections.isEmpty());
+    ASSERT_TRUE(empty.importFrom(exported, &error));
+    EXPECT_EQ(empty.collections, page->filterPanel->collections().collections);
+    ASSERT_TRUE(empty.importFrom(exported, &error));
+    EXPECT_EQ(empty.collections.size(), 4);
+    EXPECT_EQ(empty.collections[2].name, "Text faces (2)") << "a name taken comes in numbered";
+}
+
+TEST(CollectionFile, ADamagedOrMissingFileSaysWhich)
+{
+    QTemporaryDir dir;
+    CollectionStore store;
+    QString error;
+    EXPECT_FALSE(store.importFrom(dir.filePath("none.json"), &error));
+    EXPECT_TRUE(error.contains("none.json")) << error.toStdString();
+    QFile bad(dir.filePath("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"collections\": [");
+    bad.close();
+    EXPECT_FALSE(store.load(bad.fileName(), &error));
+    EXPECT_TRUE(error.contains("bad.json") && error.contains("not a collections file")) << error.toStdString();
+    EXPECT_TRUE(store.collections.isEmpty());
 }
 }
