@@ -1,6 +1,7 @@
 // The face index: classes from a face's tables and names, language shares, the cache, and the filters over it.
 #include "platform/FaceClassification.h"
 #include "platform/FaceIndexBuild.h"
+#include "platform/FontconfigFaceIndexSource.h"
 #include "platform/LanguageCoverage.h"
 #include "platform/SfntClassTables.h"
 #include "session/FontFilter.h"
@@ -394,5 +395,32 @@ TEST_F(IndexFixture, BuildsOffTheGuiThreadAndKeepsItsCache)
     FaceIndexCache written;
     EXPECT_TRUE(written.load(source.cache));
     EXPECT_EQ(written.fileCount(), 5);
+}
+}
+
+namespace {
+// The machine's fontconfig with DejaVu and Liberation, which the test set-up installs.
+TEST(FaceIndexReal, ClassifiesAndCoversTheMachinesFonts)
+{
+    QTemporaryDir dir;
+    FontconfigFaceIndexSource source;
+    std::vector<FaceFacts> facts = source.installedFaceFacts();
+    ASSERT_FALSE(facts.empty());
+    FaceIndexCache cache;
+    const std::vector<IndexedFace> index = buildFaceIndex(facts, cache);
+    const auto classOf = [&](const QString& family) {
+        for (const IndexedFace& face : index)
+            if (face.families.value(0) == family)
+                return face.faceClass;
+        return FaceClass::Unknown;
+    };
+    EXPECT_EQ(classOf("DejaVu Sans Mono"), FaceClass::Monospace);
+    EXPECT_EQ(classOf("DejaVu Sans"), FaceClass::SansSerif) << "no family class: its PANOSE";
+    EXPECT_EQ(classOf("Liberation Serif"), FaceClass::Serif) << "its family class";
+    const IndexedFace* sans = faceNamed(index, "DejaVu Sans");
+    ASSERT_TRUE(sans);
+    EXPECT_EQ(sans->format, FaceFormat::TrueType);
+    EXPECT_TRUE(std::any_of(sans->languages.cbegin(), sans->languages.cend(),
+                            [](const LanguageShare& share) { return share == LanguageShare{"el", 100}; }));
 }
 }
