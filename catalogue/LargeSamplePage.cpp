@@ -4,6 +4,7 @@
 #include "catalogue/VariedSampleOverlay.h"
 #include "platform/DesignFonts.h"
 #include "session/Session.h"
+#include "session/WritableSample.h"
 #include "widgets/DesignLayout.h"
 #include "widgets/MemoText.h"
 #include "widgets/SpinEdit.h"
@@ -58,6 +59,10 @@ LargeSamplePage::LargeSamplePage(QWidget* page, Session& session_, DesignLayout&
     connect(variationPanel, &VariationPanel::instanceChosen, this, &LargeSamplePage::chooseInstance);
     connect(variationPanel, &VariationPanel::settingChanged, this, &LargeSamplePage::applySetting);
     connect(&layout, &DesignLayout::roomChanged, this, &LargeSamplePage::placeVariationPanel);
+    lblLargeSampleNote = label("lblLargeSampleNote", "", samplePanel);
+    lblLargeSampleNote->setAutoFillBackground(true);
+    layout.place(lblLargeSampleNote, 2, 420, 740, 22, Grow::WideDown);
+    lblLargeSampleNote->hide();
 }
 
 void LargeSamplePage::settingsLoaded()
@@ -71,7 +76,26 @@ void LargeSamplePage::entered()
     lblLargeSample->adjustSize();
     setFontFace(memLargeSample, session.selection.CurrentFontName);
     setFontPointSize(memLargeSample, spnLargeSample->value());
+    // The overlay that draws a varied sample reads the box's text: the text comes first.
+    showWritableSample();
     showCurrentFace(false);
+}
+
+void LargeSamplePage::showWritableSample()
+{
+    const WritableSample sample =
+        sampleFamilyCanWrite(session.texts.sample, session.selection.CurrentFontName, chkLargeBold->isChecked(),
+                             chkLargeItalic->isChecked(), *session.platform.fonts, session.index);
+    // Only the sample text the box ends with is swapped: what the user typed stays.
+    const QString shownNow = shownInstead.isEmpty() ? session.texts.sample : shownInstead;
+    QString text = memLargeSample->toPlainText();
+    if (sample.text != shownNow && !shownNow.isEmpty() && text.endsWith(shownNow)) {
+        text.chop(shownNow.size());
+        memLargeSample->setPlainText(text + sample.text);
+        shownInstead = sample.note.isEmpty() ? QString() : sample.text;
+    }
+    lblLargeSampleNote->setText(sample.note);
+    lblLargeSampleNote->setVisible(!sample.note.isEmpty());
 }
 
 void LargeSamplePage::spnLargeSampleChange()

@@ -35,6 +35,8 @@ public:
     QTextEdit* memLargeSample = nullptr;
     VariationPanel* variationPanel = nullptr;
     VariedSampleOverlay* variedSample = nullptr;
+    // Says what is shown where the font cannot write the sample text; hidden otherwise.
+    QLabel* lblLargeSampleNote = nullptr;
 
     void entered() override;
     void settingsLoaded() override;
@@ -43,6 +45,8 @@ public:
     void chkLargeItalicClick();
 
 private:
+    // The sample text at the end of the box swapped for one the font can write, and back.
+    void showWritableSample();
     // The current font's face for the page's style (or, unless picked by style, the one
     // chosen before here or on the Main page), its axes and features, into the panel and
     // the sample.
@@ -63,4 +67,5 @@ private:
     bool hasFace = false;
     FaceVariations variations;
     QList<LanguageFeatures> systems;
+    QString shownInstead;
 };

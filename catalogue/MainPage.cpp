@@ -8,6 +8,7 @@
 #include "platform/FontVariations.h"
 #include "printing/ReportsJob.h"
 #include "session/Session.h"
+#include "session/WritableSample.h"
 #include "widgets/DesignLayout.h"
 #include "widgets/FaceFont.h"
 #include "widgets/ListBox.h"
@@ -174,6 +175,11 @@ void MainPage::createSample()
     memDispFont->setGeometry(samplePanel->contentsRect());
     layout.anchor(memDispFont, kSampleBoxGrowth);
     memDispFont->setFont(faceFont(designFace(kDesignSystem), 12, false, false));
+    lblSampleNote = label("lblSampleNote", "", samplePanel);
+    lblSampleNote->setAutoFillBackground(true);
+    lblSampleNote->setWordWrap(true);
+    layout.place(lblSampleNote, 2, 78, 473, 20, Growth{0, kSampleShare, kSampleDown, 0});
+    lblSampleNote->hide();
 
     lblFontType = boldLabel("lblFontType", "", tab());
     layout.place(lblFontType, 285, 140, 324, 16, kUnderSample);
@@ -349,9 +355,14 @@ void MainPage::lstFontsClick()
     } else {
         selection.NoScreenFont = false;
         setFontFace(memDispFont, sampleFace(focused));
+        const WritableSample sample =
+            sampleFamilyCanWrite(session.texts.sample, selection.CurrentFontName, chkSampleBold->isChecked(),
+                                 chkSampleItalic->isChecked(), *session.platform.fonts, session.index);
         setMemoText(memDispFont,
-                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + session.texts.sample);
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nabcdefghijklmnopqrstuvwxyz1234567890\r\n" + sample.text);
+        lblSampleNote->setText(sample.note);
     }
+    lblSampleNote->setVisible(!selection.NoScreenFont && !lblSampleNote->text().isEmpty());
     filterPanel->showFamily(selection.CurrentFontName);
     lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();

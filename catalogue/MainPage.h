@@ -42,6 +42,8 @@ public:
     FilterPanel* filterPanel = nullptr;
     QFrame* samplePanel = nullptr;
     QTextEdit* memDispFont = nullptr;
+    // Over the bottom of the sample, shown only when the font cannot write the sample text.
+    QLabel* lblSampleNote = nullptr;
     QLabel* lblFontType = nullptr;
     QLabel* lblStyles = nullptr;
     // A variable family's named instances, which are its styles: listed and chosen here.

@@ -3,7 +3,10 @@
 #include "catalogue/FamilyFind.h"
 #include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
+#include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
+#include "platform/LanguageCoverage.h"
+#include "session/WritableSample.h"
 #include "support/TestPlatform.h"
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -359,5 +363,114 @@ TEST(CollectionFile, ADamagedOrMissingFileSaysWhich)
     EXPECT_FALSE(store.load(bad.fileName(), &error));
     EXPECT_TRUE(error.contains("bad.json") && error.contains("not a collections file")) << error.toStdString();
     EXPECT_TRUE(store.collections.isEmpty());
+}
+
+// Greek letters with the punctuation any Greek face has.
+std::vector<char32_t> greekFaceCharacters()
+{
+    std::vector<char32_t> codes = languageCharacters("el");
+    codes.insert(codes.end(), {U',', U'.'});
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+std::vector<char32_t> sortedCodes(const QString& text)
+{
+    std::vector<char32_t> codes;
+    for (const char32_t c : text.toUcs4())
+        codes.push_back(c);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+TEST(WritableSample, TheUsersTextWhereverTheFontCoversIt)
+{
+    const std::vector<char32_t> greek = greekFaceCharacters();
+    const std::vector<char32_t> latin = sortedCodes("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,'");
+    IndexedFace greekFace = face("Alpha Greek", FaceClass::Unknown, FaceFormat::TrueType, {{"ru", 70}, {"el", 100}});
+    IndexedFace ownSample = greekFace;
+    ownSample.sampleText = QString::fromUtf8("Αβγ δεζ");
+    IndexedFace unwritableSample = greekFace;
+    unwritableSample.sampleText = "Latin letters";
+    IndexedFace noLanguage = face("Odd", FaceClass::Unknown, FaceFormat::TrueType, {});
+    const QString text = "Sphinx of black quartz, judge my vow.";
+    const struct {
+        const char* what;
+        std::vector<char32_t> coverage;
+        std::vector<const IndexedFace*> faces;
+        QString shown;
+        QString note;
+    } cases[] = {
+        {"covered, line breaks and blanks apart", latin, {&greekFace}, text, ""},
+        {"coverage not known", {}, {&greekFace}, text, ""},
+        {"the face's own sample",
+         greek,
+         {&ownSample},
+         QString::fromUtf8("Αβγ δεζ"),
+         "This font cannot write the sample text: shown is the font's own sample."},
+        {"an own sample it cannot write either: the best language",
+         greek,
+         {&unwritableSample},
+         QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία."),
+         "This font cannot write the sample text: shown is a sentence in Greek."},
+        {"nothing better: the text, said so",
+         greek,
+         {&noLanguage},
+         text,
+         "This font lacks characters of the sample text."},
+    };
+    for (const auto& c : cases) {
+        const WritableSample sample =
+            sampleTheFontCanWrite(c.what == cases[0].what ? text + "\r\n" : text, c.coverage, c.faces);
+        EXPECT_EQ(sample.text.trimmed(), c.shown) << c.what;
+        EXPECT_EQ(sample.note, c.note) << c.what;
+    }
+    EXPECT_EQ(missingCharacters(QString::fromUtf8("aβ\tβ c"), sortedCodes("ac")), (std::vector<char32_t>{0x03B2}));
+}
+
+TEST_F(FilteredPage, TheMainSampleIsOneTheFontCanWrite)
+{
+    f->p.fonts.faces.clear();
+    for (const char* family : {"Alpha Greek", "Book Face"})
+        f->p.fonts.addFace(family, "Regular");
+    f->p.fonts.coverage["alpha greek"] = greekFaceCharacters();
+    std::vector<char32_t> latin = languageCharacters("en");
+    for (const QChar c : QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 .,!?'"))
+        latin.push_back(c.unicode());
+    std::sort(latin.begin(), latin.end());
+    f->p.fonts.coverage["book face"] = latin;
+    f->session.selection.ScreenFonts.addAll({"Alpha Greek", "Book Face"});
+    f->session.texts.sample = "Sphinx of black quartz, judge my vow.";
+    page->lstFonts->setCurrentRow(0);
+    page->lstFontsClick();
+    EXPECT_TRUE(page->memDispFont->toPlainText().endsWith(QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.")));
+    EXPECT_TRUE(page->lblSampleNote->isVisibleTo(f->tab.get()));
+    EXPECT_EQ(page->lblSampleNote->text(), "This font cannot write the sample text: shown is a sentence in Greek.");
+    page->lstFonts->setCurrentRow(1);
+    page->lstFontsClick();
+    EXPECT_TRUE(page->memDispFont->toPlainText().endsWith("Sphinx of black quartz, judge my vow."));
+    EXPECT_FALSE(page->lblSampleNote->isVisibleTo(f->tab.get()));
+}
+
+TEST(LargeSampleWritable, SwapsOnlyTheSampleTextAndBack)
+{
+    PageFixture f;
+    f.p.fonts.coverage["alpha greek"] = greekFaceCharacters();
+    f.session.index.setFaces({face("Alpha Greek", FaceClass::Unknown, FaceFormat::TrueType, {{"el", 100}})});
+    f.session.texts.sample = "Sphinx of black quartz, judge my vow.";
+    LargeSamplePage page(f.tab.get(), f.session, f.layout);
+    page.settingsLoaded();
+    const QString before = page.memLargeSample->toPlainText();
+    f.session.selection.CurrentFontName = "Alpha Greek";
+    page.entered();
+    const QString greek = QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.");
+    EXPECT_EQ(page.memLargeSample->toPlainText(), before.left(before.size() - f.session.texts.sample.size()) + greek);
+    EXPECT_TRUE(page.lblLargeSampleNote->isVisibleTo(f.tab.get()));
+    EXPECT_EQ(page.lblLargeSampleNote->text(), "This font cannot write the sample text: shown is a sentence in Greek.");
+    f.session.selection.CurrentFontName = "Unknown Coverage";
+    page.entered();
+    EXPECT_EQ(page.memLargeSample->toPlainText(), before);
+    EXPECT_FALSE(page.lblLargeSampleNote->isVisibleTo(f.tab.get()));
 }
 }

@@ -305,6 +305,8 @@ TEST_F(UnicodeWindow, PrinterResidentFontIsRefusedAsOnTheLargeSampleAndFontMapPa
     m().mainPage->lstFonts->setCurrentRow(1);
     QCoreApplication::processEvents();
     ASSERT_TRUE(m().session.selection.NoScreenFont);
+    // The Main page's sample asked for the screen font's characters; the refused page asks none.
+    p.fonts.coverageAsks.clear();
     enter(m().tabUnicode);
     EXPECT_EQ(m().PageControl1->currentWidget(), m().tabMain);
     ASSERT_EQ(p.dialogs.shown.size(), 1);
