@@ -46,6 +46,7 @@ run() {
 }
 for faces in 139 1947 4947; do run "$faces" bench_startup; done
 run 4947 bench_showall
+run 4947 bench_findfilter
 run system bench_unicode
 for bench in build-bench/bench/bench_*; do
   name="$(basename "$bench")"
@@ -53,7 +54,7 @@ for bench in build-bench/bench/bench_*; do
   # The page pictures are compared by hand: they are not a figure. The probe and its peer
   # window run below, on an X server.
   case "$name" in
-    bench_startup | bench_showall | bench_unicode | bench_page_shots | bench_xprobe | bench_bare_window) continue ;;
+    bench_startup | bench_showall | bench_unicode | bench_findfilter | bench_page_shots | bench_xprobe | bench_bare_window) continue ;;
   esac
   run 1947 "$name"
 done

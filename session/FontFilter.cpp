@@ -62,10 +62,11 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
             kept << family;
             continue;
         }
-        const auto chosen = choices.constFind(family.toCaseFolded());
-        for (const IndexedFace* face : index.facesOf(family)) {
-            const FaceClass faceClass = chosen != choices.cend() ? *chosen : face->faceClass;
-            if (faceMeets(*face, faceClass, filter)) {
+        const auto chosen = choices.isEmpty() ? choices.cend() : choices.constFind(family.toCaseFolded());
+        for (const int row : index.faceRowsOf(family)) {
+            const IndexedFace& face = index.faces()[size_t(row)];
+            const FaceClass faceClass = chosen != choices.cend() ? *chosen : face.faceClass;
+            if (faceMeets(face, faceClass, filter)) {
                 kept << family;
                 break;
             }

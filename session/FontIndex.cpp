@@ -59,21 +59,37 @@ void FontIndex::setFaces(std::vector<IndexedFace> faces)
 {
     all = std::move(faces);
     byFamily.clear();
+    byExactFamily.clear();
     for (int i = 0; i < int(all.size()); ++i) {
         QSet<QString> keys;
-        for (const QString& family : all[size_t(i)].families)
+        QSet<QString> exact;
+        for (const QString& family : all[size_t(i)].families) {
             keys.insert(family.toCaseFolded());
+            exact.insert(family);
+        }
         for (const QString& key : std::as_const(keys))
             byFamily[key].push_back(i);
+        for (const QString& name : std::as_const(exact))
+            byExactFamily[name].push_back(i);
     }
     ready_ = true;
     emit ready();
 }
 
+const std::vector<int>& FontIndex::faceRowsOf(const QString& family) const
+{
+    static const std::vector<int> none;
+    // The list's names are mostly spelt as the faces spell them: no folding needed.
+    if (const auto exact = byExactFamily.constFind(family); exact != byExactFamily.cend())
+        return *exact;
+    const auto folded = byFamily.constFind(family.toCaseFolded());
+    return folded != byFamily.cend() ? *folded : none;
+}
+
 std::vector<const IndexedFace*> FontIndex::facesOf(const QString& family) const
 {
     std::vector<const IndexedFace*> faces;
-    for (const int i : byFamily.value(family.toCaseFolded()))
+    for (const int i : faceRowsOf(family))
         faces.push_back(&all[size_t(i)]);
     return faces;
 }

@@ -26,6 +26,8 @@ public:
     const std::vector<IndexedFace>& faces() const { return all; }
     // The faces that name the family, ignoring case.
     std::vector<const IndexedFace*> facesOf(const QString& family) const;
+    // The same as places in faces(), found without a copy: filters ask for every family at each key.
+    const std::vector<int>& faceRowsOf(const QString& family) const;
     // Every language some face covers at least half of, by tag.
     QStringList languages() const;
 
@@ -37,7 +39,8 @@ signals:
 private:
     void stopBuilding();
     std::vector<IndexedFace> all;
-    QHash<QString, std::vector<int>> byFamily; // case-folded family -> faces
+    QHash<QString, std::vector<int>> byFamily;      // case-folded family -> faces
+    QHash<QString, std::vector<int>> byExactFamily; // the family as the faces spell it -> faces
     bool ready_ = false;
     std::unique_ptr<QThread> worker;
     std::shared_ptr<std::atomic<bool>> stopWorker;
