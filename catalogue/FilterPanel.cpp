@@ -93,6 +93,8 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
     cmdHoldChosen = button("cmdHoldChosen", tr("Save Chosen"), this);
     cmdDeleteCollection = button("cmdDeleteCollection", tr("Delete"), this);
     cmdSelectMatching = button("cmdSelectMatching", tr("Select Matching"), this);
+    cmdExportCollections = button("cmdExportCollections", tr("Export..."), this);
+    cmdImportCollections = button("cmdImportCollections", tr("Import..."), this);
     column->addWidget(collectionCaption);
     column->addWidget(cboCollections);
     column->addWidget(edtCollectionName);
@@ -104,6 +106,10 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
     useRow->addWidget(cmdSelectMatching);
     useRow->addWidget(cmdDeleteCollection);
     column->addLayout(useRow);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(cmdExportCollections);
+    fileRow->addWidget(cmdImportCollections);
+    column->addLayout(fileRow);
 
     connect(treFilters, &QTreeWidget::itemChanged, this, [this] { emit filterChanged(); });
     connect(spnCoverage, &SpinEdit::changed, this, [this] {
@@ -117,6 +123,8 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
     connect(cmdHoldChosen, &QPushButton::clicked, this, &FilterPanel::holdChosenClicked);
     connect(cmdDeleteCollection, &QPushButton::clicked, this, &FilterPanel::deleteCollection);
     connect(cmdSelectMatching, &QPushButton::clicked, this, &FilterPanel::selectMatchingClicked);
+    connect(cmdExportCollections, &QPushButton::clicked, this, &FilterPanel::exportCollections);
+    connect(cmdImportCollections, &QPushButton::clicked, this, &FilterPanel::importCollections);
     connect(&session.index, &FontIndex::progress, this, [this](int done, int total) {
         lblIndexStatus->setText(tr("Indexing the fonts: %1 of %2 files").arg(done).arg(total));
     });
@@ -330,4 +338,31 @@ void FilterPanel::deleteCollection()
     refreshCollections();
     cboCollections->setCurrentIndex(0);
     setFilter({});
+}
+
+void FilterPanel::exportCollections()
+{
+    Dialogs& dialogs = *session.platform.dialogs;
+    const QString path =
+        dialogs.chooseFileToSave(tr("Export Collections"), tr("Collections.json"), tr("Collections (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!store.exportTo(path, &error))
+        dialogs.messageDlg(error, MsgType::Error, MsgButtons::Ok);
+}
+
+void FilterPanel::importCollections()
+{
+    Dialogs& dialogs = *session.platform.dialogs;
+    const QString path = dialogs.chooseFileToOpen(tr("Import Collections"), tr("Collections (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!store.importFrom(path, &error)) {
+        dialogs.messageDlg(error, MsgType::Error, MsgButtons::Ok);
+        return;
+    }
+    saveStore();
+    refreshCollections();
 }

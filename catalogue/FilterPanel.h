@@ -30,6 +30,8 @@ public:
     QPushButton* cmdHoldChosen = nullptr;
     QPushButton* cmdDeleteCollection = nullptr;
     QPushButton* cmdSelectMatching = nullptr;
+    QPushButton* cmdExportCollections = nullptr;
+    QPushButton* cmdImportCollections = nullptr;
 
     // The ticked values, or the chosen collection's families with them.
     FontFilter filter() const;
@@ -44,6 +46,9 @@ public:
     void holdFamilies(const QStringList& families);
     void chooseCollection(const QString& name);
     void deleteCollection();
+    // Every collection written to a file the user chooses, or added from one.
+    void exportCollections();
+    void importCollections();
     // Reads the store again, as after an import.
     void refreshCollections();
 

@@ -17,4 +17,8 @@ public:
     // folder; with dontShowAgain it also has a "Don't show again" box, whose state it
     // leaves there.
     virtual FileMsgResult fileMessageDlg(const QString& text, bool* dontShowAgain) = 0;
+    // The file the user chose to write or to read, of the kinds the filter names
+    // ("Collections (*.json)"); empty when they cancelled.
+    virtual QString chooseFileToSave(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    virtual QString chooseFileToOpen(const QString& caption, const QString& filter) = 0;
 };

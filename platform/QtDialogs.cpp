@@ -2,6 +2,7 @@
 #include "platform/QtDialogs.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,4 +67,14 @@ FileMsgResult QtDialogs::fileMessageDlg(const QString& text, bool* dontShowAgain
     if (box.clickedButton() == openFolder)
         return FileMsgResult::OpenFolder;
     return FileMsgResult::Ok;
+}
+
+QString QtDialogs::chooseFileToSave(const QString& caption, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+}
+
+QString QtDialogs::chooseFileToOpen(const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }

@@ -9,4 +9,6 @@ class QtDialogs : public Dialogs {
 public:
     MsgResult messageDlg(const QString& text, MsgType type, MsgButtons buttons) override;
     FileMsgResult fileMessageDlg(const QString& text, bool* dontShowAgain) override;
+    QString chooseFileToSave(const QString& caption, const QString& suggested, const QString& filter) override;
+    QString chooseFileToOpen(const QString& caption, const QString& filter) override;
 };

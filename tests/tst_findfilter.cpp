@@ -336,17 +336,29 @@ TEST_F(FilteredPage, CollectionsSurviveARestartAndMoveToAnotherHome)
     EXPECT_EQ(f->session.selection.SelectedCount, 1);
 
     const QString exported = home.filePath("moved.json");
-    QString error;
-    ASSERT_TRUE(page->filterPanel->collections().exportTo(exported, &error)) << error.toStdString();
+    f->p.dialogs.chosenFiles = {exported};
+    page->filterPanel->cmdExportCollections->click();
+    ASSERT_TRUE(QFile::exists(exported));
+    const QList<Collection> saved = page->filterPanel->collections().collections;
+
+    // Another user's empty home: the page starts with none and imports them by its button.
     QTemporaryDir otherHome;
-    CollectionStore empty;
-    ASSERT_TRUE(empty.load(otherHome.filePath("glyphara/collections.json"), &error));
-    EXPECT_TRUE(empty.collections.isEmpty());
-    ASSERT_TRUE(empty.importFrom(exported, &error));
-    EXPECT_EQ(empty.collections, page->filterPanel->collections().collections);
-    ASSERT_TRUE(empty.importFrom(exported, &error));
-    EXPECT_EQ(empty.collections.size(), 4);
-    EXPECT_EQ(empty.collections[2].name, "Text faces (2)") << "a name taken comes in numbered";
+    files.collections = otherHome.filePath("glyphara/collections.json");
+    open();
+    ASSERT_EQ(page->filterPanel->cboCollections->count(), 1);
+    f->p.dialogs.chosenFiles = {exported, exported};
+    page->filterPanel->cmdImportCollections->click();
+    EXPECT_EQ(page->filterPanel->collections().collections, saved);
+    EXPECT_EQ(page->filterPanel->cboCollections->count(), 3);
+    page->filterPanel->cmdImportCollections->click();
+    ASSERT_EQ(page->filterPanel->collections().collections.size(), 4);
+    EXPECT_EQ(page->filterPanel->collections().collections[2].name, "Text faces (2)")
+        << "a name taken comes in numbered";
+    open();
+    EXPECT_EQ(page->filterPanel->cboCollections->count(), 5) << "what was imported is kept";
+    EXPECT_TRUE(f->p.dialogs.shown.isEmpty());
+    page->filterPanel->cmdImportCollections->click();
+    EXPECT_TRUE(f->p.dialogs.shown.isEmpty()) << "a cancelled file box does nothing";
 }
 
 TEST(CollectionFile, ADamagedOrMissingFileSaysWhich)

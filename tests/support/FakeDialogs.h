@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/Dialogs.h"
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 // Records every message box and answers from a script (Yes when nothing is scripted).
@@ -40,6 +41,19 @@ public:
         if (dontShowAgain)
             *dontShowAgain = answer.second;
         return answer.first;
+    }
+    // The files "chosen" in the file boxes, in turn; none answers as a cancel would.
+    QStringList chosenFiles;
+    QStringList fileBoxCaptions;
+    QString chooseFileToSave(const QString& caption, const QString&, const QString&) override
+    {
+        fileBoxCaptions << caption;
+        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+    }
+    QString chooseFileToOpen(const QString& caption, const QString&) override
+    {
+        fileBoxCaptions << caption;
+        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
     }
     QStringList texts() const
     {
