@@ -97,7 +97,7 @@ bool FaceIndexCache::load(const QString& path)
             in >> face;
             entry.faces.push_back(std::move(face));
         }
-        read.insert(name, std::move(entry));
+        read.emplace(name, std::move(entry));
     }
     if (in.status() != QDataStream::Ok)
         return false;

@@ -25,7 +25,7 @@ QJsonArray collectionsJson(const QList<Collection>& collections)
 QList<Collection> collectionsFrom(const QJsonValue& value)
 {
     QList<Collection> read;
-    for (const QJsonValue& item : value.toArray()) {
+    for (const QJsonValue item : value.toArray()) {
         const QString name = item["name"].toString().trimmed();
         if (!name.isEmpty())
             read.append({name, filterFromJson(item["filter"].toObject())});

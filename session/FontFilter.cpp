@@ -113,7 +113,7 @@ QJsonArray boolArray(const QList<bool>& values)
 QList<bool> boolList(const QJsonValue& value)
 {
     QList<bool> values;
-    for (const QJsonValue& item : value.toArray())
+    for (const QJsonValue item : value.toArray())
         if (item.isBool() && !values.contains(item.toBool()))
             values << item.toBool();
     return values;
@@ -144,19 +144,19 @@ QJsonObject filterToJson(const FontFilter& filter)
 FontFilter filterFromJson(const QJsonObject& json)
 {
     FontFilter filter;
-    for (const QJsonValue& tag : json["languages"].toArray())
+    for (const QJsonValue tag : json["languages"].toArray())
         if (tag.isString() && !tag.toString().isEmpty())
             filter.languages << tag.toString();
     filter.minimumCoverage = std::clamp(json["minimumCoverage"].toInt(90), 1, 100);
-    for (const QJsonValue& key : json["classes"].toArray())
+    for (const QJsonValue key : json["classes"].toArray())
         if (const auto faceClass = faceClassFromKey(key.toString()))
             filter.classes << *faceClass;
-    for (const QJsonValue& key : json["formats"].toArray())
+    for (const QJsonValue key : json["formats"].toArray())
         if (const auto format = faceFormatFromKey(key.toString()))
             filter.formats << *format;
     filter.variable = boolList(json["variable"]);
     filter.userInstalled = boolList(json["userInstalled"]);
-    for (const QJsonValue& family : json["families"].toArray())
+    for (const QJsonValue family : json["families"].toArray())
         if (family.isString() && !family.toString().isEmpty())
             filter.families << family.toString();
     return filter;

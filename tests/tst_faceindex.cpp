@@ -420,7 +420,8 @@ TEST(FaceIndexReal, ClassifiesAndCoversTheMachinesFonts)
     const IndexedFace* sans = faceNamed(index, "DejaVu Sans");
     ASSERT_TRUE(sans);
     EXPECT_EQ(sans->format, FaceFormat::TrueType);
-    EXPECT_TRUE(std::any_of(sans->languages.cbegin(), sans->languages.cend(),
-                            [](const LanguageShare& share) { return share == LanguageShare{"el", 100}; }));
+    EXPECT_TRUE(std::any_of(sans->languages.cbegin(), sans->languages.cend(), [](const LanguageShare& share) {
+        return share == LanguageShare{"el", 100};
+    }));
 }
 }
