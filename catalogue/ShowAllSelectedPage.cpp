@@ -192,6 +192,12 @@ void ShowAllSelectedPage::forgetSelectedScreenFonts()
 void ShowAllSelectedPage::repaintOnSharedChanges()
 {
     const auto repaint = [this] { pbxSelected->update(); };
+    const auto forgetSamples = [this] { writableSamples.clear(); };
+    for (auto changed : {&FontSelection::fontsChanged, &FontSelection::selectionChanged})
+        connect(&session.selection, changed, this, forgetSamples);
+    connect(&session.texts, &SampleTexts::changed, this, forgetSamples);
+    connect(&session.style, &SampleStyle::changed, this, forgetSamples);
+    connect(&session.index, &FontIndex::ready, this, forgetSamples);
     connect(&session.selection, &FontSelection::selectionChanged, this, repaint);
     connect(&session.texts, &SampleTexts::changed, this, repaint);
     connect(&session.texts, &SampleTexts::headingFontChosen, this, repaint);
@@ -203,7 +209,6 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
     const QStringList fonts = selectedScreenFonts();
     const FontListLayout listLayout = rowLayout(size);
     const FontStyle sampleStyle{session.style.bold, session.style.italic};
-    const QString sampleText = session.texts.sample;
     // Only the rows that can reach the exposed part are drawn: the rest would be
     // clipped away, and each font drawn costs milliseconds.
     const auto [first, last] = listLayout.rowsMeeting(exposed.top(), exposed.bottom() + 1, int(fonts.size()));
@@ -213,13 +218,25 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
                                     ? session.texts.HeadingFontName
                                     : designFace(kDesignSansSerif);
     for (int row = first; row < last; ++row) {
+        const WritableSample& sample = writableSampleOf(fonts[row]);
         surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
-        surface.textOut(kLeftMargin, listLayout.nameTop(row), fonts[row]);
+        surface.textOut(kLeftMargin, listLayout.nameTop(row),
+                        sample.note.isEmpty() ? fonts[row] : tr("%1 (%2)").arg(fonts[row], sample.note));
         surface.setFont(fonts[row], size, sampleStyle);
-        surface.textOut(kLeftMargin, listLayout.sampleTop(row), sampleText);
+        surface.textOut(kLeftMargin, listLayout.sampleTop(row), sample.text);
         learnLineHeight(fonts[row], size, sampleStyle, surface.lineHeight());
     }
     return listLayout.height(int(fonts.size()));
+}
+
+const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& family)
+{
+    auto it = writableSamples.find(family);
+    if (it == writableSamples.end())
+        it = writableSamples.insert(family,
+                                    sampleFamilyCanWrite(session.texts.sample, family, session.style.bold,
+                                                         session.style.italic, *session.platform.fonts, session.index));
+    return *it;
 }
 
 int ShowAllSelectedPage::selectedFontsHeight(int size) const

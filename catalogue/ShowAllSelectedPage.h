@@ -3,6 +3,7 @@
 #include "catalogue/FontListLayout.h"
 #include "catalogue/PaintBox.h"
 #include "platform/Canvas.h"
+#include "session/WritableSample.h"
 #include "widgets/Page.h"
 #include <QHash>
 #include <QStringList>
@@ -103,4 +104,7 @@ private:
         int offset = 0;
     };
     std::optional<TopRow> topBeforeTallRows;
+    // Each font's sample, the user's text or one it can write, until the text, the style or the fonts change.
+    const WritableSample& writableSampleOf(const QString& family);
+    QHash<QString, WritableSample> writableSamples;
 };

@@ -9,6 +9,7 @@
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/LanguageCoverage.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PageFixture.h"
 #include "support/TestPlatform.h"
@@ -590,6 +591,30 @@ TEST_F(ViewsTest, SelectedFontWithoutScreenFaceTakesNoRoom)
     EXPECT_EQ(drawn.tops(), (QList<int>{5, 19, 40, 54, 75, 89}));
     EXPECT_EQ(showAll().pbxSelected->height(), 5 + 3 * 35 + 14);
     EXPECT_EQ(showAll().listScrollRange, 5 + 3 * 35 + 14 + 1);
+}
+
+TEST_F(ViewsTest, AFontThatCannotWriteTheSampleShowsOneItCanWrite)
+{
+    useFonts({"Alpha Greek", "Beta"});
+    std::vector<char32_t> greek = languageCharacters("el");
+    greek.insert(greek.end(), {U',', U'.'});
+    std::sort(greek.begin(), greek.end());
+    p.fonts.coverage["alpha greek"] = greek;
+    open(96);
+    IndexedFace greekFace;
+    greekFace.families = {"Alpha Greek"};
+    greekFace.languages = {{"el", 100}};
+    m().session.index.setFaces({greekFace});
+    m().session.texts.sample = "Sphinx of black quartz, judge my vow.";
+    emit m().session.texts.changed();
+    selectRows({0, 1});
+    const RecordingSurface drawn = paintAll();
+    ASSERT_EQ(drawn.lines.size(), 4);
+    EXPECT_EQ(drawn.lines[0].text,
+              "Alpha Greek (This font cannot write the sample text: shown is a sentence in Greek.)");
+    EXPECT_EQ(drawn.lines[1].text, QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία."));
+    EXPECT_EQ(drawn.lines[2].text, "Beta") << "coverage not known: the user's text";
+    EXPECT_EQ(drawn.lines[3].text, "Sphinx of black quartz, judge my vow.");
 }
 
 TEST_F(ViewsTest, UnselectedFontsNeverAppear)
