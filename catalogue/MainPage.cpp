@@ -137,12 +137,11 @@ void MainPage::placeListArea()
 void MainPage::startFaceIndex()
 {
     FaceIndexSource* source = session.platform.faceIndex;
-    if (!source)
+    if (!source || faceIndexStarted)
         return;
+    faceIndexStarted = true;
     session.index.build(*source);
-    connect(
-        &session.selection, &FontSelection::fontsChanged, this, [this, source] { session.index.build(*source); },
-        Qt::UniqueConnection);
+    connect(&session.selection, &FontSelection::fontsChanged, this, [this, source] { session.index.build(*source); });
 }
 
 void MainPage::applyFilter()

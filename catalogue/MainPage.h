@@ -110,6 +110,7 @@ private:
     // "Fonts: N", or "Fonts: N of M" while a filter leaves some out.
     void showFontCount();
     int totalFonts = 0;
+    bool faceIndexStarted = false;
     void createSample();
     void createSampleStyleBox();
     void createCommandBox();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -359,6 +360,20 @@ TEST_F(FilteredPage, CollectionsSurviveARestartAndMoveToAnotherHome)
     EXPECT_TRUE(f->p.dialogs.shown.isEmpty());
     page->filterPanel->cmdImportCollections->click();
     EXPECT_TRUE(f->p.dialogs.shown.isEmpty()) << "a cancelled file box does nothing";
+}
+
+TEST_F(FilteredPage, TheIndexIsBuiltOnceStartedAndAgainWhenFontsChange)
+{
+    QSignalSpy ready(&f->session.index, &FontIndex::ready);
+    page->startFaceIndex();
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_TRUE(f->session.index.faces().empty()) << "the source's faces replace the ones handed in";
+    EXPECT_EQ(page->filterPanel->lblIndexStatus->text(), "0 faces indexed");
+    page->startFaceIndex();
+    emit f->session.selection.fontsChanged();
+    ASSERT_TRUE(ready.wait(10000));
+    QTest::qWait(50);
+    EXPECT_EQ(ready.size(), 2) << "a second start builds nothing more";
 }
 
 TEST(CollectionFile, ADamagedOrMissingFileSaysWhich)
