@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 constexpr quint32 kCacheMagic = 0x47464958; // "GFIX"
@@ -138,6 +140,65 @@ void FaceIndexCache::keepOnly(const QSet<QString>& files)
     entries.removeIf([&](const auto& entry) { return !files.contains(entry.key()); });
 }
 
+namespace {
+// One file's part of the index, worked out on any thread.
+struct FileResult {
+    bool present = false;
+    bool fromCache = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+    std::vector<IndexedFace> faces;
+};
+
+FileResult indexFile(const std::vector<FaceFacts>& facts, size_t first, size_t end, const FaceIndexCache& cache)
+{
+    FileResult result;
+    const QByteArray native = NativeName::encode(facts[first].file);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
+        return result;
+    result.present = true;
+    result.size = status.st_size;
+    result.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    const std::vector<IndexedFace>* cached = cache.find(facts[first].file, result.size, result.modified);
+    if (cached && cached->size() == end - first) {
+        result.fromCache = true;
+        result.faces = *cached;
+        return result;
+    }
+    // Named instances share their face's tables: read once per face of the file.
+    int tablesOf = -1;
+    std::optional<SfntClassTables> tables;
+    for (size_t i = first; i < end; ++i) {
+        if ((facts[i].index & 0xFFFF) != tablesOf) {
+            tablesOf = facts[i].index & 0xFFFF;
+            tables = readSfntClassTables(native, tablesOf);
+        }
+        result.faces.push_back(indexFace(facts[i], tables));
+    }
+    return result;
+}
+
+// Files are read a batch at a time by a few threads: most of a first build waits on
+// reading files and counting characters, which several cores share well.
+void indexBatch(const std::vector<FaceFacts>& facts, const std::vector<std::pair<size_t, size_t>>& files, size_t from,
+                size_t to, const FaceIndexCache& cache, std::vector<FileResult>& results)
+{
+    std::atomic<size_t> next{from};
+    const auto work = [&] {
+        for (size_t f = next++; f < to; f = next++)
+            results[f - from] = indexFile(facts, files[f].first, files[f].second, cache);
+    };
+    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+}
+
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
                                         const IndexProgress& progress)
 {
@@ -149,45 +210,35 @@ std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexC
         std::unique(facts.begin(), facts.end(),
                     [](const FaceFacts& a, const FaceFacts& b) { return a.file == b.file && a.index == b.index; }),
         facts.end());
-    int fileTotal = 0;
-    for (size_t i = 0; i < facts.size(); ++i)
-        fileTotal += i == 0 || facts[i].file != facts[i - 1].file;
-
-    std::vector<IndexedFace> index;
-    QSet<QString> present;
-    int filesDone = 0;
+    std::vector<std::pair<size_t, size_t>> files;
     for (size_t first = 0; first < facts.size();) {
         size_t end = first;
         while (end < facts.size() && facts[end].file == facts[first].file)
             ++end;
-        const QString& file = facts[first].file;
-        const QByteArray native = NativeName::encode(file);
-        struct stat status {};
-        if (::stat(native.constData(), &status) == 0) {
-            present.insert(file);
-            const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-            const std::vector<IndexedFace>* cached = cache.find(file, status.st_size, modified);
-            if (cached && cached->size() == end - first) {
-                index.insert(index.end(), cached->begin(), cached->end());
-            } else {
-                std::vector<IndexedFace> faces;
-                // Named instances share their face's tables: read once per face of the file.
-                int tablesOf = -1;
-                std::optional<SfntClassTables> tables;
-                for (size_t i = first; i < end; ++i) {
-                    if ((facts[i].index & 0xFFFF) != tablesOf) {
-                        tablesOf = facts[i].index & 0xFFFF;
-                        tables = readSfntClassTables(native, tablesOf);
-                    }
-                    faces.push_back(indexFace(facts[i], tables));
-                }
-                index.insert(index.end(), faces.begin(), faces.end());
-                cache.put(file, status.st_size, modified, std::move(faces));
-            }
-        }
+        files.emplace_back(first, end);
         first = end;
-        ++filesDone;
-        if (progress && (filesDone % 64 == 0 || filesDone == fileTotal) && !progress(filesDone, fileTotal))
+    }
+    const int fileTotal = int(files.size());
+
+    constexpr size_t kBatch = 256;
+    std::vector<IndexedFace> index;
+    QSet<QString> present;
+    std::vector<FileResult> results;
+    for (size_t from = 0; from < files.size(); from += kBatch) {
+        const size_t to = std::min(files.size(), from + kBatch);
+        results.assign(to - from, {});
+        indexBatch(facts, files, from, to, cache, results);
+        for (size_t f = from; f < to; ++f) {
+            FileResult& result = results[f - from];
+            if (!result.present)
+                continue;
+            const QString& file = facts[files[f].first].file;
+            present.insert(file);
+            index.insert(index.end(), result.faces.begin(), result.faces.end());
+            if (!result.fromCache)
+                cache.put(file, result.size, result.modified, std::move(result.faces));
+        }
+        if (progress && !progress(int(to), fileTotal))
             return index;
     }
     cache.keepOnly(present);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -165,7 +166,7 @@ TEST(LanguageCoverage, SharesFromTheCharacters)
 // Fixture faces written into a temporary folder, with the facts a font service gives of them.
 struct IndexFixture : ::testing::Test {
     QTemporaryDir dir;
-    int coverageAsks = 0;
+    std::atomic<int> coverageAsks = 0; // files are indexed on several threads
 
     FaceFacts facts(const QString& name, const QByteArray& bytes, const QString& family, std::vector<char32_t> chars,
                     FaceFormat format = FaceFormat::TrueType)
