@@ -144,6 +144,35 @@ TEST(SfntClassTables, ReadsTheFieldsAndRefusesDamage)
     EXPECT_FALSE(readSfntClassTables(QFile::encodeName(dir.path()), 0)) << "a folder";
 }
 
+// Every length the file could be cut to, and every byte of its header and directory set to
+// each of a few hostile values: the reader answers or refuses, and reads nothing outside.
+TEST(SfntClassTables, NoCutOrDamagedByteReadsOutsideTheFile)
+{
+    QTemporaryDir dir;
+    const QByteArray good =
+        makeCollection({faceFile("One", os2Table(0x0806, Panose{2, 11, 6, 4, 2, 2, 2, 2, 2, 4}), true, "Sample")})
+            .Bytes;
+    const QString path = dir.filePath("damaged.ttc");
+    int answered = 0;
+    for (qsizetype cut = 0; cut <= good.size(); ++cut) {
+        FileTools::writeBytes(path, good.left(cut));
+        const auto read = readSfntClassTables(QFile::encodeName(path), 0);
+        answered += read.has_value();
+        if (cut == good.size()) {
+            EXPECT_EQ(read.value_or(SfntClassTables{}).familyClass, 0x0806) << "the whole file is read";
+        }
+    }
+    EXPECT_GE(answered, 1);
+    for (qsizetype at = 0; at < qMin<qsizetype>(good.size(), 16 + 12 + 16 * 4); ++at)
+        for (const char value : {'\0', '\x7f', '\xff'}) {
+            QByteArray damaged = good;
+            damaged[at] = value;
+            FileTools::writeBytes(path, damaged);
+            const auto read = readSfntClassTables(QFile::encodeName(path), 0);
+            EXPECT_TRUE(!read || read->sampleText.size() <= 4096) << at;
+        }
+}
+
 TEST(LanguageCoverage, SharesFromTheCharacters)
 {
     const std::vector<LanguageShare> greek = languageCoverage(codes(0x0370, 0x03FF));
