@@ -68,9 +68,9 @@ TEST(FontMenu, StandsBetweenFileAndHelpAndTheFontListOffersTheSameCommands)
     ASSERT_GE(font, 1);
     EXPECT_EQ(menus[font - 1], "&File");
     EXPECT_EQ(menus[font + 1], "&Help");
-    EXPECT_EQ(actionTexts(w->fontCommands->Font1), (QStringList{"Font &Details...", "&Uninstall...", "Di&sable...",
-                                                                "&Enable...", "Du&plicates...", "&Check Fonts...",
-                                                                "&Find..."}));
+    EXPECT_EQ(actionTexts(w->fontCommands->Font1),
+              (QStringList{"Font &Details...", "&Uninstall...", "Di&sable...", "&Enable...", "Du&plicates...",
+                           "&Check Fonts...", "&Find..."}));
     // The commands over the whole library follow those of one font, which the list offers too.
     const QList<QAction*> listCommands = w->fontCommands->lstFontsMenu->actions();
     EXPECT_TRUE(listCommands.contains(w->fontCommands->Uninstall1));
