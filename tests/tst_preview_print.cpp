@@ -92,7 +92,8 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
         ASSERT_EQ(lines.size(), 3) << i;
         EXPECT_EQ(lines[0].fontSize, 11);
         EXPECT_EQ(lines[2].text, "Unsaved words");
-        EXPECT_EQ(lines[0].style, FontStyle{});
+        // Each block in its entry's own file, whatever carries the family's name.
+        EXPECT_EQ(lines[0].style, FontStyle::ofFile(path(letter(i).toLower() + ".ttf"), 0));
     }
     EXPECT_EQ(w->frmPrinting->lblSelected->text(), "Fonts Selected: 3");
     EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 3");
@@ -183,18 +184,21 @@ TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
     const RecordedDocument page = p.printer.ended()[0];
     const struct {
         const char* family;
+        const char* file;
         FontStyle style;
     } expected[] = {
-        {"Alpha", {true, true}},
-        {"Beta", {false, true, "Italic"}},
-        {"Delta", {false, false}}, // not the style the entry before it left
-        {"Gamma", {false, true, "Extra Condensed Light Italic"}},
+        {"Alpha", "a.ttf", {true, true}},
+        {"Beta", "b.ttf", {false, true, "Italic"}},
+        {"Delta", "d.ttf", {false, false}}, // not the style the entry before it left
+        {"Gamma", "c.ttf", {false, true, "Extra Condensed Light Italic"}},
     };
     for (const auto& e : expected) {
         const QList<CanvasOp> lines = sampleLines(page, e.family);
         ASSERT_EQ(lines.size(), 3) << e.family;
+        FontStyle style = e.style;
+        style.file = path(e.file);
         for (const CanvasOp& line : lines)
-            EXPECT_EQ(line.style, e.style) << e.family;
+            EXPECT_EQ(line.style, style) << e.family;
     }
     EXPECT_EQ(blockNames(page), (QStringList{"Alpha Bold Italic", "Beta Italic", "Delta Something", longName}));
 }
