@@ -4,6 +4,7 @@
 #include "platform/FaceFileMatch.h"
 #include "platform/LineShaping.h"
 #include "platform/RectText.h"
+#include "platform/StandaloneFace.h"
 #include <QCoreApplication>
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -43,6 +44,7 @@ cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
         delete drawing;
         return nullptr;
     }
+    applyNamedInstance(drawing->face, face.drawingIndex());
     cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(drawing->face, 0);
     if (cairo_font_face_set_user_data(cairo, &kDrawingFaceKey, drawing, releaseDrawingFace) != CAIRO_STATUS_SUCCESS) {
         releaseDrawingFace(drawing);

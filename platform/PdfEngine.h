@@ -35,6 +35,8 @@ public:
     // Lets go of the fonts a finished document drew with, for an engine that keeps them
     // beyond the document; one that owns its faces per page has nothing to do.
     virtual void releaseDrawnFonts() {}
+    // The print job is over: faces kept from one of its documents to the next may go.
+    virtual void releaseJobFaces() {}
 };
 
 // The printouts place everything within 7.5 by 10.5 inches of the printable area's

@@ -85,6 +85,10 @@ QString PrintFace::open(int index)
         ft = nullptr;
         return tr("FreeType cannot read face %1 of the file (error %2)").arg(index).arg(error);
     }
+    // The instance's name as FreeType makes it, before its coordinates are set right.
+    const char* postScript = FT_Get_Postscript_Name(ft);
+    postScriptName = postScript ? QString::fromLatin1(postScript) : QString();
+    applyNamedInstance(ft, index);
     if (!FT_IS_SCALABLE(ft))
         return openStrikes();
     if (ft->units_per_EM == 0)
@@ -98,7 +102,7 @@ QString PrintFace::open(int index)
         hb_font_set_scale(hb, unitsPerEm, unitsPerEm);
         if ((index >> 16) != 0) {
             hb_font_set_var_named_instance(hb, unsigned(index >> 16) - 1);
-            if (std::optional<QByteArray> instance = standaloneFace(*bytes, index, ft, familyName())) {
+            if (std::optional<QByteArray> instance = standaloneFace(*bytes, index, ft, familyName(), postScriptName)) {
                 drawing = std::make_shared<const QByteArray>(std::move(*instance));
                 drawingFaceIndex = 0;
             }
@@ -193,8 +197,8 @@ std::optional<QByteArray> PrintFace::renamedFile(const QString& family) const
     if (!ft || !FT_IS_SFNT(ft))
         return std::nullopt;
     if (drawing != bytes)
-        return standaloneFace(*drawing, 0, ft, family);
-    return standaloneFace(*bytes, faceIndex, ft, family);
+        return standaloneFace(*drawing, 0, ft, family, postScriptName);
+    return standaloneFace(*bytes, faceIndex, ft, family, postScriptName);
 }
 
 QString PrintFace::familyName() const

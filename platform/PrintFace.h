@@ -50,7 +50,8 @@ public:
     QList<GlyphImage> glyphImages(const ShapedLine& line, int pixels) const;
 
     // The bytes and index a canvas opens the face at to draw it: a named instance made a
-    // static face of its own (see standaloneFace), anything else the file as read.
+    // static face of its own (see standaloneFace), anything else the file as read (a
+    // named instance that stays variable wants applyNamedInstance on the face opened).
     std::shared_ptr<const QByteArray> drawingBytes() const { return drawing; }
     int drawingIndex() const { return drawingFaceIndex; }
     // The face as a file of its own with its family renamed, for a canvas that finds faces
@@ -73,6 +74,7 @@ private:
     int unitsPerEm = 1000;
     int positionUnitsPerEm = 1000; // what HarfBuzz gives an em in its positions
     int strikePixels = 0;
+    QString postScriptName;
     QString problemText;
 };
 

@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include <vector>
 
 namespace {
 
@@ -177,7 +179,29 @@ bool flattenInstance(SfntFace& sfnt, FT_Face face)
 
 }
 
-std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_Face face, const QString& family)
+void applyNamedInstance(FT_Face face, int index)
+{
+    const int instance = index >> 16;
+    FT_ULong length = 0;
+    if (instance == 0 || FT_Load_Sfnt_Table(face, FT_MAKE_TAG('f', 'v', 'a', 'r'), 0, nullptr, &length) != 0)
+        return;
+    QByteArray fvar(qsizetype(length), '\0');
+    if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('f', 'v', 'a', 'r'), 0, reinterpret_cast<FT_Byte*>(fvar.data()),
+                           &length) != 0)
+        return;
+    const int axes = sfntU16(fvar, 8);
+    const qsizetype record =
+        qsizetype(sfntU16(fvar, 4)) + qsizetype(axes) * sfntU16(fvar, 10) + qsizetype(instance - 1) * sfntU16(fvar, 14);
+    if (instance > sfntU16(fvar, 12) || axes == 0 || record + 4 + 4 * qsizetype(axes) > fvar.size())
+        return;
+    std::vector<FT_Fixed> coordinates;
+    for (int axis = 0; axis < axes; ++axis)
+        coordinates.push_back(FT_Fixed(int32_t(sfntU32(fvar, record + 4 + 4 * qsizetype(axis)))));
+    FT_Set_Var_Design_Coordinates(face, FT_UInt(axes), coordinates.data());
+}
+
+std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_Face face, const QString& family,
+                                         const QString& postScriptName)
 {
     std::optional<SfntFace> sfnt = readSfntFace(file, index & 0xFFFF);
     if (!sfnt)
@@ -185,10 +209,9 @@ std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_F
     if ((index >> 16) != 0 && !flattenInstance(*sfnt, face))
         return std::nullopt;
     const SfntTable* name = sfnt->find(sfntTag("name"));
-    const char* postScript = FT_Get_Postscript_Name(face);
-    if (!name || !postScript)
+    if (!name)
         return std::nullopt;
-    const std::optional<QByteArray> renamed = renamedNameTable(name->data, family, QString::fromLatin1(postScript));
+    const std::optional<QByteArray> renamed = renamedNameTable(name->data, family, postScriptName);
     if (!renamed)
         return std::nullopt;
     sfnt->replace(sfntTag("name"), *renamed);

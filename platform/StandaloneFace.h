@@ -7,10 +7,15 @@
 
 using FT_Face = struct FT_FaceRec_*;
 
-// The face that `face` has open at `index` of the file (FreeType's index: the named
-// instance + 1 in the high 16 bits): a collection's face copied out of it, a named
-// instance made a static face from FreeType's outlines at the instance, so that any
-// reader draws the instance without applying variations. The family is named as given
-// and the PostScript name is the face's own (the instance's). None when the file is no
-// sfnt or the instance's outlines are not TrueType's.
-std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_Face face, const QString& family);
+// Puts the face at its named instance's coordinates as the font's fvar table gives them
+// (FreeType's own reading of them loses negative ones: Inter's italics came out upright).
+// Index is FreeType's: the named instance + 1 in the high 16 bits; 0 there does nothing.
+void applyNamedInstance(FT_Face face, int index);
+
+// The face that `face` has open at `index` of the file, at its instance: a collection's
+// face copied out of it, a named instance made a static face from the outlines at the
+// instance, so that any reader draws the instance without applying variations. The
+// family and PostScript name are those given. None when the file is no sfnt or the
+// instance's outlines are not TrueType's.
+std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_Face face, const QString& family,
+                                         const QString& postScriptName);

@@ -190,6 +190,7 @@ PrintJobResult SystemPrinter::endJob()
 {
     abort(); // a page still open is not part of what the job delivers
     const std::unique_ptr<Job> ended = std::move(job);
+    engine->releaseJobFaces();
     PrintJobResult result;
     if (ended)
         result.faceProblems = ended->faceProblems;
@@ -274,6 +275,7 @@ void SystemPrinter::abortJob()
     if (job && job->file)
         engine->discard();
     job.reset();
+    engine->releaseJobFaces();
 }
 
 bool SystemPrinter::previewJob(QWidget* parent, const QString& title)
