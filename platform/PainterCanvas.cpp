@@ -43,6 +43,8 @@ void PainterCanvas::releaseFaces()
             QFontDatabase::removeApplicationFont(face.addedFont);
     fileFaces.clear();
     printFaces.clear();
+    imageFaces.clear();
+    faceReleased = true;
 }
 
 void PainterCanvas::setFont(const QString& n, int s, FontStyle st)
@@ -61,14 +63,14 @@ int PainterCanvas::pixelSize() const
 
 // Qt finds faces by family: a face given by its file goes in as a file of its own whose
 // family no other face has, so that nothing installed or added stands in for it.
-PainterCanvas::FileFace& PainterCanvas::fileFace()
+PainterCanvas::FileFace& PainterCanvas::fileFace(const QString& path, int index)
 {
-    const QString key = style.file + '\n' + QString::number(style.faceIndex);
+    const QString key = path + '\n' + QString::number(index);
     const auto found = fileFaces.find(key);
     if (found != fileFaces.end())
         return found->second;
     FileFace face;
-    face.print = printFaces.face(style.file, style.faceIndex);
+    face.print = printFaces.face(path, index);
     if (face.print->drawable() && !face.print->bitmapsOnly()) {
         const QString family = QString("Glyphara Print Face %1").arg(fileFaces.size() + 1);
         if (const std::optional<QByteArray> renamed = face.print->renamedFile(family)) {
@@ -86,7 +88,12 @@ PainterCanvas::FileFace& PainterCanvas::fileFace()
 
 void PainterCanvas::applyFont()
 {
-    currentFileFace = style.file.isEmpty() ? nullptr : &fileFace();
+    faceReleased = false;
+    currentFileFace = nullptr;
+    if (!style.file.isEmpty())
+        currentFileFace = &fileFace(style.file, style.faceIndex);
+    else if (const std::optional<FaceFile> images = imageFaceNamed())
+        currentFileFace = &fileFace(QString::fromLocal8Bit(images->path), images->index);
     // Only the face's own glyphs go on paper: a specimen must never borrow a glyph. A
     // face given by its file is itself, made neither bolder nor slanted.
     const QString family = currentFileFace ? currentFileFace->family : name;
@@ -109,8 +116,23 @@ void PainterCanvas::applyFont()
 
 void PainterCanvas::reloadReleasedFace()
 {
-    if (!style.file.isEmpty() && !currentFileFace)
+    if (faceReleased)
         applyFont();
+}
+
+// Qt's PDF writer embeds a face of bitmaps only (colour emoji) as an outline font with no
+// outlines: such a face found by name is drawn from its file as images instead.
+std::optional<FaceFile> PainterCanvas::imageFaceNamed()
+{
+    const QString key = name.toCaseFolded() + '\n' + QString::number(style.bold) + QString::number(style.italic) +
+                        '\n' + style.styleName;
+    auto found = imageFaces.find(key);
+    if (found == imageFaces.end()) {
+        FaceFile match = matchFaceFile(name, style);
+        found = imageFaces.insert(key, match.outlines || match.path.isEmpty() ? std::nullopt
+                                                                              : std::optional<FaceFile>(match));
+    }
+    return *found;
 }
 
 const QFontMetrics& PainterCanvas::metrics()

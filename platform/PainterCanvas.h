@@ -1,9 +1,11 @@
 // The canvas over a QPainter on a printer page, with exact text rectangles.
 #pragma once
 #include "platform/Canvas.h"
+#include "platform/FaceFileMatch.h"
 #include "platform/PrintFace.h"
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
 #include <map>
@@ -57,7 +59,8 @@ private:
     void reloadReleasedFace();
     const QFontMetrics& metrics();
     int pixelSize() const;
-    FileFace& fileFace();
+    FileFace& fileFace(const QString& path, int index);
+    std::optional<FaceFile> imageFaceNamed();
     // In place of the first text of a face that cannot be drawn: a line saying so.
     bool showProblemOnce(int x, int top);
     void showImageLine(int x, int baseline, const QString& text);
@@ -74,8 +77,10 @@ private:
     QPen pen{Qt::black, 1, Qt::SolidLine, Qt::FlatCap};
     QPoint penPosition;
     PrintFaces printFaces;
-    std::map<QString, FileFace> fileFaces; // the faces stay where they are as others come
-    FileFace* currentFileFace = nullptr;   // while the font is given by its file
+    std::map<QString, FileFace> fileFaces;              // the faces stay where they are as others come
+    FileFace* currentFileFace = nullptr;                // while the font is drawn from its file
+    QHash<QString, std::optional<FaceFile>> imageFaces; // by name and style
+    bool faceReleased = false;
     bool problemShown = false;
     QStringList problems;
 };

@@ -233,7 +233,8 @@ QList<int> imageResolutions(const QString& pdf)
 }
 
 // A colour face of bitmaps only prints its glyphs as images of the printer's own pixels,
-// at the 11 points of a sample and at the 72 of the largest.
+// at the 11 points of a sample and at the 72 of the largest, given by its file or, as the
+// installed font it is, by its name.
 TEST(PrintFacesReal, ColourBitmapFacesPrintTheirGlyphsAsImagesAtThePrintersResolution)
 {
     if (!QFile::exists(kColourEmoji))
@@ -247,11 +248,13 @@ TEST(PrintFacesReal, ColourBitmapFacesPrintTheirGlyphsAsImagesAtThePrintersResol
         EXPECT_NEAR(canvas.textWidth(QString::fromUtf8("\xF0\x9F\x98\x80")), small * 72 / 11, 72 / 11 + 1);
         EXPECT_GT(small, 0);
         canvas.textOut(600, 1200, QString::fromUtf8("\xF0\x9F\x8D\x95"));
+        canvas.setFont("Noto Color Emoji", 24, FontStyle{});
+        canvas.textOut(600, 2400, QString::fromUtf8("\xF0\x9F\x8D\x95"));
     });
     ASSERT_EQ(result.pages, 1);
     EXPECT_TRUE(result.faceProblems.isEmpty()) << result.faceProblems.join('\n').toStdString();
     const QList<int> resolutions = imageResolutions(result.file);
-    ASSERT_EQ(resolutions.size(), 3);
+    ASSERT_EQ(resolutions.size(), 4);
     for (int dpi : resolutions)
         EXPECT_NEAR(dpi, SystemPrinter::pdfPrinterDpi, SystemPrinter::pdfPrinterDpi / 20);
 }
