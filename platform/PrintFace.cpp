@@ -100,8 +100,11 @@ QString PrintFace::open(int index)
         hb = hb_font_create(hbFace);
         hb_face_destroy(hbFace);
         hb_font_set_scale(hb, unitsPerEm, unitsPerEm);
-        if ((index >> 16) != 0) {
+        if ((index >> 16) != 0)
             hb_font_set_var_named_instance(hb, unsigned(index >> 16) - 1);
+        // Any variable face is drawn from a static one made at its instance: cairo keeps
+        // a variable face from leaking, and embeds it under its PostScript name.
+        if (FT_HAS_MULTIPLE_MASTERS(ft)) {
             if (std::optional<QByteArray> instance = standaloneFace(*bytes, index, ft, familyName(), postScriptName)) {
                 drawing = std::make_shared<const QByteArray>(std::move(*instance));
                 drawingFaceIndex = 0;
@@ -197,7 +200,7 @@ std::optional<QByteArray> PrintFace::renamedFile(const QString& family) const
     if (!ft || !FT_IS_SFNT(ft))
         return std::nullopt;
     if (drawing != bytes)
-        return standaloneFace(*drawing, 0, ft, family, postScriptName);
+        return renamedFace(*drawing, family, postScriptName);
     return standaloneFace(*bytes, faceIndex, ft, family, postScriptName);
 }
 

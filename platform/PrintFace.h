@@ -49,8 +49,8 @@ public:
     };
     QList<GlyphImage> glyphImages(const ShapedLine& line, int pixels) const;
 
-    // The bytes and index a canvas opens the face at to draw it: a named instance made a
-    // static face of its own (see standaloneFace), anything else the file as read (a
+    // The bytes and index a canvas opens the face at to draw it: a variable face made a
+    // static face of its instance (see standaloneFace), anything else the file as read (a
     // named instance that stays variable wants applyNamedInstance on the face opened).
     std::shared_ptr<const QByteArray> drawingBytes() const { return drawing; }
     int drawingIndex() const { return drawingFaceIndex; }

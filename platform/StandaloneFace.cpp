@@ -179,6 +179,20 @@ bool flattenInstance(SfntFace& sfnt, FT_Face face)
 
 }
 
+namespace {
+std::optional<QByteArray> renamedFile(SfntFace sfnt, const QString& family, const QString& postScriptName)
+{
+    const SfntTable* name = sfnt.find(sfntTag("name"));
+    if (!name)
+        return std::nullopt;
+    const std::optional<QByteArray> renamed = renamedNameTable(name->data, family, postScriptName);
+    if (!renamed)
+        return std::nullopt;
+    sfnt.replace(sfntTag("name"), *renamed);
+    return writeSfntFile(sfnt);
+}
+}
+
 void applyNamedInstance(FT_Face face, int index)
 {
     const int instance = index >> 16;
@@ -206,14 +220,15 @@ std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_F
     std::optional<SfntFace> sfnt = readSfntFace(file, index & 0xFFFF);
     if (!sfnt)
         return std::nullopt;
-    if ((index >> 16) != 0 && !flattenInstance(*sfnt, face))
+    if (FT_HAS_MULTIPLE_MASTERS(face) && !flattenInstance(*sfnt, face))
         return std::nullopt;
-    const SfntTable* name = sfnt->find(sfntTag("name"));
-    if (!name)
+    return renamedFile(*sfnt, family, postScriptName);
+}
+
+std::optional<QByteArray> renamedFace(const QByteArray& file, const QString& family, const QString& postScriptName)
+{
+    const std::optional<SfntFace> sfnt = readSfntFace(file, 0);
+    if (!sfnt)
         return std::nullopt;
-    const std::optional<QByteArray> renamed = renamedNameTable(name->data, family, postScriptName);
-    if (!renamed)
-        return std::nullopt;
-    sfnt->replace(sfntTag("name"), *renamed);
-    return writeSfntFile(*sfnt);
+    return renamedFile(*sfnt, family, postScriptName);
 }

@@ -13,9 +13,13 @@ using FT_Face = struct FT_FaceRec_*;
 void applyNamedInstance(FT_Face face, int index);
 
 // The face that `face` has open at `index` of the file, at its instance: a collection's
-// face copied out of it, a named instance made a static face from the outlines at the
-// instance, so that any reader draws the instance without applying variations. The
+// face copied out of it, a variable face made a static face from the outlines at its
+// instance (named or default), so that any reader draws the instance without applying variations. The
 // family and PostScript name are those given. None when the file is no sfnt or the
 // instance's outlines are not TrueType's.
 std::optional<QByteArray> standaloneFace(const QByteArray& file, int index, FT_Face face, const QString& family,
                                          const QString& postScriptName);
+
+// A font file of one face with its family and PostScript name replaced; none when it is
+// no sfnt.
+std::optional<QByteArray> renamedFace(const QByteArray& file, const QString& family, const QString& postScriptName);
