@@ -208,9 +208,9 @@ void applyNamedInstance(FT_Face face, int index)
         qsizetype(sfntU16(fvar, 4)) + qsizetype(axes) * sfntU16(fvar, 10) + qsizetype(instance - 1) * sfntU16(fvar, 14);
     if (instance > sfntU16(fvar, 12) || axes == 0 || record + 4 + 4 * qsizetype(axes) > fvar.size())
         return;
-    std::vector<FT_Fixed> coordinates;
+    std::vector<FT_Fixed> coordinates(size_t(axes), 0);
     for (int axis = 0; axis < axes; ++axis)
-        coordinates.push_back(FT_Fixed(int32_t(sfntU32(fvar, record + 4 + 4 * qsizetype(axis)))));
+        coordinates[size_t(axis)] = FT_Fixed(int32_t(sfntU32(fvar, record + 4 + 4 * qsizetype(axis))));
     FT_Set_Var_Design_Coordinates(face, FT_UInt(axes), coordinates.data());
 }
 
