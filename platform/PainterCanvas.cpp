@@ -1,5 +1,5 @@
 // Canvas calls on a QPainter: the face's own glyphs only, rectangle text stepped by the font's height,
-// a face given by its file added to Qt from its bytes under a family of its own.
+// each face added to Qt from its file's bytes under a family of its own.
 #include "platform/PainterCanvas.h"
 #include "platform/RectText.h"
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ void PainterCanvas::releaseFaces()
             QFontDatabase::removeApplicationFont(face.addedFont);
     fileFaces.clear();
     printFaces.clear();
-    imageFaces.clear();
+    namedFaces.clear();
     faceReleased = true;
 }
 
@@ -89,13 +89,12 @@ PainterCanvas::FileFace& PainterCanvas::fileFace(const QString& path, int index)
 void PainterCanvas::applyFont()
 {
     faceReleased = false;
-    currentFileFace = nullptr;
-    if (!style.file.isEmpty())
-        currentFileFace = &fileFace(style.file, style.faceIndex);
-    else if (const std::optional<FaceFile> images = imageFaceNamed())
-        currentFileFace = &fileFace(QString::fromLocal8Bit(images->path), images->index);
-    // Only the face's own glyphs go on paper: a specimen must never borrow a glyph. A
-    // face given by its file is itself, made neither bolder nor slanted.
+    // Every face is drawn from its file as the job read it: the file given, or the one
+    // fontconfig matches for the name and style, as the cairo canvas finds it.
+    const FaceFile named = style.file.isEmpty() ? faceNamed() : FaceFile{};
+    const QString path = style.file.isEmpty() ? QString::fromLocal8Bit(named.path) : style.file;
+    currentFileFace = path.isEmpty() ? nullptr : &fileFace(path, style.file.isEmpty() ? named.index : style.faceIndex);
+    // Only the face's own glyphs go on paper: a specimen must never borrow a glyph.
     const QString family = currentFileFace ? currentFileFace->family : name;
     font = QFont(family);
     font.setFamilies({family});
@@ -106,8 +105,13 @@ void PainterCanvas::applyFont()
         font.setItalic(style.italic);
         if (!style.styleName.isEmpty())
             font.setStyleName(style.styleName);
-    } else if (!currentFileFace->styleName.isEmpty()) {
-        font.setStyleName(currentFileFace->styleName);
+    } else {
+        // The face alone in its family: bold or italic asked of it is made up, as the
+        // screen does, and a face given by its file is only ever itself.
+        if (!currentFileFace->styleName.isEmpty())
+            font.setStyleName(currentFileFace->styleName);
+        font.setBold(named.synthesizeBold);
+        font.setItalic(named.synthesizeOblique);
     }
     fontMetrics.reset();
     if (painter)
@@ -120,18 +124,13 @@ void PainterCanvas::reloadReleasedFace()
         applyFont();
 }
 
-// Qt's PDF writer embeds a face of bitmaps only (colour emoji) as an outline font with no
-// outlines: such a face found by name is drawn from its file as images instead.
-std::optional<FaceFile> PainterCanvas::imageFaceNamed()
+FaceFile PainterCanvas::faceNamed()
 {
     const QString key = name.toCaseFolded() + '\n' + QString::number(style.bold) + QString::number(style.italic) +
                         '\n' + style.styleName;
-    auto found = imageFaces.find(key);
-    if (found == imageFaces.end()) {
-        FaceFile match = matchFaceFile(name, style);
-        found = imageFaces.insert(key, match.outlines || match.path.isEmpty() ? std::nullopt
-                                                                              : std::optional<FaceFile>(match));
-    }
+    auto found = namedFaces.find(key);
+    if (found == namedFaces.end())
+        found = namedFaces.insert(key, matchFaceFile(name, style));
     return *found;
 }
 

@@ -60,7 +60,7 @@ private:
     const QFontMetrics& metrics();
     int pixelSize() const;
     FileFace& fileFace(const QString& path, int index);
-    std::optional<FaceFile> imageFaceNamed();
+    FaceFile faceNamed();
     // In place of the first text of a face that cannot be drawn: a line saying so.
     bool showProblemOnce(int x, int top);
     void showImageLine(int x, int baseline, const QString& text);
@@ -77,9 +77,9 @@ private:
     QPen pen{Qt::black, 1, Qt::SolidLine, Qt::FlatCap};
     QPoint penPosition;
     PrintFaces printFaces;
-    std::map<QString, FileFace> fileFaces;              // the faces stay where they are as others come
-    FileFace* currentFileFace = nullptr;                // while the font is drawn from its file
-    QHash<QString, std::optional<FaceFile>> imageFaces; // by name and style
+    std::map<QString, FileFace> fileFaces; // the faces stay where they are as others come
+    FileFace* currentFileFace = nullptr;   // while the font is drawn from its file
+    QHash<QString, FaceFile> namedFaces;   // by name and style, for the job
     bool faceReleased = false;
     bool problemShown = false;
     QStringList problems;
