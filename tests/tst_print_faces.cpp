@@ -190,20 +190,28 @@ TEST(StandaloneFaceReal, NamedInstancesFlattenAsTheInstancerMakesThem)
 }
 
 // Named instances print as faces of their own, named after the instance, each one drawn
-// in the instance (italic ones italic) on either canvas.
+// in the instance (italic ones italic) on either canvas: given by file and index, or by
+// the family and the instance's name as the print reports ask for a style.
 TEST(PrintFacesReal, NamedInstancesPrintAsThemselvesUnderTheirPostScriptNames)
 {
     if (!QFile::exists(kInter))
         GTEST_SKIP() << "fonts-inter-variable is not installed";
     PdfJob job;
     const struct {
-        int instance;
+        FontStyle style;
         const char* postScriptName;
-    } instances[] = {{8, "Inter-Italic"}, {13, "Inter-Bold"}, {14, "Inter-BoldItalic"}, {17, "Inter-Black"}};
+    } instances[] = {
+        {FontStyle::ofFile(kInter, 8 << 16), "Inter-Italic"},
+        {FontStyle::ofFile(kInter, 13 << 16), "Inter-Bold"},
+        {FontStyle::ofFile(kInter, 14 << 16), "Inter-BoldItalic"},
+        {FontStyle::ofFile(kInter, 17 << 16), "Inter-Black"},
+        {FontStyle(false, false, "Extra Bold Italic"), "Inter-ExtraBoldItalic"},
+        {FontStyle(false, false, "Semi Bold"), "Inter-SemiBold"},
+    };
     const PrintJobResult result = job.print(1, [&](int, Canvas& canvas) {
         int y = 600;
         for (const auto& i : instances) {
-            canvas.setFont("Inter", 14, FontStyle::ofFile(kInter, i.instance << 16));
+            canvas.setFont("Inter", 14, i.style);
             canvas.textOut(600, y += 300, QString("Hamburgefonstiv ") + i.postScriptName);
         }
     });
