@@ -72,7 +72,9 @@ PainterCanvas::FileFace& PainterCanvas::fileFace(const QString& path, int index)
     FileFace face;
     face.print = printFaces.face(path, index);
     if (face.print->drawable() && !face.print->bitmapsOnly()) {
-        const QString family = QString("Glyphara Print Face %1").arg(fileFaces.size() + 1);
+        // Numbered for the process: another canvas (the print preview's) may hold faces meanwhile.
+        static int added = 0;
+        const QString family = QString("Glyphara Print Face %1").arg(++added);
         if (const std::optional<QByteArray> renamed = face.print->renamedFile(family)) {
             face.addedFont = QFontDatabase::addApplicationFontFromData(*renamed);
             face.family = family;
