@@ -1,6 +1,7 @@
 // Faces on paper: a face given by its file, named instances as themselves, bitmap and colour
 // faces, faces that cannot be drawn, and font files that change while a job prints.
 #include "platform/FontconfigFontServices.h"
+#include "platform/PainterCanvas.h"
 #include "platform/PrintFace.h"
 #include "platform/SfntTables.h"
 #include "platform/StandaloneFace.h"
@@ -10,6 +11,8 @@
 #include "support/PdfReadBack.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -225,6 +228,34 @@ TEST(PrintFacesReal, NamedInstancesPrintAsThemselvesUnderTheirPostScriptNames)
         EXPECT_FALSE(name.startsWith("CairoFont")) << embedded.join(' ').toStdString();
     for (const auto& i : instances)
         EXPECT_TRUE(findWord(pdfWords(result.file), i.postScriptName)) << i.postScriptName;
+}
+
+// Two painter canvases holding faces at once (a job's, and its print preview's) each
+// draw in the face given to them, whichever was added first.
+TEST(PainterCanvasFaces, CanvasesHoldingFacesAtOnceEachDrawTheirOwn)
+{
+    QImage pageA(800, 400, QImage::Format_RGB32);
+    QImage pageB(800, 400, QImage::Format_RGB32);
+    QPainter painterA(&pageA);
+    QPainter painterB(&pageB);
+    PainterCanvas a;
+    PainterCanvas b;
+    a.attach(&painterA, 300, 300);
+    b.attach(&painterB, 300, 300);
+    const QString text = "iiiiWWWW";
+    a.setFont("Sans", 12, FontStyle::ofFile(kDejaVu + "DejaVuSans.ttf", 0));
+    const int sansAlone = a.textWidth(text);
+    b.setFont("Mono", 12, FontStyle::ofFile(kDejaVu + "DejaVuSansMono.ttf", 0));
+    const int monoAlone = b.textWidth(text);
+    a.setFont("Sans", 12, FontStyle::ofFile(kDejaVu + "DejaVuSans.ttf", 0));
+    // In the monospaced face the narrow letters take as much room as the wide ones.
+    EXPECT_GT(sansAlone, 0);
+    EXPECT_NE(sansAlone, monoAlone);
+    EXPECT_EQ(a.textWidth(text), sansAlone);
+    EXPECT_EQ(b.textWidth(text), monoAlone);
+    EXPECT_EQ(b.textWidth("iiii"), b.textWidth("WWWW"));
+    a.detach();
+    b.detach();
 }
 
 // The images of a page, as pdfimages lists them: the resolution of each, smasks left out.
