@@ -85,11 +85,9 @@ struct CairoCanvas::Face {
     std::shared_ptr<PrintFace> print;
     cairo_font_face_t* cairo = nullptr;
 
-    Face(std::shared_ptr<PrintFace> face, unsigned synthesize) : print(std::move(face))
-    {
-        if (print->drawable() && !print->bitmapsOnly())
-            cairo = cairoFaceOf(*print, synthesize);
-    }
+    Face(std::shared_ptr<PrintFace> face, cairo_font_face_t* drawing)
+        : print(std::move(face)), cairo(drawing ? cairo_font_face_reference(drawing) : nullptr)
+    {}
     ~Face()
     {
         if (cairo)
@@ -130,9 +128,19 @@ void CairoCanvas::detach()
 
 void CairoCanvas::releaseFaces()
 {
+    pageEnded();
+    for (cairo_font_face_t* drawing : std::as_const(drawingFaces))
+        if (drawing)
+            cairo_font_face_destroy(drawing);
+    drawingFaces.clear();
+    printFaces.clear();
+}
+
+void CairoCanvas::pageEnded()
+{
     current.reset();
     faces.clear();
-    printFaces.clear();
+    printFaces.dropFaces();
 }
 
 void CairoCanvas::setFont(const QString& n, int s, FontStyle st)
@@ -151,7 +159,13 @@ int CairoCanvas::pixelSize() const
 
 std::shared_ptr<CairoCanvas::Face> CairoCanvas::loadFace(const QString& path, int index, unsigned synthesize)
 {
-    return std::make_shared<Face>(printFaces.face(path, index), synthesize);
+    std::shared_ptr<PrintFace> print = printFaces.face(path, index);
+    // One cairo face a face for the whole document: cairo embeds each of its faces once.
+    cairo_font_face_t*& drawing =
+        drawingFaces[path + '\n' + QString::number(index) + '\n' + QString::number(synthesize)];
+    if (!drawing && print->drawable() && !print->bitmapsOnly())
+        drawing = cairoFaceOf(*print, synthesize);
+    return std::make_shared<Face>(std::move(print), drawing);
 }
 
 CairoCanvas::Face& CairoCanvas::face()
@@ -174,9 +188,10 @@ CairoCanvas::Face& CairoCanvas::face()
                 synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
             if (file.synthesizeOblique)
                 synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
-            slot = file.path.isEmpty()
-                       ? std::make_shared<Face>(std::make_shared<PrintFace>(tr("no font file for %1").arg(name)), 0)
-                       : loadFace(QString::fromLocal8Bit(file.path), file.index, synthesize);
+            slot =
+                file.path.isEmpty()
+                    ? std::make_shared<Face>(std::make_shared<PrintFace>(tr("no font file for %1").arg(name)), nullptr)
+                    : loadFace(QString::fromLocal8Bit(file.path), file.index, synthesize);
         }
     }
     current = slot;
@@ -204,7 +219,7 @@ bool CairoCanvas::showProblemOnce(double x, double top)
     std::shared_ptr<Face>& slot = faces["fallback\n"];
     if (!slot) {
         const FaceFile fallback = matchFaceFile(QString(), FontStyle{});
-        slot = fallback.path.isEmpty() ? std::make_shared<Face>(std::make_shared<PrintFace>(problem), 0)
+        slot = fallback.path.isEmpty() ? std::make_shared<Face>(std::make_shared<PrintFace>(problem), nullptr)
                                        : loadFace(QString::fromLocal8Bit(fallback.path), fallback.index, 0);
     }
     current = slot;

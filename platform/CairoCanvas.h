@@ -9,6 +9,7 @@
 #include <memory>
 
 using cairo_t = struct _cairo;
+using cairo_font_face_t = struct _cairo_font_face;
 
 // Measures like the painter canvas on a printer (the same font sizes, line heights and
 // cell tops) so that pages lay out alike on both. Without a context it keeps its font
@@ -27,6 +28,9 @@ public:
     // Lets go of every face loaded so far; text drawn after loads its face again. The
     // document keeps what it drew with until it is finished.
     void releaseFaces();
+    // Lets go of what measuring and shaping took for the page's faces; the faces' bytes and
+    // cairo's faces stay for the document's later pages.
+    void pageEnded();
 
     void setFont(const QString& name, int size, FontStyle style) override;
     QString fontName() const override { return name; }
@@ -54,7 +58,8 @@ private:
     bool showProblemOnce(double x, double top);
 
     PrintFaces printFaces;
-    QHash<QString, std::shared_ptr<Face>> faces;
+    QHash<QString, std::shared_ptr<Face>> faces;     // the page's
+    QHash<QString, cairo_font_face_t*> drawingFaces; // the document's, by file, index and synthesis
     std::shared_ptr<Face> current;
     bool problemShown = false;
     QStringList problems;

@@ -89,8 +89,9 @@ void CairoPdfEngine::endPage()
     cairo_paint(context);
     cairo_restore(context);
     cairo_show_page(context);
-    // The faces stay for the document's later pages: cairo embeds each once, at the end,
-    // from the bytes read for its first page.
+    // Cairo's faces stay for the document's later pages (it embeds each once, at the end,
+    // from the bytes read for its first page); what the page measured with goes.
+    cairoCanvas.pageEnded();
     checkWritten();
 }
 
@@ -98,6 +99,7 @@ void CairoPdfEngine::discardPage()
 {
     cairo_pattern_destroy(cairo_pop_group(context));
     cairo_restore(context);
+    cairoCanvas.pageEnded();
 }
 
 void CairoPdfEngine::checkWritten()

@@ -1,4 +1,4 @@
-// Reads a font file whole into memory that the reader owns, with the cause when it cannot.
+// Copies a font file whole into bytes that the reader owns, with the cause when it cannot.
 #pragma once
 #include <QByteArray>
 #include <QString>
@@ -12,5 +12,6 @@ struct FaceFileBytes {
 };
 
 // Only regular files are read (a FIFO would block), and nothing larger than a font file
-// can sensibly be.
+// can sensibly be. The bytes are a copy in a temporary file of the reader's own, mapped,
+// where the temporary folder allows it; else they are read into memory.
 FaceFileBytes readFaceFileBytes(const QString& path);

@@ -234,6 +234,11 @@ std::shared_ptr<PrintFace> PrintFaces::face(const QString& path, int index)
     return slot;
 }
 
+void PrintFaces::dropFaces()
+{
+    faces.clear();
+}
+
 void PrintFaces::clear()
 {
     faces.clear();

@@ -83,6 +83,9 @@ private:
 class PrintFaces {
 public:
     std::shared_ptr<PrintFace> face(const QString& path, int index);
+    // Lets go of the faces, keeping the files' bytes: a face asked for again is made anew
+    // from the same bytes.
+    void dropFaces();
     void clear();
 
 private:
