@@ -1,108 +1,109 @@
-// Text on cairo: HarfBuzz shaping (FreeType's own map for Type 1), cells measured as the painter's are.
+// Text on cairo: faces read into memory first, HarfBuzz shaping (FreeType's own map for Type 1 and
+// bitmap faces), bitmap and colour glyphs as images at the printer's resolution.
 #include "platform/CairoCanvas.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/LineShaping.h"
 #include "platform/RectText.h"
-#include <algorithm>
+#include "platform/StandaloneFace.h"
+#include <QCoreApplication>
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
+#include <cstring>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <hb-ft.h>
-#include <hb.h>
 #include <vector>
 
-struct CairoCanvas::Library {
-    FT_Library ft = nullptr;
-    Library() { FT_Init_FreeType(&ft); }
-    ~Library() { FT_Done_FreeType(ft); }
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CairoCanvas", text);
+}
+
+// What cairo draws with: a FreeType face of its own over bytes it keeps until it lets go.
+struct DrawingFace {
+    FT_Face face = nullptr;
+    std::shared_ptr<const QByteArray> bytes;
 };
+const cairo_user_data_key_t kDrawingFaceKey{};
 
-// One face: its own FreeType face for measuring and shaping, and cairo's for drawing
-// (cairo sets the size of the face it draws with, so the two are never shared).
-struct CairoCanvas::Face {
-    FT_Face ft = nullptr;
-    hb_font_t* hb = nullptr;
-    cairo_font_face_t* cairo = nullptr;
-    int unitsPerEm = 1000;
-    int positionUnitsPerEm = 1000; // what HarfBuzz gives an em in its positions
-    struct Metrics {
-        int ascent = 0;
-        int descent = 0;
-    };
+void releaseDrawingFace(void* data)
+{
+    auto* drawing = static_cast<DrawingFace*>(data);
+    FT_Done_Face(drawing->face);
+    delete drawing;
+}
 
-    Face(FT_Library library, const FaceFile& file)
-    {
-        if (file.path.isEmpty() || FT_New_Face(library, file.path.constData(), file.index, &ft) != 0) {
-            ft = nullptr;
-            return;
-        }
-        if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
-            FT_Done_Face(ft);
-            ft = nullptr;
-            return;
-        }
-        unitsPerEm = ft->units_per_EM;
-        if (FT_IS_SFNT(ft)) {
-            // HarfBuzz reads the tables itself: positions in font units.
-            hb_face_t* hbFace = hb_ft_face_create_referenced(ft);
-            hb = hb_font_create(hbFace);
-            hb_face_destroy(hbFace);
-            hb_font_set_scale(hb, unitsPerEm, unitsPerEm);
-            positionUnitsPerEm = unitsPerEm;
-        } else {
-            // Type 1 and other faces without tables go through FreeType's own character
-            // map and advances, sized one pixel per font unit, unhinted: positions in
-            // 64ths of a font unit.
-            FT_Set_Char_Size(ft, 0, FT_F26Dot6(unitsPerEm) * 64, 72, 72);
-            hb = hb_ft_font_create_referenced(ft);
-            hb_ft_font_set_load_flags(hb, FT_LOAD_NO_HINTING);
-            positionUnitsPerEm = unitsPerEm * 64;
-        }
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.path.constData()));
-        FcPatternAddInteger(pattern, FC_INDEX, file.index);
-        cairo = cairo_ft_font_face_create_for_pattern(pattern);
-        FcPatternDestroy(pattern);
-        unsigned synthesize = 0;
-        if (file.synthesizeBold)
-            synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
-        if (file.synthesizeOblique)
-            synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
-        cairo_ft_font_face_set_synthesize(cairo, synthesize);
+// Cairo's face over the print face's drawing bytes; null when it cannot be made.
+cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
+{
+    auto* drawing = new DrawingFace{nullptr, face.drawingBytes()};
+    if (FT_New_Memory_Face(printFaceLibrary(), reinterpret_cast<const FT_Byte*>(drawing->bytes->constData()),
+                           FT_Long(drawing->bytes->size()), face.drawingIndex(), &drawing->face) != 0) {
+        delete drawing;
+        return nullptr;
     }
+    applyNamedInstance(drawing->face, face.drawingIndex());
+    cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(drawing->face, 0);
+    if (cairo_font_face_set_user_data(cairo, &kDrawingFaceKey, drawing, releaseDrawingFace) != CAIRO_STATUS_SUCCESS) {
+        releaseDrawingFace(drawing);
+        cairo_font_face_destroy(cairo);
+        return nullptr;
+    }
+    cairo_ft_font_face_set_synthesize(cairo, synthesize);
+    return cairo;
+}
+
+// Each glyph of a bitmap face as an image of the page's pixels.
+void showGlyphImages(cairo_t* context, const QList<PrintFace::GlyphImage>& images)
+{
+    for (const PrintFace::GlyphImage& glyph : images) {
+        const QImage image = glyph.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Cairo's own pixels: the document reads the image when it writes the page.
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+            cairo_surface_flush(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            for (int row = 0; row < image.height(); ++row)
+                memcpy(cairo_image_surface_get_data(surface) + std::ptrdiff_t(row) * stride, image.constScanLine(row),
+                       size_t(image.width()) * 4);
+            cairo_surface_mark_dirty(surface);
+            cairo_set_source_surface(context, surface, glyph.topLeft.x(), glyph.topLeft.y());
+            cairo_paint(context);
+        }
+        cairo_surface_destroy(surface);
+    }
+    cairo_set_source_rgb(context, 0, 0, 0);
+}
+
+}
+
+// A print face and cairo's face for drawing it (cairo sets the size of the face it draws
+// with, so the print face, which measures and shapes, is never handed to cairo).
+struct CairoCanvas::Face {
+    std::shared_ptr<PrintFace> print;
+    cairo_font_face_t* cairo = nullptr;
+
+    Face(std::shared_ptr<PrintFace> face, cairo_font_face_t* drawing)
+        : print(std::move(face)), cairo(drawing ? cairo_font_face_reference(drawing) : nullptr)
+    {}
     ~Face()
     {
         if (cairo)
             cairo_font_face_destroy(cairo);
-        if (hb)
-            hb_font_destroy(hb);
-        if (ft)
-            FT_Done_Face(ft);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    // The text cell at a pixel size as the painter canvas's engine has it: the face's
-    // ascender and descender scaled, each rounded to whole pixels.
-    Metrics metrics(int pixels) const
-    {
-        if (!ft)
-            return {};
-        const double scale = double(pixels) / unitsPerEm;
-        return {int(std::lround(ft->ascender * scale)), int(std::lround(-ft->descender * scale))};
-    }
+    bool drawable() const { return print->drawable() && (cairo || print->bitmapsOnly()); }
+    QString problem() const { return print->drawable() ? tr("cairo cannot draw the face") : print->problem(); }
 };
-
-CairoCanvas::CairoCanvas() : library(std::make_unique<Library>()) {}
 
 CairoCanvas::~CairoCanvas()
 {
     detach();
-    current.reset();
-    faces.clear();
+    releaseFaces();
 }
 
 void CairoCanvas::attach(cairo_t* c, int x, int y)
@@ -127,8 +128,19 @@ void CairoCanvas::detach()
 
 void CairoCanvas::releaseFaces()
 {
+    pageEnded();
+    for (cairo_font_face_t* drawing : std::as_const(drawingFaces))
+        if (drawing)
+            cairo_font_face_destroy(drawing);
+    drawingFaces.clear();
+    printFaces.clear();
+}
+
+void CairoCanvas::pageEnded()
+{
     current.reset();
     faces.clear();
+    printFaces.dropFaces();
 }
 
 void CairoCanvas::setFont(const QString& n, int s, FontStyle st)
@@ -137,6 +149,7 @@ void CairoCanvas::setFont(const QString& n, int s, FontStyle st)
     size = s;
     style = st;
     current.reset();
+    problemShown = false;
 }
 
 int CairoCanvas::pixelSize() const
@@ -144,17 +157,76 @@ int CairoCanvas::pixelSize() const
     return qMax(1, int(std::lround(double(size) * pixelsPerInch / 72.0)));
 }
 
+std::shared_ptr<CairoCanvas::Face> CairoCanvas::loadFace(const QString& path, int index, unsigned synthesize)
+{
+    std::shared_ptr<PrintFace> print = printFaces.face(path, index);
+    // One cairo face a face for the whole document: cairo embeds each of its faces once.
+    cairo_font_face_t*& drawing =
+        drawingFaces[path + '\n' + QString::number(index) + '\n' + QString::number(synthesize)];
+    if (!drawing && print->drawable() && !print->bitmapsOnly())
+        drawing = cairoFaceOf(*print, synthesize);
+    return std::make_shared<Face>(std::move(print), drawing);
+}
+
 CairoCanvas::Face& CairoCanvas::face()
 {
     if (current)
         return *current;
-    const QString key = name.toCaseFolded() + '\n' + QString::number(style.bold) + QString::number(style.italic) +
-                        '\n' + style.styleName;
+    // A face given by its file is that face; one given by name is the file fontconfig
+    // matches for the name and style.
+    const QString key = !style.file.isEmpty() ? "file\n" + style.file + '\n' + QString::number(style.faceIndex)
+                                              : name.toCaseFolded() + '\n' + QString::number(style.bold) +
+                                                    QString::number(style.italic) + '\n' + style.styleName;
     std::shared_ptr<Face>& slot = faces[key];
-    if (!slot)
-        slot = std::make_shared<Face>(library->ft, matchFaceFile(name, style));
+    if (!slot) {
+        if (!style.file.isEmpty()) {
+            slot = loadFace(style.file, style.faceIndex, 0);
+        } else {
+            const FaceFile file = matchFaceFile(name, style);
+            unsigned synthesize = 0;
+            if (file.synthesizeBold)
+                synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
+            if (file.synthesizeOblique)
+                synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+            slot =
+                file.path.isEmpty()
+                    ? std::make_shared<Face>(std::make_shared<PrintFace>(tr("no font file for %1").arg(name)), nullptr)
+                    : loadFace(QString::fromLocal8Bit(file.path), file.index, synthesize);
+        }
+    }
     current = slot;
     return *current;
+}
+
+QStringList CairoCanvas::takeFaceProblems()
+{
+    return std::exchange(problems, {});
+}
+
+bool CairoCanvas::showProblemOnce(double x, double top)
+{
+    Face& f = face();
+    if (f.drawable())
+        return false;
+    if (problemShown || !context)
+        return true;
+    problemShown = true;
+    const QString problem = f.problem();
+    if (!problems.contains(problem))
+        problems << problem;
+    // The line goes in the face that a name no font carries gets, at the size asked for.
+    const std::shared_ptr<Face> saved = current;
+    std::shared_ptr<Face>& slot = faces["fallback\n"];
+    if (!slot) {
+        const FaceFile fallback = matchFaceFile(QString(), FontStyle{});
+        slot = fallback.path.isEmpty() ? std::make_shared<Face>(std::make_shared<PrintFace>(problem), nullptr)
+                                       : loadFace(QString::fromLocal8Bit(fallback.path), fallback.index, 0);
+    }
+    current = slot;
+    if (slot->drawable())
+        showLine(x, top + slot->print->metrics(pixelSize()).ascent, tr("This face cannot be printed: %1").arg(problem));
+    current = saved;
+    return true;
 }
 
 void CairoCanvas::setPenWidth(int width)
@@ -165,43 +237,45 @@ void CairoCanvas::setPenWidth(int width)
 void CairoCanvas::showLine(double x, double baseline, const QString& text, const QList<int>& underlined)
 {
     Face& f = face();
-    if (!context || !f.cairo)
+    if (!context || !f.drawable())
         return;
     const int pixels = pixelSize();
-    const ShapedLine shaped = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text, x, baseline);
-    cairo_set_font_face(context, f.cairo);
-    cairo_set_font_size(context, pixels);
-    for (const ShapedRun& run : shaped.runs)
-        if (clustersCover(run))
-            cairo_show_text_glyphs(context, run.utf8.constData(), int(run.utf8.size()), run.glyphs.data(),
-                                   int(run.glyphs.size()), run.clusters.data(), int(run.clusters.size()),
-                                   run.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
-        else
-            cairo_show_glyphs(context, run.glyphs.data(), int(run.glyphs.size()));
+    const PrintFace& print = *f.print;
+    const ShapedLine shaped = print.shape(text, pixels, x, baseline);
+    if (print.bitmapsOnly()) {
+        showGlyphImages(context, print.glyphImages(shaped, pixels));
+    } else {
+        cairo_set_font_face(context, f.cairo);
+        cairo_set_font_size(context, pixels);
+        for (const ShapedRun& run : shaped.runs)
+            if (clustersCover(run))
+                cairo_show_text_glyphs(context, run.utf8.constData(), int(run.utf8.size()), run.glyphs.data(),
+                                       int(run.glyphs.size()), run.clusters.data(), int(run.clusters.size()),
+                                       run.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+            else
+                cairo_show_glyphs(context, run.glyphs.data(), int(run.glyphs.size()));
+    }
     if (underlined.isEmpty())
         return;
-    const double scale = double(pixels) / f.unitsPerEm;
-    const double thickness = std::max(1.0, f.ft->underline_thickness * scale);
-    const double top = baseline - f.ft->underline_position * scale - thickness / 2;
+    const auto [below, thickness] = print.underline(pixels);
     for (int u : underlined) {
-        const double left = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text.left(u), 0, 0).advance;
-        const double right = shapeLine(f.hb, f.positionUnitsPerEm, pixels, text.left(u + 1), 0, 0).advance;
-        cairo_rectangle(context, x + left, top, right - left, thickness);
+        const double left = print.shape(text.left(u), pixels).advance;
+        const double right = print.shape(text.left(u + 1), pixels).advance;
+        cairo_rectangle(context, x + left, baseline + below, right - left, thickness);
     }
     cairo_fill(context);
 }
 
 void CairoCanvas::textOut(int x, int y, const QString& text)
 {
-    if (!context)
+    if (!context || showProblemOnce(x, y))
         return;
-    showLine(x, y + face().metrics(pixelSize()).ascent, text);
+    showLine(x, y + face().print->metrics(pixelSize()).ascent, text);
 }
 
 int CairoCanvas::textWidth(const QString& text)
 {
-    Face& f = face();
-    return int(std::lround(shapeLine(f.hb, f.positionUnitsPerEm, pixelSize(), text, 0, 0).advance));
+    return int(std::lround(face().print->shape(text, pixelSize()).advance));
 }
 
 void CairoCanvas::moveTo(int x, int y)
@@ -226,22 +300,21 @@ int CairoCanvas::drawText(const QRect& rect, const QString& text)
     if (!context)
         return 0;
     const int pixels = pixelSize();
-    Face& f = face();
-    const Face::Metrics m = f.metrics(pixels);
-    const RectTextLayout layout = layoutRectText(
-        [&](const QString& part) {
-            return int(std::lround(shapeLine(f.hb, f.positionUnitsPerEm, pixels, part, 0, 0).advance));
-        },
-        m.ascent + m.descent, rect.width(), text);
+    const PrintFace& print = *face().print;
+    const PrintFace::Metrics m = print.metrics(pixels);
+    const RectTextLayout layout =
+        layoutRectText([&](const QString& part) { return int(std::lround(print.shape(part, pixels).advance)); },
+                       m.ascent + m.descent, rect.width(), text);
     cairo_save(context);
     cairo_rectangle(context, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(context);
-    for (int i = 0; i < layout.lines.size(); ++i) {
-        const int top = rect.top() + i * layout.lineHeight;
-        if (top > rect.bottom())
-            break;
-        showLine(rect.left(), top + m.ascent, layout.lines[i].text, layout.lines[i].underlined);
-    }
+    if (!showProblemOnce(rect.left(), rect.top()))
+        for (int i = 0; i < layout.lines.size(); ++i) {
+            const int top = rect.top() + i * layout.lineHeight;
+            if (top > rect.bottom())
+                break;
+            showLine(rect.left(), top + m.ascent, layout.lines[i].text, layout.lines[i].underlined);
+        }
     cairo_restore(context);
     return layout.height();
 }

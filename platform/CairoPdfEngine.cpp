@@ -1,4 +1,4 @@
-// A PDF surface per document at device pixels from the printable corner; faces released after each page.
+// A PDF surface per document at device pixels from the printable corner; faces kept for the document.
 #include "platform/CairoPdfEngine.h"
 #include "platform/PlatformError.h"
 #include <QCoreApplication>
@@ -59,7 +59,8 @@ void CairoPdfEngine::finish()
 {
     cairo_status_t status = cairo_status(context);
     cairoCanvas.detach();
-    // The page's faces are in its file now; holding them would grow a long job unbounded.
+    // The document holds what it drew with until it is finished; no later document
+    // draws from these bytes.
     cairoCanvas.releaseFaces();
     cairo_destroy(context);
     context = nullptr;
@@ -88,8 +89,9 @@ void CairoPdfEngine::endPage()
     cairo_paint(context);
     cairo_restore(context);
     cairo_show_page(context);
-    // The page's faces are in the document now; holding them would grow a long job unbounded.
-    cairoCanvas.releaseFaces();
+    // Cairo's faces stay for the document's later pages (it embeds each once, at the end,
+    // from the bytes read for its first page); what the page measured with goes.
+    cairoCanvas.pageEnded();
     checkWritten();
 }
 
@@ -97,7 +99,7 @@ void CairoPdfEngine::discardPage()
 {
     cairo_pattern_destroy(cairo_pop_group(context));
     cairo_restore(context);
-    cairoCanvas.releaseFaces();
+    cairoCanvas.pageEnded();
 }
 
 void CairoPdfEngine::checkWritten()

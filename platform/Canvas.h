@@ -2,6 +2,7 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 struct FontStyle {
     FontStyle() = default;
@@ -13,7 +14,20 @@ struct FontStyle {
     // A face named by its style ("ExtraLight", "Condensed Bold") where bold and italic
     // alone cannot pick it; empty otherwise.
     QString styleName;
+    // A face named by its font file and FreeType's face index (the named instance + 1 in
+    // the high 16 bits): drawn in that very face whatever is installed, the name being
+    // only what the canvas reports. Empty: the face is found by name and style.
+    QString file;
+    int faceIndex = 0;
     bool operator==(const FontStyle&) const = default;
+
+    static FontStyle ofFile(QString path, int index)
+    {
+        FontStyle style;
+        style.file = std::move(path);
+        style.faceIndex = index;
+        return style;
+    }
 };
 
 // The drawing surface of an open printer document, in device pixels from the corner
@@ -39,4 +53,7 @@ public:
     // GetDeviceCaps LOGPIXELSX and LOGPIXELSY.
     virtual int deviceDpiX() const = 0;
     virtual int deviceDpiY() const = 0;
+    // The faces that could not be drawn since the last call, each as its file and the
+    // cause; the canvas printed a line saying so in their place.
+    virtual QStringList takeFaceProblems() { return {}; }
 };

@@ -9,6 +9,8 @@ struct FaceFile {
     // Bold or italic asked of a face that has no such face: drawn thickened or slanted.
     bool synthesizeBold = false;
     bool synthesizeOblique = false;
+    // False for a face of bitmaps only (colour emoji among them).
+    bool outlines = true;
 };
 
 // The best match among the installed and the added fonts; a name that no font carries

@@ -293,5 +293,8 @@ FaceFile FaceTable::matchAnew(const QString& name, const FontStyle& style)
     // one slanted for italic.
     face.synthesizeBold = style.bold && weight < FC_WEIGHT_DEMIBOLD;
     face.synthesizeOblique = style.italic && slant == FC_SLANT_ROMAN;
+    FcBool outlines = FcTrue;
+    FcPatternGetBool(match.get(), FC_OUTLINE, 0, &outlines);
+    face.outlines = outlines != FcFalse;
     return face;
 }

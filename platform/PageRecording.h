@@ -41,6 +41,7 @@ public:
     int drawText(const QRect& rect, const QString& text) override;
     int deviceDpiX() const override { return inner.deviceDpiX(); }
     int deviceDpiY() const override { return inner.deviceDpiY(); }
+    QStringList takeFaceProblems() override { return inner.takeFaceProblems(); }
 
 private:
     void record(PageRecording::Op op);

@@ -35,6 +35,8 @@ public:
     // Lets go of the fonts a finished document drew with, for an engine that keeps them
     // beyond the document; one that owns its faces per page has nothing to do.
     virtual void releaseDrawnFonts() {}
+    // The print job is over: faces kept from one of its documents to the next may go.
+    virtual void releaseJobFaces() {}
 };
 
 // The printouts lay themselves out over the printable area's width and height, but

@@ -11,6 +11,9 @@ class QWidget;
 struct PrintJobResult {
     QString file;
     int pages = 0;
+    // Each face that a delivered page could not print, by page: the page says so where
+    // the face's text would be.
+    QStringList faceProblems;
 };
 
 // The chosen printer. Every document is one printed page; errors are PlatformError.

@@ -15,6 +15,7 @@ public:
     void finish() override;
     void discard() override;
     void releaseDrawnFonts() override;
+    void releaseJobFaces() override { painterCanvas.releaseFaces(); }
 
 private:
     QFileDevice* file = nullptr;

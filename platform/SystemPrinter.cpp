@@ -30,6 +30,8 @@ struct SystemPrinter::Job {
     bool oneFile = false;
     std::unique_ptr<QTemporaryFile> file;         // opened with the first page
     std::vector<std::unique_ptr<Document>> pages; // ended, not delivered yet
+    int pagesEnded = 0;
+    QStringList faceProblems; // by page, as the job's result gives them
 };
 
 namespace {
@@ -188,7 +190,10 @@ PrintJobResult SystemPrinter::endJob()
 {
     abort(); // a page still open is not part of what the job delivers
     const std::unique_ptr<Job> ended = std::move(job);
+    engine->releaseJobFaces();
     PrintJobResult result;
+    if (ended)
+        result.faceProblems = ended->faceProblems;
     if (ended && ended->file && ended->pages.empty())
         engine->discard();
     if (!ended || ended->pages.empty())
@@ -270,6 +275,7 @@ void SystemPrinter::abortJob()
     if (job && job->file)
         engine->discard();
     job.reset();
+    engine->releaseJobFaces();
 }
 
 bool SystemPrinter::previewJob(QWidget* parent, const QString& title)
@@ -349,12 +355,16 @@ void SystemPrinter::endDoc()
         else
             engine->finish();
     } catch (const PlatformError& error) {
+        engine->canvas().takeFaceProblems(); // the page is not delivered
         if (job->alone)
             abortJob();
         throw PlatformError(tr("Unable to write the print file in %1: %2").arg(folder, error.text));
     }
     // The page's faces are in its file now; holding them would grow a long job unbounded.
     engine->releaseDrawnFonts();
+    ++job->pagesEnded;
+    for (const QString& problem : engine->canvas().takeFaceProblems())
+        job->faceProblems << tr("Page %1: %2").arg(job->pagesEnded).arg(problem);
     if (!doc->queue.isEmpty() && !job->held)
         CupsQueues::submit(doc->queue, doc->file->fileName());
     else
@@ -368,6 +378,7 @@ void SystemPrinter::abort()
     if (!document)
         return;
     recorder.recordInto(nullptr);
+    engine->canvas().takeFaceProblems(); // nothing of the page prints
     if (job->oneFile)
         engine->jobPages()->discardPage();
     else

@@ -1,4 +1,4 @@
-// The Preview/Install page's printout: each chosen file's font added for its block, in the style it names.
+// The Preview/Install page's printout: each chosen entry's block drawn in the face of its own file and index.
 #include "platform/Platform.h"
 #include "printing/FontWalk.h"
 #include "printing/PreviewSamplesJob.h"
@@ -20,7 +20,11 @@ void printPreviewSamples(const PreviewSamplesJob& job, PrintJobHost& host)
                   const PreviewSample& entry = job.entries[row];
                   platform.fonts->addFontResource(job.folder + entry.data.FileName);
                   platform.fonts->broadcastFontChange();
-                  pages.printBlock(entry.fullName, entry.data.FamilyName, job.styleOf(entry.fullName.trimmed()));
+                  // The entry's own face, whatever else carries its family's name.
+                  FontStyle style = job.styleOf(entry.fullName.trimmed());
+                  style.file = job.folder + entry.data.FileName;
+                  style.faceIndex = entry.data.FaceIndex;
+                  pages.printBlock(entry.fullName, entry.data.FamilyName, style);
               });
     pages.finish();
 }

@@ -68,4 +68,7 @@ void runPrintJob(PrintJobHost& host, int fontsSelected, const QString& title, bo
         return;
     }
     tellWherePagesWent(host, result, progress.PrintCancelled);
+    if (!result.faceProblems.isEmpty())
+        host.showError(TfrmPrinting::tr("These faces could not be printed; their pages say so in their place:") + "\r" +
+                       result.faceProblems.join("\r"));
 }

@@ -11,8 +11,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-wqy-microhei fonts-liberation
   fonts-stix
   xvfb xauth poppler-utils fontconfig python3-fonttools opentype-sanitizer
-  cups printer-driver-cups-pdf
-  fonts-inter-variable python3-fonttools
+  cups printer-driver-cups-pdf qpdf
+  fonts-inter-variable python3-fonttools fonts-noto-color-emoji
   "$@"
 )
 missing=()

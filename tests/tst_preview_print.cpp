@@ -2,12 +2,14 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "platform/FontconfigFontServices.h"
+#include "platform/SfntTables.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewItem.h"
 #include "printing/Printmsg.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/MessageChecks.h"
 #include "support/PdfPrinterAlone.h"
+#include "support/PdfReadBack.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
 #include <QCheckBox>
@@ -92,7 +94,8 @@ TEST_F(PreviewPrint, ThreeFontsAtElevenPrintOnePageOfThreeBlocksUnderThePlainHea
         ASSERT_EQ(lines.size(), 3) << i;
         EXPECT_EQ(lines[0].fontSize, 11);
         EXPECT_EQ(lines[2].text, "Unsaved words");
-        EXPECT_EQ(lines[0].style, FontStyle{});
+        // Each block in its entry's own file, whatever carries the family's name.
+        EXPECT_EQ(lines[0].style, FontStyle::ofFile(path(letter(i).toLower() + ".ttf"), 0));
     }
     EXPECT_EQ(w->frmPrinting->lblSelected->text(), "Fonts Selected: 3");
     EXPECT_EQ(w->frmPrinting->lblPrinted->text(), "Samples Printed: 3");
@@ -183,18 +186,21 @@ TEST_F(PreviewPrint, SamplesTakeTheStyleOfTheFaceTheFullNameNames)
     const RecordedDocument page = p.printer.ended()[0];
     const struct {
         const char* family;
+        const char* file;
         FontStyle style;
     } expected[] = {
-        {"Alpha", {true, true}},
-        {"Beta", {false, true, "Italic"}},
-        {"Delta", {false, false}}, // not the style the entry before it left
-        {"Gamma", {false, true, "Extra Condensed Light Italic"}},
+        {"Alpha", "a.ttf", {true, true}},
+        {"Beta", "b.ttf", {false, true, "Italic"}},
+        {"Delta", "d.ttf", {false, false}}, // not the style the entry before it left
+        {"Gamma", "c.ttf", {false, true, "Extra Condensed Light Italic"}},
     };
     for (const auto& e : expected) {
         const QList<CanvasOp> lines = sampleLines(page, e.family);
         ASSERT_EQ(lines.size(), 3) << e.family;
+        FontStyle style = e.style;
+        style.file = path(e.file);
         for (const CanvasOp& line : lines)
-            EXPECT_EQ(line.style, e.style) << e.family;
+            EXPECT_EQ(line.style, style) << e.family;
     }
     EXPECT_EQ(blockNames(page), (QStringList{"Alpha Bold Italic", "Beta Italic", "Delta Something", longName}));
 }
@@ -405,6 +411,81 @@ TEST(PreviewPrintPdfReal, SelectedFontFilesPrintInTheirOwnFaces)
     // available list did not print.
     for (const char* absent : {"DejaVuSans", "LiberationSerif", "DejaVuSerif"})
         EXPECT_FALSE(embedded.contains(absent)) << absent;
+}
+
+// `from` with its family and PostScript names replaced: a face nobody has installed.
+QByteArray renamedFace(const QString& from, const QString& family, const QString& postScriptName)
+{
+    std::optional<SfntFace> face = readSfntFace(FileTools::readBytes(from), 0);
+    if (!face || !face->find(sfntTag("name")))
+        return {};
+    face->replace(sfntTag("name"), *renamedNameTable(face->find(sfntTag("name"))->data, family, postScriptName));
+    return writeSfntFile(*face);
+}
+
+// Two files of one family and style, and a file whose family is an installed one: each
+// entry prints in its own file's face, which the PDF embeds under its own name.
+TEST(PreviewPrintPdfReal, EntriesOfOneFamilyPrintEachInItsOwnFilesFace)
+{
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu/";
+    const struct {
+        const char* file;
+        const char* from;
+        const char* family;
+        const char* postScriptName;
+    } files[] = {
+        {"twin-sans.ttf", "DejaVuSans.ttf", "Twin Probe", "TwinProbeSans"},
+        {"twin-serif.ttf", "DejaVuSerif.ttf", "Twin Probe", "TwinProbeSerif"},
+        {"shadow.ttf", "DejaVuSansMono.ttf", "DejaVu Sans", "ShadowProbeMono"},
+    };
+    QTemporaryDir fontsDir;
+    for (const auto& f : files) {
+        const QByteArray bytes = renamedFace(dejavu + f.from, f.family, f.postScriptName);
+        if (bytes.isEmpty())
+            GTEST_SKIP() << f.from << " is not installed";
+        FileTools::writeBytes(QDir(fontsDir.path()).filePath(f.file), bytes);
+    }
+    RealPreviewPrint run(fontsDir.path());
+    // The entries go by their full names, which the files keep.
+    ASSERT_EQ(texts(run.w->previewInstallPage->lstPreview),
+              (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}));
+    run.w->previewInstallPage->cmdAddAll->click();
+    run.w->previewInstallPage->cmdPreviewPrint->click();
+
+    ASSERT_TRUE(showedNoMessage(run.p.dialogs));
+    const QStringList embedded = run.fontsInThePrintedFile();
+    for (const auto& f : files)
+        EXPECT_TRUE(embedded.contains(f.postScriptName))
+            << f.postScriptName << ": " << embedded.join(" ").toStdString();
+    EXPECT_FALSE(embedded.contains("DejaVuSans"))
+        << "the installed face stood in: " << embedded.join(" ").toStdString();
+}
+
+// A listed file removed before its page prints: the page says so in its place and the
+// message names the file and the cause; the other entries' pages are delivered.
+TEST(PreviewPrintPdfReal, AnEntrysFileRemovedBeforeItPrintsIsReportedAndTheRestDelivered)
+{
+    QTemporaryDir fontsDir;
+    for (const char* file : {"DejaVuSans-Bold.ttf", "DejaVuSerif.ttf"})
+        ASSERT_TRUE(
+            QFile::copy(QString("/usr/share/fonts/truetype/dejavu/") + file, QDir(fontsDir.path()).filePath(file)));
+    RealPreviewPrint run(fontsDir.path());
+    ASSERT_EQ(texts(run.w->previewInstallPage->lstPreview), (QStringList{"DejaVu Sans Bold", "DejaVu Serif"}));
+    run.w->previewInstallPage->cmdAddAll->click();
+    const QString removed = QDir(fontsDir.path()).filePath("DejaVuSerif.ttf");
+    ASSERT_TRUE(QFile::remove(removed));
+    run.w->previewInstallPage->cmdPreviewPrint->click();
+
+    const QStringList files = run.pdf.pdfFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(pdfPageCount(files.first()), 1);
+    const QString words = toolOutput("pdftotext", {files.first(), "-"}).replace(QChar(0xFB01), "fi");
+    EXPECT_TRUE(words.contains("This face cannot be printed: " + removed + ": the file does not exist"))
+        << words.toStdString();
+    ASSERT_EQ(run.p.dialogs.shown.size(), 1);
+    EXPECT_EQ(run.p.dialogs.shown[0].type, MsgType::Error);
+    EXPECT_TRUE(run.p.dialogs.shown[0].text.endsWith("Page 1: " + removed + ": the file does not exist"))
+        << run.p.dialogs.shown[0].text.toStdString();
 }
 
 // A CFF-flavoured OpenType file and a collection built from real TrueType and CFF files:

@@ -1,0 +1,79 @@
+// Font files copied whole into a file of the reader's own (or, failing that, into memory), checked
+// against the size they had when opened.
+#include "platform/FaceFileBytes.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 kLargestFontFile = qint64(512) << 20;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FaceFileBytes", text);
+}
+
+// A copy of the open file in a temporary file that has no name, so that no one else can
+// change it, mapped for reading. The pages stay the system's to keep or drop, where bytes
+// read into memory would count against the program for every face of a long job. Null
+// when the copy cannot be made.
+std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
+{
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    const int copy = open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (copy < 0)
+        return nullptr;
+    off_t from = 0;
+    while (from < size) {
+        const ssize_t copied = copy_file_range(source, &from, copy, nullptr, size_t(size - from), 0);
+        if (copied <= 0)
+            break;
+    }
+    struct stat copied {};
+    void* mapping = MAP_FAILED;
+    if (from == size && fstat(copy, &copied) == 0 && copied.st_size == size)
+        mapping = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, copy, 0);
+    close(copy); // the mapping keeps the file
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    auto* bytes = new QByteArray(QByteArray::fromRawData(static_cast<const char*>(mapping), size));
+    return std::shared_ptr<const QByteArray>(bytes, [mapping, size](const QByteArray* unmapped) {
+        delete unmapped;
+        munmap(mapping, size_t(size));
+    });
+}
+}
+
+FaceFileBytes readFaceFileBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {nullptr, tr("the file does not exist")};
+    if (!info.isFile())
+        return {nullptr, tr("it is not a regular file")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, tr("the file cannot be opened: %1").arg(file.errorString())};
+    const qint64 size = file.size();
+    if (size == 0)
+        return {nullptr, tr("the file is empty")};
+    if (size > kLargestFontFile)
+        return {nullptr, tr("the file is too large for a font")};
+    std::shared_ptr<const QByteArray> data = privateCopy(file.handle(), size);
+    if (!data) {
+        auto read = std::make_shared<QByteArray>(file.read(size));
+        if (file.error() != QFileDevice::NoError)
+            return {nullptr, tr("the file cannot be read: %1").arg(file.errorString())};
+        data = std::move(read);
+    }
+    // A file cut short or grown while it was read holds no whole font.
+    struct stat after {};
+    if (data->size() != size || fstat(file.handle(), &after) != 0 || after.st_size != size)
+        return {nullptr, tr("the file changed while it was read")};
+    return {std::move(data), QString()};
+}

@@ -1,0 +1,17 @@
+// Copies a font file whole into bytes that the reader owns, with the cause when it cannot.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// A font file's bytes as they were when read: a print job draws from these, so a file
+// removed, emptied or rewritten meanwhile changes nothing the job holds.
+struct FaceFileBytes {
+    std::shared_ptr<const QByteArray> data; // null when the file could not be read
+    QString problem;                        // why not, for a message naming the file
+};
+
+// Only regular files are read (a FIFO would block), and nothing larger than a font file
+// can sensibly be. The bytes are a copy in a temporary file of the reader's own, mapped,
+// where the temporary folder allows it; else they are read into memory.
+FaceFileBytes readFaceFileBytes(const QString& path);
