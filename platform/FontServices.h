@@ -85,6 +85,14 @@ public:
         Q_UNUSED(fullName);
         return std::nullopt;
     }
+    // The face at that index of a file added this run, named as the screen's fonts know it
+    // (its first family and style); nothing when the file is not added or has no such face.
+    virtual std::optional<FaceName> faceOfAddedFile(const QString& path, int index)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(index);
+        return std::nullopt;
+    }
     // Every character the face that shows the family in this style maps, in code
     // order; nothing when the family has no face.
     virtual std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) = 0;

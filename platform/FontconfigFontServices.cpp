@@ -261,6 +261,17 @@ std::optional<FaceName> FontconfigFontServices::faceOfFullName(const QString& fu
     return std::nullopt;
 }
 
+std::optional<FaceName> FontconfigFontServices::faceOfAddedFile(const QString& path, int index)
+{
+    const auto it = addedFaces.constFind(path);
+    if (it == addedFaces.cend())
+        return std::nullopt;
+    for (const Face& face : *it)
+        if (face.index == index && !face.families.isEmpty())
+            return FaceName{face.families.first(), face.styles.isEmpty() ? QString() : face.styles.first()};
+    return std::nullopt;
+}
+
 namespace {
 int integerValue(FcPattern* pattern, const char* object, int fallback)
 {

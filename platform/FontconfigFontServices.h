@@ -17,6 +17,7 @@ public:
     QStringList installedFamilies() override;
     void enumFontFamilies(const QString& family, const FaceCallback& callback) override;
     std::optional<FaceName> faceOfFullName(const QString& fullName) override;
+    std::optional<FaceName> faceOfAddedFile(const QString& path, int index) override;
     std::vector<char32_t> characterCoverage(const QString& family, bool bold, bool italic) override;
     std::optional<TextRaster> fileFaceText(const QString& family, bool bold, bool italic, int pixelSize,
                                            const QString& text) override;

@@ -155,6 +155,11 @@ void PreviewInstallPage::ShowPreviewSample(ListBox* List)
     if (const QString instanceStyle = instanceStyleOf(file, fontData.FaceIndex); !instanceStyle.isEmpty()) {
         sample = faceFont(fontData.FamilyName, size, false, false);
         sample.setStyleName(instanceStyle);
+    } else if (const auto ownFace = platform.fonts->faceOfAddedFile(file, fontData.FaceIndex)) {
+        // The entry's own face, whatever its names: a file's full names may differ from
+        // one platform's record to another's.
+        sample = faceFont(ownFace->family, size, false, false);
+        sample.setStyleName(ownFace->style);
     } else if (fullName.size() >= kFaceNameSize) {
         platform.fonts->enumFontFamilies(fontData.FamilyName,
                                          [this](const FaceMetrics& face) { return StyleEnumProc(face); });

@@ -662,6 +662,41 @@ TEST(PreviewFontsReal, LoadsTheMachinesFontsWithFontconfigsNamesAndShowsTheirOwn
     EXPECT_EQ(fonts.additionCount(dir.filePath("LiberationSerif-BoldItalic.ttf")), 0);
 }
 
+// The file's full names differ by a space from one platform's record to another's, which
+// fontconfig keeps as one name ("NanumGothic Bold" and "NanumGothicBold"), and the entry
+// takes the first: its sample is still the file's own face.
+TEST(PreviewFontsReal, ASampleShowsTheFilesOwnFaceWhateverItsFullNames)
+{
+    const QString source = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (!QFile::exists(source) || !QFile::exists("/usr/bin/python3"))
+        GTEST_SKIP() << "DejaVu Sans and python3-fonttools are needed";
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("bold.ttf");
+    QProcess rename;
+    rename.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
+                  "f['name'].setName('DejaVuSans Bold', 4, 1, 0, 0)\nf.save(sys.argv[2])",
+                  source, copy});
+    ASSERT_TRUE(rename.waitForFinished(60000));
+    ASSERT_EQ(rename.exitCode(), 0) << rename.readAllStandardError().toStdString();
+
+    TestPlatform p;
+    FontconfigFontServices fonts;
+    TestWindow w(p, false);
+    w.services.fonts = &fonts;
+    w->show();
+    loadFolder(w.window.get(), dir.path());
+    ASSERT_EQ(w->previewInstallPage->lstPreview->count(), 1);
+    ASSERT_EQ(w->previewInstallPage->lstPreview->item(0)->text(), "DejaVuSans Bold");
+    w->previewInstallPage->lstPreview->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    const QFontInfo shown(w->previewInstallPage->memDispPreview->font());
+    EXPECT_EQ(shown.family(), "DejaVu Sans");
+    EXPECT_TRUE(shown.bold());
+    w->previewInstallPage->RemoveTempFont();
+}
+
 // A long loop's paced pump lets events through only once the interval has passed.
 TEST(QtEventPumpPacing, HandlesEventsOnlyAfterTheInterval)
 {
