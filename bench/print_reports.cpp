@@ -189,7 +189,7 @@ void drawChart(Canvas& canvas, const QString& face, bool symbol)
 
 void drawFullPage(Canvas& canvas, const QString& face, bool symbol)
 {
-    FullPageSamplePage page{600, 600, "DejaVu Sans", face, symbol, {}, {}};
+    FullPageSamplePage page{600, 600, "DejaVu Sans", face, {}, symbol, {}, {}};
     page.sizeLines.fill("The quick brown fox jumps over the lazy dog. 0123456789");
     page.sampleLines = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?",
                         "The quick brown fox jumps over the lazy dog."};

@@ -77,7 +77,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
     const int labelSize = printFontSize(page.dpiY, canvas, 11 * scale);
     const int sampleSize = printFontSize(page.dpiY, canvas, 12 * scale);
     for (size_t row = 0; row < kSizeRows.size(); ++row) {
-        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, kSizeRows[row].points * scale), FontStyle{});
+        canvas.setFont(page.face, printFontSize(page.dpiY, canvas, kSizeRows[row].points * scale), page.plain);
         canvas.textOut(left, R(page.dpiY * scaledHeight(kSizeRows[row].inches, scale)), page.sizeLines[row]);
     }
     int y = R(page.dpiY * scaledHeight(5.5, scale));
@@ -94,7 +94,7 @@ void drawFullPageSample(Canvas& canvas, const FullPageSamplePage& page)
     }
     canvas.setFont(page.labelFace, labelSize, FontStyle{});
     canvas.textOut(left, y, QCoreApplication::translate("Printout", "Extended Characters"));
-    canvas.setFont(page.face, sampleSize, FontStyle{});
+    canvas.setFont(page.face, sampleSize, page.plain);
     y += R(dpiY * 0.2);
     for (size_t i = 0; i < kExtendedLines.size(); ++i) {
         if (i > 0)
@@ -111,7 +111,9 @@ void printFullPageSample(const ReportsJob& job, Canvas& canvas, PrintJobHost& ho
     printPagePerSelectedFont(
         job, host, QCoreApplication::translate("Printout", "Full Pages Printed: %1"), [&](const QString& face) {
             printReportHeading(canvas, basics, face + basics.styleSuffix);
-            drawFullPageSample(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, isSymbolFace(fonts, face),
-                                        job.texts.fullPageLines, basics.sampleLines, basics.pageHeight});
+            drawFullPageSample(canvas,
+                               {basics.dpiX, basics.dpiY, basics.headingFace, face, job.plainStyleFor(face),
+                                isSymbolFace(fonts, face), job.texts.fullPageLines, basics.sampleLines,
+                                basics.pageHeight});
         });
 }

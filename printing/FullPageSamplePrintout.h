@@ -14,6 +14,7 @@ struct FullPageSamplePage {
     int dpiY = 0;
     QString labelFace;
     QString face;
+    FontStyle plain; // the size and extended-character lines' style: a chosen instance
     bool symbolFace = false;
     std::array<QString, 12> sizeLines; // 8, 9, 10, 11, 12, 14, 16, 18, 24, 36, 48, 60 points
     std::array<QString, 3> sampleLines;

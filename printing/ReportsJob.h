@@ -48,6 +48,12 @@ struct ReportsJob {
             style.styleName = instance;
         return style;
     }
+    // Upright and regular, at the family's chosen instance where it has one: the lines of
+    // a report that take no style.
+    FontStyle plainStyleFor(const QString& family) const
+    {
+        return FontStyle{false, false, chosenInstance ? chosenInstance(family) : QString()};
+    }
     // " - " and the style, after the font's name in a report heading.
     QString styleSuffix() const;
     // The basics of the job on this printer's canvas and paper.

@@ -38,7 +38,7 @@ void drawTextParagraphs(Canvas& canvas, const PrintJobBasics& job, const TextPar
     for (const float size : page.sizes) {
         canvas.setFont(job.headingFace, labelSize, FontStyle{});
         top += canvas.drawText(rect(), paragraphSizeLabel(size, page.decimalSeparator));
-        canvas.setFont(page.face, printFontSize(job.dpiY, canvas, size), FontStyle{});
+        canvas.setFont(page.face, printFontSize(job.dpiY, canvas, size), page.style);
         top += canvas.drawText(rect(), page.paragraph) + gap;
     }
 }
@@ -55,6 +55,7 @@ void printTextParagraphs(const ReportsJob& job, Canvas& canvas, PrintJobHost& ho
     printPagePerSelectedFont(job, host, QCoreApplication::translate("Printout", "Text Paragraphs Printed: %1"),
                              [&](const QString& face) {
                                  printReportHeading(canvas, basics, face + basics.styleSuffix);
-                                 drawTextParagraphs(canvas, basics, {face, sizes, paragraph, decimalSeparator});
+                                 drawTextParagraphs(canvas, basics,
+                                                    {face, job.plainStyleFor(face), sizes, paragraph, decimalSeparator});
                              });
 }

@@ -15,6 +15,7 @@ QString paragraphSizeLabel(float size, const QString& decimalSeparator);
 // and the paragraph in the font at that size, each wrapped to the printable width.
 struct TextParagraphsPage {
     QString face;
+    FontStyle style; // plain, at a chosen instance
     QList<float> sizes;
     QString paragraph; // lines end at CR LF
     QString decimalSeparator;

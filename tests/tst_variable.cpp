@@ -21,6 +21,7 @@
 #include "support/VariableFixture.h"
 #include "widgets/ListBox.h"
 #include <QCheckBox>
+#include <QSet>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -785,17 +786,26 @@ TEST_F(VariableFace, TheMainPageListsAndChoosesTheInstancesAsStyles)
     const ReportsJob job = main->printOptions->reportsJob();
     EXPECT_EQ(job.styleFor(kVaria).styleName, "Black Italic");
     EXPECT_TRUE(job.styleFor("Plain").styleName.isEmpty());
-    main->printOptions->chkSample->setChecked(true);
+    // Every report prints the family's lines at the instance; Full Page Sample keeps its
+    // blocks of the four styles besides.
     main->cmdSelectAllClick();
-    main->cmdPrint->click();
-    QHash<QString, QString> printedStyles;
-    for (const RecordedDocument& document : f.p.printer.ended())
-        for (const CanvasOp& op : document.texts())
-            if (op.fontName == kVaria || op.fontName == "Plain")
-                printedStyles.insert(op.fontName, op.style.styleName);
-    EXPECT_EQ(printedStyles.value(kVaria), "Black Italic");
-    EXPECT_TRUE(printedStyles.contains("Plain"));
-    EXPECT_EQ(printedStyles.value("Plain"), "");
+    for (QCheckBox* report : {main->printOptions->chkSample, main->printOptions->chkCharChart,
+                              main->printOptions->chkFullPage, main->printOptions->chkPara}) {
+        SCOPED_TRACE(report->objectName().toStdString());
+        report->setChecked(true);
+        const qsizetype before = f.p.printer.ended().size();
+        main->cmdPrint->click();
+        report->setChecked(false);
+        QHash<QString, QSet<QString>> printedStyles;
+        const QList<RecordedDocument> ended = f.p.printer.ended();
+        ASSERT_GT(ended.size(), before);
+        for (const RecordedDocument& document : ended.mid(before))
+            for (const CanvasOp& op : document.ops)
+                if (op.kind != CanvasOp::Line && (op.fontName == kVaria || op.fontName == "Plain"))
+                    printedStyles[op.fontName].insert(op.style.styleName);
+        EXPECT_TRUE(printedStyles.value(kVaria).contains("Black Italic"));
+        EXPECT_EQ(printedStyles.value("Plain"), QSet<QString>{""});
+    }
 
     // Another family has no instances: the caption lists its styles and the sample drops
     // the instance's style name; coming back finds the choice.
