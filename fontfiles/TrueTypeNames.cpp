@@ -58,8 +58,8 @@ std::optional<QByteArray> readUpTo(ByteSource& source, qint64 offset, qint64 len
 }
 
 // Table offsets count from the start of the file, in a collection as in a single font.
-std::optional<qint64> findNameTableOffset(ByteSource& source, qint64 faceOffset, quint16 numTables,
-                                          const TrueTypeRecordSizes& sizes)
+std::optional<qint64> findTableOffset(ByteSource& source, qint64 faceOffset, quint16 numTables,
+                                      const TrueTypeRecordSizes& sizes, QByteArrayView tag)
 {
     qint64 position = faceOffset + sizes.OffsetTable;
     qint64 left = numTables;
@@ -71,7 +71,7 @@ std::optional<qint64> findNameTableOffset(ByteSource& source, qint64 faceOffset,
         const qint64 whole = block->size() / sizes.DirEntry;
         for (qint64 i = 0; i < whole; ++i) {
             const qint64 at = i * sizes.DirEntry;
-            if (QByteArrayView(block->constData() + at, 4) == QByteArrayView("name"))
+            if (QByteArrayView(block->constData() + at, 4) == tag)
                 return be32(*block, at + 8);
         }
         if (whole < wanted)
@@ -80,6 +80,13 @@ std::optional<qint64> findNameTableOffset(ByteSource& source, qint64 faceOffset,
         left -= wanted;
     }
     return std::nullopt;
+}
+
+// Whether the face has design axes: only such a face has named instances to read.
+bool hasVariations(ByteSource& source, qint64 faceOffset, const TrueTypeRecordSizes& sizes)
+{
+    const auto offsetTable = readExact(source, faceOffset, sizes.OffsetTable);
+    return offsetTable && findTableOffset(source, faceOffset, be16(*offsetTable, 4), sizes, "fvar");
 }
 
 bool keptCharacter(uint code, bool keepLineBreaks)
@@ -153,7 +160,7 @@ std::optional<NamingTable> readNamingTable(ByteSource& source, qint64 faceOffset
     const auto offsetTable = readExact(source, faceOffset, sizes.OffsetTable);
     if (!offsetTable)
         return std::nullopt;
-    const auto tableOffset = findNameTableOffset(source, faceOffset, be16(*offsetTable, 4), sizes);
+    const auto tableOffset = findTableOffset(source, faceOffset, be16(*offsetTable, 4), sizes, "name");
     if (!tableOffset)
         return std::nullopt;
     const auto header = readExact(source, *tableOffset, sizes.NameHeader);
@@ -232,7 +239,7 @@ std::optional<PreviewEntry> ReadPreviewFaceNames(ByteSource& source, qint64 face
         }
         if (text.size() < 2)
             return std::nullopt;
-        return PreviewEntry{text, *current};
+        return PreviewEntry{text, *current, hasVariations(source, faceOffset, sizes)};
     }
     return std::nullopt;
 }

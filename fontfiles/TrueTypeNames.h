@@ -22,6 +22,7 @@ inline constexpr TrueTypeRecordSizes kTrueTypeRecordSizes{12, 16, 6, 12};
 struct PreviewEntry {
     QString FullName;
     TFontData Data;
+    bool Variable = false; // the face has design axes, and so perhaps named instances
 
     bool operator==(const PreviewEntry&) const = default;
 };

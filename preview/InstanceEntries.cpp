@@ -6,6 +6,11 @@ QList<PreviewEntry> withNamedInstances(const QString& path, const QList<PreviewE
 {
     QList<PreviewEntry> expanded;
     for (const PreviewEntry& entry : entries) {
+        // Opening every file with FreeType would cost more than reading all the names.
+        if (!entry.Variable) {
+            expanded.append(entry);
+            continue;
+        }
         const FaceVariations variations = readFaceVariations(path, entry.Data.FaceIndex);
         bool named = false;
         for (qsizetype i = 0; i < variations.instances.size(); ++i) {

@@ -111,9 +111,8 @@ void printFullPageSample(const ReportsJob& job, Canvas& canvas, PrintJobHost& ho
     printPagePerSelectedFont(
         job, host, QCoreApplication::translate("Printout", "Full Pages Printed: %1"), [&](const QString& face) {
             printReportHeading(canvas, basics, face + basics.styleSuffix);
-            drawFullPageSample(canvas,
-                               {basics.dpiX, basics.dpiY, basics.headingFace, face, job.plainStyleFor(face),
-                                isSymbolFace(fonts, face), job.texts.fullPageLines, basics.sampleLines,
-                                basics.pageHeight});
+            drawFullPageSample(canvas, {basics.dpiX, basics.dpiY, basics.headingFace, face, job.plainStyleFor(face),
+                                        isSymbolFace(fonts, face), job.texts.fullPageLines, basics.sampleLines,
+                                        basics.pageHeight});
         });
 }

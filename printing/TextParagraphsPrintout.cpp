@@ -52,10 +52,9 @@ void printTextParagraphs(const ReportsJob& job, Canvas& canvas, PrintJobHost& ho
             sizes << entry.Size;
     const QString paragraph = withCrLf(job.texts.paragraphs);
     const QString decimalSeparator = Locale::decimalSeparator();
-    printPagePerSelectedFont(job, host, QCoreApplication::translate("Printout", "Text Paragraphs Printed: %1"),
-                             [&](const QString& face) {
-                                 printReportHeading(canvas, basics, face + basics.styleSuffix);
-                                 drawTextParagraphs(canvas, basics,
-                                                    {face, job.plainStyleFor(face), sizes, paragraph, decimalSeparator});
-                             });
+    printPagePerSelectedFont(
+        job, host, QCoreApplication::translate("Printout", "Text Paragraphs Printed: %1"), [&](const QString& face) {
+            printReportHeading(canvas, basics, face + basics.styleSuffix);
+            drawTextParagraphs(canvas, basics, {face, job.plainStyleFor(face), sizes, paragraph, decimalSeparator});
+        });
 }

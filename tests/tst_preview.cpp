@@ -673,11 +673,10 @@ TEST(PreviewFontsReal, ASampleShowsTheFilesOwnFaceWhateverItsFullNames)
     QTemporaryDir dir;
     const QString copy = dir.filePath("bold.ttf");
     QProcess rename;
-    rename.start("/usr/bin/python3",
-                 {"-c",
-                  "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
-                  "f['name'].setName('DejaVuSans Bold', 4, 1, 0, 0)\nf.save(sys.argv[2])",
-                  source, copy});
+    rename.start("/usr/bin/python3", {"-c",
+                                      "import sys\nfrom fontTools.ttLib import TTFont\nf = TTFont(sys.argv[1])\n"
+                                      "f['name'].setName('DejaVuSans Bold', 4, 1, 0, 0)\nf.save(sys.argv[2])",
+                                      source, copy});
     ASSERT_TRUE(rename.waitForFinished(60000));
     ASSERT_EQ(rename.exitCode(), 0) << rename.readAllStandardError().toStdString();
 

@@ -21,7 +21,6 @@
 #include "support/VariableFixture.h"
 #include "widgets/ListBox.h"
 #include <QCheckBox>
-#include <QSet>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -30,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -694,17 +694,22 @@ TEST_F(VariableFace, ThePreviewListsEveryNamedInstanceAndInstallsEach)
 
 TEST_F(VariableFace, InstanceEntriesCarryTheFamilyAndStyleNames)
 {
-    const PreviewEntry plain{"Glyphara Varia Thin", {"Glyphara Varia", "varia.ttf", 0}};
-    const QList<PreviewEntry> entries = withNamedInstances(path, {plain});
+    const QList<PreviewEntry> read = ReadPreviewFontFile(path, "varia.ttf", kTrueTypeRecordSizes);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_TRUE(read[0].Variable);
+    const QList<PreviewEntry> entries = withNamedInstances(path, read);
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[2], (PreviewEntry{"Glyphara Varia Black Italic", {"Glyphara Varia", "varia.ttf", 3 << 16}}));
+    EXPECT_EQ(entries[2],
+              (PreviewEntry{"Glyphara Varia Black Italic", {"Glyphara Varia", "varia.ttf", 3 << 16}, true}));
     EXPECT_EQ(instanceStyleOf(path, 3 << 16), "Black Italic");
     EXPECT_EQ(instanceStyleOf(path, 0), "");
     EXPECT_EQ(instanceStyleOf(path, 9 << 16), "");
     // A face that is not variable keeps its entry.
     if (QFile::exists(kDejaVu)) {
-        const PreviewEntry dejavu{"DejaVu Sans", {"DejaVu Sans", "DejaVuSans.ttf", 0}};
-        EXPECT_EQ(withNamedInstances(kDejaVu, {dejavu}), QList<PreviewEntry>{dejavu});
+        const QList<PreviewEntry> dejavu = ReadPreviewFontFile(kDejaVu, "DejaVuSans.ttf", kTrueTypeRecordSizes);
+        ASSERT_EQ(dejavu.size(), 1);
+        EXPECT_FALSE(dejavu[0].Variable);
+        EXPECT_EQ(withNamedInstances(kDejaVu, dejavu), dejavu);
     }
 }
 
