@@ -1,6 +1,7 @@
 // Text on cairo: faces read into memory first, HarfBuzz shaping (FreeType's own map for Type 1 and
 // bitmap faces), bitmap and colour glyphs as images at the printer's resolution.
 #include "platform/CairoCanvas.h"
+#include "platform/FaceFileBytes.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/LineShaping.h"
 #include "platform/RectText.h"
@@ -10,6 +11,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <vector>
@@ -21,7 +23,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("CairoCanvas", text);
 }
 
-// What cairo draws with: a FreeType face of its own over bytes it keeps until it lets go.
+// What cairo draws with: bytes it keeps until it lets go, and a FreeType face of its own
+// over them where they are not a copy it can open by name.
 struct DrawingFace {
     FT_Face face = nullptr;
     std::shared_ptr<const QByteArray> bytes;
@@ -31,21 +34,13 @@ const cairo_user_data_key_t kDrawingFaceKey{};
 void releaseDrawingFace(void* data)
 {
     auto* drawing = static_cast<DrawingFace*>(data);
-    FT_Done_Face(drawing->face);
+    if (drawing->face)
+        FT_Done_Face(drawing->face);
     delete drawing;
 }
 
-// Cairo's face over the print face's drawing bytes; null when it cannot be made.
-cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
+cairo_font_face_t* keepingBytes(cairo_font_face_t* cairo, DrawingFace* drawing, unsigned synthesize)
 {
-    auto* drawing = new DrawingFace{nullptr, face.drawingBytes()};
-    if (FT_New_Memory_Face(printFaceLibrary(), reinterpret_cast<const FT_Byte*>(drawing->bytes->constData()),
-                           FT_Long(drawing->bytes->size()), face.drawingIndex(), &drawing->face) != 0) {
-        delete drawing;
-        return nullptr;
-    }
-    applyNamedInstance(drawing->face, face.drawingIndex());
-    cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(drawing->face, 0);
     if (cairo_font_face_set_user_data(cairo, &kDrawingFaceKey, drawing, releaseDrawingFace) != CAIRO_STATUS_SUCCESS) {
         releaseDrawingFace(drawing);
         cairo_font_face_destroy(cairo);
@@ -53,6 +48,34 @@ cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
     }
     cairo_ft_font_face_set_synthesize(cairo, synthesize);
     return cairo;
+}
+
+// Cairo's face of a private copy, opened by its name: cairo keeps only a few such faces
+// open at a time, so a document of thousands of fonts never maps them all at once as it
+// writes their glyphs in at its end.
+cairo_font_face_t* cairoFaceOfCopy(const QByteArray& copy, int index, DrawingFace* drawing, unsigned synthesize)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(copy.constData()));
+    FcPatternAddInteger(pattern, FC_INDEX, index);
+    cairo_font_face_t* cairo = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+    return keepingBytes(cairo, drawing, synthesize);
+}
+
+// Cairo's face over the print face's drawing bytes; null when it cannot be made.
+cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
+{
+    auto* drawing = new DrawingFace{nullptr, face.drawingBytes()};
+    if (const QByteArray copy = privateCopyPath(drawing->bytes); !copy.isEmpty())
+        return cairoFaceOfCopy(copy, face.drawingIndex(), drawing, synthesize);
+    if (FT_New_Memory_Face(printFaceLibrary(), reinterpret_cast<const FT_Byte*>(drawing->bytes->constData()),
+                           FT_Long(drawing->bytes->size()), face.drawingIndex(), &drawing->face) != 0) {
+        delete drawing;
+        return nullptr;
+    }
+    applyNamedInstance(drawing->face, face.drawingIndex());
+    return keepingBytes(cairo_ft_font_face_create_for_ft_face(drawing->face, 0), drawing, synthesize);
 }
 
 // Each glyph of a bitmap face as an image of the page's pixels.

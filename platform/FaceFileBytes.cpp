@@ -5,12 +5,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// Unmaps and removes a private copy; named so that a copy can be found from its bytes.
+struct MappedCopy {
+    void* mapping;
+    size_t size;
+    QByteArray path;
+    void operator()(const QByteArray* unmapped) const
+    {
+        delete unmapped;
+        munmap(mapping, size);
+        unlink(path.constData());
+    }
+};
+
 constexpr qint64 kLargestFontFile = qint64(512) << 20;
 
 QString tr(const char* text)
@@ -18,14 +33,24 @@ QString tr(const char* text)
     return QCoreApplication::translate("FaceFileBytes", text);
 }
 
-// A copy of the open file in a temporary file that has no name, so that no one else can
-// change it, mapped for reading. The pages stay the system's to keep or drop, where bytes
-// read into memory would count against the program for every face of a long job. Null
-// when the copy cannot be made.
+// The process's own folder for copies, which no one else may enter; removed at exit.
+const QTemporaryDir& copiesFolder()
+{
+    static const QTemporaryDir folder(QDir::tempPath() + "/glyphara-faces-XXXXXX");
+    return folder;
+}
+
+// A copy of the open file in the process's own folder, so that no one else can change
+// it, mapped for reading. The pages stay the system's to keep or drop, where bytes read
+// into memory would count against the program for every face of a long job; and cairo
+// can open the copy by its name, as few at a time as it likes. Null when the copy
+// cannot be made.
 std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
 {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    const int copy = open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (!copiesFolder().isValid())
+        return nullptr;
+    QByteArray path = QFile::encodeName(copiesFolder().filePath("face-XXXXXX"));
+    const int copy = mkostemp(path.data(), O_CLOEXEC);
     if (copy < 0)
         return nullptr;
     off_t from = 0;
@@ -39,13 +64,12 @@ std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
     if (from == size && fstat(copy, &copied) == 0 && copied.st_size == size)
         mapping = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, copy, 0);
     close(copy); // the mapping keeps the file
-    if (mapping == MAP_FAILED)
+    if (mapping == MAP_FAILED) {
+        unlink(path.constData());
         return nullptr;
+    }
     auto* bytes = new QByteArray(QByteArray::fromRawData(static_cast<const char*>(mapping), size));
-    return std::shared_ptr<const QByteArray>(bytes, [mapping, size](const QByteArray* unmapped) {
-        delete unmapped;
-        munmap(mapping, size_t(size));
-    });
+    return std::shared_ptr<const QByteArray>(bytes, MappedCopy{mapping, size_t(size), path});
 }
 }
 
@@ -76,4 +100,17 @@ FaceFileBytes readFaceFileBytes(const QString& path)
     if (data->size() != size || fstat(file.handle(), &after) != 0 || after.st_size != size)
         return {nullptr, tr("the file changed while it was read")};
     return {std::move(data), QString()};
+}
+
+void releaseResidentPages(const std::shared_ptr<const QByteArray>& bytes)
+{
+    // The copy is never written: its pages come back from the file as they are read again.
+    if (const MappedCopy* copy = std::get_deleter<MappedCopy>(bytes))
+        madvise(copy->mapping, copy->size, MADV_DONTNEED);
+}
+
+QByteArray privateCopyPath(const std::shared_ptr<const QByteArray>& bytes)
+{
+    const MappedCopy* copy = std::get_deleter<MappedCopy>(bytes);
+    return copy ? copy->path : QByteArray();
 }

@@ -12,6 +12,12 @@ struct FaceFileBytes {
 };
 
 // Only regular files are read (a FIFO would block), and nothing larger than a font file
-// can sensibly be. The bytes are a copy in a temporary file of the reader's own, mapped,
+// can sensibly be. The bytes are a copy in a temporary folder of the reader's own, mapped,
 // where the temporary folder allows it; else they are read into memory.
 FaceFileBytes readFaceFileBytes(const QString& path);
+// Lets the system take back the pages of a mapped copy that drawing has read; they are
+// read again from the copy when needed. Bytes read into memory are left as they are.
+void releaseResidentPages(const std::shared_ptr<const QByteArray>& bytes);
+// The name of the private copy the bytes map, which lasts as long as they do; empty for
+// bytes read into memory.
+QByteArray privateCopyPath(const std::shared_ptr<const QByteArray>& bytes);

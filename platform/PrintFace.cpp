@@ -237,6 +237,8 @@ std::shared_ptr<PrintFace> PrintFaces::face(const QString& path, int index)
 void PrintFaces::dropFaces()
 {
     faces.clear();
+    for (const std::shared_ptr<const QByteArray>& file : std::as_const(files))
+        releaseResidentPages(file);
 }
 
 void PrintFaces::clear()
