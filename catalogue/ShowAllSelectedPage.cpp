@@ -3,6 +3,7 @@
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontVariations.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
 #include "widgets/FixedColours.h"
@@ -202,6 +203,7 @@ void ShowAllSelectedPage::repaintOnSharedChanges()
     connect(&session.texts, &SampleTexts::changed, this, repaint);
     connect(&session.texts, &SampleTexts::headingFontChosen, this, repaint);
     connect(&session.style, &SampleStyle::changed, this, repaint);
+    connect(&session.variation, &SampleVariation::changed, this, repaint);
 }
 
 int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)
@@ -223,7 +225,10 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
         surface.textOut(kLeftMargin, listLayout.nameTop(row),
                         sample.note.isEmpty() ? fonts[row] : tr("%1 (%2)").arg(fonts[row], sample.note));
         surface.setFont(fonts[row], size, sampleStyle);
-        surface.textOut(kLeftMargin, listLayout.sampleTop(row), sample.text);
+        if (VariedText* varied = chosenFaceOf(fonts[row]))
+            surface.variedTextOut(kLeftMargin, listLayout.sampleTop(row), *varied, sample.text);
+        else
+            surface.textOut(kLeftMargin, listLayout.sampleTop(row), sample.text);
         learnLineHeight(fonts[row], size, sampleStyle, surface.lineHeight());
     }
     return listLayout.height(int(fonts.size()));
@@ -237,6 +242,25 @@ const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& famil
                                     sampleFamilyCanWrite(session.texts.sample, family, session.style.bold,
                                                          session.style.italic, *session.platform.fonts, session.index));
     return *it;
+}
+
+VariedText* ShowAllSelectedPage::chosenFaceOf(const QString& family)
+{
+    const VariationChoice& chosen = session.variation.chosen;
+    if (!session.variation.appliesTo(family) || chosen.file.isEmpty())
+        return nullptr;
+    if (chosenFaceSetting != chosen) {
+        // Reading a large file again for every step of an axis would slow the paint.
+        const bool sameFace = chosenFaceSetting && chosenFace.isOpen() && chosenFaceSetting->file == chosen.file &&
+                              faceInFile(chosenFaceSetting->faceIndex) == faceInFile(chosen.faceIndex);
+        chosenFaceSetting = chosen;
+        if (sameFace || chosenFace.open(chosen.file, chosen.faceIndex)) {
+            chosenFace.setCoordinates(chosen.coordinates);
+            chosenFace.setFeatures(chosen.features);
+            chosenFace.setLanguage(chosen.script, chosen.language);
+        }
+    }
+    return chosenFace.isOpen() ? &chosenFace : nullptr;
 }
 
 int ShowAllSelectedPage::selectedFontsHeight(int size) const

@@ -3,6 +3,8 @@
 #include "catalogue/FontListLayout.h"
 #include "catalogue/PaintBox.h"
 #include "platform/Canvas.h"
+#include "platform/VariedText.h"
+#include "session/SampleVariation.h"
 #include "session/WritableSample.h"
 #include "widgets/Page.h"
 #include <QHash>
@@ -19,7 +21,8 @@ class SpinEdit;
 struct Session;
 
 // The selected fonts of the Main page's list that the screen can draw, each as its name
-// in the heading font and the sample text in the Main sample's style. The list is
+// in the heading font and the sample text in the Main sample's style; the family the
+// Large Sample's choice holds for at its instance or axes and features. The list is
 // painted, not laid out: only the rows a paint exposes are drawn. The session's font
 // list must be set before the page is made.
 class ShowAllSelectedPage : public Page {
@@ -107,4 +110,9 @@ private:
     // Each font's sample, the user's text or one it can write, until the text, the style or the fonts change.
     const WritableSample& writableSampleOf(const QString& family);
     QHash<QString, WritableSample> writableSamples;
+    // The face of the family the variation choice holds for, set as chosen; null for any
+    // other family and for a file that cannot be read. Opened again only for another file.
+    VariedText* chosenFaceOf(const QString& family);
+    VariedText chosenFace;
+    std::optional<VariationChoice> chosenFaceSetting;
 };
