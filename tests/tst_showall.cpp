@@ -1,6 +1,7 @@
 // The Show All Selected page's rows: a variable family at its chosen instance, and the characters a font lacks.
 #include "catalogue/FontListLayout.h"
 #include "catalogue/LargeSamplePage.h"
+#include "catalogue/MissingCharactersLine.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/VariationPanel.h"
 #include "platform/FontVariations.h"
@@ -8,13 +9,17 @@
 #include "support/PageFixture.h"
 #include "support/RecordingSurface.h"
 #include "support/VariableFixture.h"
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -193,4 +198,136 @@ TEST_F(ShowAllVariable, TheLargeSamplesChoiceRepaintsTheRowOnScreen)
     EXPECT_GT(inkedPixels(black, sampleTop, nextName), 2 * inkedPixels(thin, sampleTop, nextName));
     EXPECT_EQ(black.copy(0, nextName, 741, rows.height(2) - nextName),
               thin.copy(0, nextName, 741, rows.height(2) - nextName));
+}
+
+// --- The characters a font lacks ---
+
+namespace {
+std::vector<char32_t> codesOf(const QString& text)
+{
+    std::vector<char32_t> codes;
+    for (const uint code : text.toUcs4())
+        codes.push_back(code);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// The Greek capitals from Alpha on, as many as asked.
+std::vector<char32_t> greekCapitals(int count)
+{
+    std::vector<char32_t> codes;
+    for (int i = 0; i < count; ++i)
+        codes.push_back(char32_t(0x0391 + i));
+    return codes;
+}
+}
+
+TEST(MissingCharactersLine, NamesTheFirstEightByCodeAndNameThenCountsTheRest)
+{
+    EXPECT_EQ(missingCharactersLine({0x0391}), "Missing: U+0391 GREEK CAPITAL LETTER ALPHA");
+    EXPECT_EQ(missingCharactersLine({0x20AC, 0x1F600}), "Missing: U+20AC EURO SIGN, U+1F600 GRINNING FACE");
+    const QString eight = "Missing: U+0391 GREEK CAPITAL LETTER ALPHA, U+0392 GREEK CAPITAL LETTER BETA, "
+                          "U+0393 GREEK CAPITAL LETTER GAMMA, U+0394 GREEK CAPITAL LETTER DELTA, "
+                          "U+0395 GREEK CAPITAL LETTER EPSILON, U+0396 GREEK CAPITAL LETTER ZETA, "
+                          "U+0397 GREEK CAPITAL LETTER ETA, U+0398 GREEK CAPITAL LETTER THETA";
+    EXPECT_EQ(missingCharactersLine(greekCapitals(8)), eight);
+    EXPECT_EQ(missingCharactersLine(greekCapitals(9)), eight + " and 1 more");
+    EXPECT_EQ(missingCharactersLine(greekCapitals(15)), eight + " and 7 more");
+}
+
+// Note lines push the rows below them down by a name line each, after any tall row's
+// extra; a note sits below its row's sample line, however tall.
+TEST(FontListLayout, NoteRowsAddANameLineBelowTheirSample)
+{
+    const FontListLayout ordinary(96, 12);
+    FontListLayout layout(96, 12);
+    layout.setTallRows({{3, 30}});
+    layout.setNoteRows({1, 3, 8});
+    const int name = ordinary.nameStep();
+    for (int r = 0; r <= 20; ++r) {
+        const int extra = (r > 3 ? 30 : 0) + name * ((r > 1) + (r > 3) + (r > 8));
+        EXPECT_EQ(layout.nameTop(r), ordinary.nameTop(r) + extra) << r;
+        EXPECT_EQ(layout.hasNote(r), r == 1 || r == 3 || r == 8) << r;
+    }
+    EXPECT_EQ(layout.noteTop(1), layout.sampleTop(1) + ordinary.sampleStep());
+    EXPECT_EQ(layout.noteTop(3), layout.sampleTop(3) + ordinary.sampleStep() + 30);
+    EXPECT_EQ(layout.nameTop(4), layout.noteTop(3) + name);
+    EXPECT_EQ(layout.height(20), ordinary.height(20) + 30 + 3 * name);
+    EXPECT_EQ(layout.rowAt(layout.noteTop(8), 20), 8);
+}
+
+// With the box ticked a font that lacks characters of the sample text names them on a
+// line of its row, which grows by it; a font that lacks nothing, or whose characters are
+// not known, gets none; untick it and the rows are as before.
+TEST(ShowAllMissing, TheBoxListsWhatEachFontLacksInALineOfItsRow)
+{
+    const QString sample = QString::fromUtf8("Ab ΑΒ Ab");
+    ShowAllOver all({"Latin Only", "Full", "Not Known"}, sample);
+    all.f.p.fonts.coverage["latin only"] = codesOf("ABab");
+    all.f.p.fonts.coverage["full"] = codesOf(QString::fromUtf8("AbΑΒ"));
+    QCheckBox* box = all.page->chkMissingCharacters;
+    EXPECT_EQ(box->objectName(), "chkMissingCharacters");
+    EXPECT_EQ(box->text(), "List missing &characters");
+    EXPECT_FALSE(box->isChecked());
+    const FontListLayout ordinary(120, 12);
+    const QList<int> ordinaryTops = {ordinary.nameTop(0),   ordinary.sampleTop(0), ordinary.nameTop(1),
+                                     ordinary.sampleTop(1), ordinary.nameTop(2),   ordinary.sampleTop(2)};
+    EXPECT_EQ(all.paintAll().tops(), ordinaryTops);
+    EXPECT_EQ(all.page->listScrollRange, ordinary.height(3) + 1);
+
+    box->click();
+    const RecordingSurface drawn = all.paintAll();
+    ASSERT_EQ(drawn.lines.size(), 7);
+    const RecordingSurface::Line& note = drawn.lines[2];
+    EXPECT_EQ(note.text, "Missing: U+0391 GREEK CAPITAL LETTER ALPHA, U+0392 GREEK CAPITAL LETTER BETA");
+    EXPECT_EQ(note.face, drawn.lines[0].face) << "in the heading face";
+    EXPECT_EQ(note.size, 9);
+    EXPECT_EQ(note.style, FontStyle{});
+    const int name = ordinary.nameStep();
+    EXPECT_EQ(drawn.tops(),
+              (QList<int>{ordinary.nameTop(0), ordinary.sampleTop(0), ordinary.nameTop(1), ordinary.nameTop(1) + name,
+                          ordinary.sampleTop(1) + name, ordinary.nameTop(2) + name, ordinary.sampleTop(2) + name}));
+    EXPECT_EQ(drawn.lines[3].text, "Full");
+    EXPECT_EQ(drawn.lines[5].text, "Not Known");
+    EXPECT_EQ(all.page->listScrollRange, ordinary.height(3) + name + 1);
+    EXPECT_EQ(all.page->selectedFontsHeight(12), ordinary.height(3) + name);
+    EXPECT_TRUE(all.page->selectedFontsText().contains("Latin Only\n" + sample + "\n" + note.text + "\nFull\n"));
+
+    // A new sample text is asked of every font again.
+    all.f.session.texts.sample = "Abc";
+    all.f.session.texts.notifyChanged();
+    const RecordingSurface abc = all.paintAll();
+    ASSERT_EQ(abc.lines.size(), 8);
+    EXPECT_EQ(abc.lines[2].text, "Missing: U+0063 LATIN SMALL LETTER C");
+    EXPECT_EQ(abc.lines[5].text, "Missing: U+0063 LATIN SMALL LETTER C");
+
+    box->click();
+    EXPECT_EQ(all.paintAll().tops(), ordinaryTops);
+    EXPECT_EQ(all.page->listScrollRange, ordinary.height(3) + 1);
+    EXPECT_FALSE(all.page->selectedFontsText().contains("Missing"));
+}
+
+// Ticking the box keeps the row at the top of the view there, though the rows above it grow.
+TEST(ShowAllMissing, TickingKeepsTheTopRowInView)
+{
+    QStringList names;
+    for (int i = 1; i <= 100; ++i)
+        names << QString("Font %1").arg(i, 3, 10, QChar('0'));
+    ShowAllOver all(names, "Abc");
+    std::vector<int> lacking;
+    for (int row = 0; row < 100; row += 3) {
+        all.f.p.fonts.coverage[names[row].toLower()] = codesOf("Ab");
+        lacking.push_back(row);
+    }
+    all.paintAll();
+    QScrollBar* bar = all.page->listScrollBox->verticalScrollBar();
+    const FontListLayout ordinary(120, 12);
+    bar->setValue(ordinary.nameTop(50) + 7);
+    all.page->chkMissingCharacters->click();
+    FontListLayout noted(120, 12);
+    noted.setNoteRows(lacking);
+    EXPECT_EQ(all.page->listScrollRange, noted.height(100) + 1);
+    EXPECT_EQ(bar->value(), noted.nameTop(50) + 7);
+    const RecordingSurface drawn = all.paintAll();
+    EXPECT_EQ(drawn.lines.size(), 200 + qsizetype(lacking.size()));
 }
