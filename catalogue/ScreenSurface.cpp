@@ -101,3 +101,8 @@ void ScreenSurface::variedTextOut(int x, int y, VariedText& varied, const QStrin
         painter.drawImage(QPoint(x, y + varied.ascent()) + raster.offset,
                           inColour(raster.coverage, painter.pen().color()));
 }
+
+int ScreenSurface::textWidth(const QString& text)
+{
+    return QFontMetrics(screenFont(face, pointSize, style, pixelsPerInch)).horizontalAdvance(text);
+}

@@ -16,7 +16,7 @@ QString ShowAllSelectedPage::selectedFontsText() const
     for (int row = 0; row < int(fonts.size()); ++row) {
         lines << fonts[row] << sample;
         if (rows.hasNote(row))
-            lines << missingCharactersLine(writableSampleOf(fonts[row]).missing);
+            lines << missingCharactersLine(writableSampleOf(fonts[row]).missing, [](const QString&) { return true; });
     }
     return lines.join('\n');
 }

@@ -242,7 +242,11 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
         learnLineHeight(fonts[row], size, sampleStyle, surface.lineHeight());
         if (listLayout.hasNote(row)) {
             surface.setFont(headingFace, kHeadingPoints, FontStyle{});
-            surface.textOut(kLeftMargin, listLayout.noteTop(row), missingCharactersLine(sample.missing));
+            const int room = pbxSelected->width() - 2 * kLeftMargin;
+            surface.textOut(kLeftMargin, listLayout.noteTop(row),
+                            missingCharactersLine(sample.missing, [&surface, room](const QString& line) {
+                                return surface.textWidth(line) <= room;
+                            }));
         }
     }
     return listLayout.height(int(fonts.size()));

@@ -56,9 +56,10 @@ struct ShowAllOver {
         f.session.texts.sample = sample;
         page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
     }
-    RecordingSurface paintAll()
+    RecordingSurface paintAll(int characterWidth = 0)
     {
         RecordingSurface surface;
+        surface.characterWidth = characterWidth;
         page->pbxSelectedPaint(surface, QRect(0, 0, page->pbxSelected->width(), 100000));
         return surface;
     }
@@ -222,17 +223,32 @@ std::vector<char32_t> greekCapitals(int count)
 }
 }
 
-TEST(MissingCharactersLine, NamesTheFirstEightByCodeAndNameThenCountsTheRest)
+// Of the first eight, as many as the line has room for, the first one always.
+TEST(MissingCharactersLine, NamesWhatFitsOfTheFirstEightByCodeAndNameThenCountsTheRest)
 {
-    EXPECT_EQ(missingCharactersLine({0x0391}), "Missing: U+0391 GREEK CAPITAL LETTER ALPHA");
-    EXPECT_EQ(missingCharactersLine({0x20AC, 0x1F600}), "Missing: U+20AC EURO SIGN, U+1F600 GRINNING FACE");
     const QString eight = "Missing: U+0391 GREEK CAPITAL LETTER ALPHA, U+0392 GREEK CAPITAL LETTER BETA, "
                           "U+0393 GREEK CAPITAL LETTER GAMMA, U+0394 GREEK CAPITAL LETTER DELTA, "
                           "U+0395 GREEK CAPITAL LETTER EPSILON, U+0396 GREEK CAPITAL LETTER ZETA, "
                           "U+0397 GREEK CAPITAL LETTER ETA, U+0398 GREEK CAPITAL LETTER THETA";
-    EXPECT_EQ(missingCharactersLine(greekCapitals(8)), eight);
-    EXPECT_EQ(missingCharactersLine(greekCapitals(9)), eight + " and 1 more");
-    EXPECT_EQ(missingCharactersLine(greekCapitals(15)), eight + " and 7 more");
+    const QString two = "Missing: U+0391 GREEK CAPITAL LETTER ALPHA, U+0392 GREEK CAPITAL LETTER BETA";
+    const struct {
+        std::vector<char32_t> missing;
+        qsizetype room; // characters
+        QString line;
+    } cases[] = {
+        {{0x0391}, 1000, "Missing: U+0391 GREEK CAPITAL LETTER ALPHA"},
+        {{0x20AC, 0x1F600}, 1000, "Missing: U+20AC EURO SIGN, U+1F600 GRINNING FACE"},
+        {greekCapitals(8), 1000, eight},
+        {greekCapitals(9), 1000, eight + " and 1 more"},
+        {greekCapitals(15), 1000, eight + " and 7 more"},
+        {greekCapitals(2), two.size(), two},
+        {greekCapitals(15), 100, two + " and 13 more"},
+        {greekCapitals(15), 10, "Missing: U+0391 GREEK CAPITAL LETTER ALPHA and 14 more"},
+        {greekCapitals(1), 10, "Missing: U+0391 GREEK CAPITAL LETTER ALPHA"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(missingCharactersLine(c.missing, [&c](const QString& line) { return line.size() <= c.room; }), c.line)
+            << c.missing.size() << " in " << c.room;
 }
 
 // Note lines push the rows below them down by a name line each, after any tall row's
@@ -292,6 +308,9 @@ TEST(ShowAllMissing, TheBoxListsWhatEachFontLacksInALineOfItsRow)
     EXPECT_EQ(all.page->listScrollRange, ordinary.height(3) + name + 1);
     EXPECT_EQ(all.page->selectedFontsHeight(12), ordinary.height(3) + name);
     EXPECT_TRUE(all.page->selectedFontsText().contains("Latin Only\n" + sample + "\n" + note.text + "\nFull\n"));
+    // A list too narrow for both names (731 pixels, 10 a character) names the first.
+    ASSERT_EQ(all.page->pbxSelected->width(), 741);
+    EXPECT_EQ(all.paintAll(10).lines[2].text, "Missing: U+0391 GREEK CAPITAL LETTER ALPHA and 1 more");
 
     // A new sample text is asked of every font again.
     all.f.session.texts.sample = "Abc";

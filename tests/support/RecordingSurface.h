@@ -40,6 +40,9 @@ struct RecordingSurface : SampleSurface {
         varied.setPixelSize(int(std::lround(size * pixelsPerInch / 72.0)));
         lines.push_back({face, size, style, x, y, text, true, varied.line(text)});
     }
+    // Every character as wide as a test gives; 0: any text fits.
+    int characterWidth = 0;
+    int textWidth(const QString& text) override { return int(text.size()) * characterWidth; }
     // Each face's ascent and descent in pixels, as a test gives them; 0 for the rest.
     QHash<QString, int> lineHeights;
     int lineHeight() const override { return lineHeights.value(face); }
