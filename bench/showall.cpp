@@ -16,6 +16,7 @@
 #include "platform/StorageVolumes.h"
 #include "settings/EditSampleTextPage.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
@@ -234,6 +235,24 @@ int main(int argc, char** argv)
                  QString::asprintf("median of %d, max %.1f ms; after a pause %.1f ms", steps,
                                    *std::max_element(scrolls.begin(), scrolls.end()), median(pausedScrolls)),
                  median(scrolls), " ms", 8);
+    // Ticked, every selected font is asked what it lacks of the sample to lay the rows out.
+    scrollTo(page, 0);
+    timer.restart();
+    page.chkMissingCharacters->click();
+    QCoreApplication::processEvents();
+    const double ticking = milliseconds(timer);
+    std::vector<double> notedScrolls;
+    const int notedStride = qMax(0, page.listScrollBox->verticalScrollBar()->maximum() - step) / steps;
+    for (int i = 0; i < steps; ++i) {
+        scrollTo(page, notedStride * i);
+        notedScrolls.push_back(scrollTo(page, notedStride * i + step));
+    }
+    page.chkMissingCharacters->click();
+    QCoreApplication::processEvents();
+    std::printf("with List missing characters ticked:\n");
+    std::printf("  ticking the box                  %8.1f ms\n", ticking);
+    std::printf("  scroll by one page at once, median of %d     %8.1f ms (max %.1f)\n", steps, median(notedScrolls),
+                *std::max_element(notedScrolls.begin(), notedScrolls.end()));
     std::printf("every selected font drawn, clipped to the view:\n");
     std::printf("  first paint                      %8.1f ms\n", fullListPaint(page, fonts, 0));
     const int fullSteps = 5;

@@ -44,6 +44,21 @@ int FontListLayout::extraBefore(int row) const
     return after == tall.begin() ? 0 : extraThrough[size_t(after - tall.begin()) - 1];
 }
 
+void FontListLayout::setNoteRows(std::vector<int> rows)
+{
+    notes = std::move(rows);
+}
+
+int FontListLayout::notesBefore(int row) const
+{
+    return int(std::lower_bound(notes.begin(), notes.end(), row) - notes.begin());
+}
+
+bool FontListLayout::hasNote(int row) const
+{
+    return std::binary_search(notes.begin(), notes.end(), row);
+}
+
 int FontListLayout::sampleStepOf(int row) const
 {
     return sample + extraBefore(row + 1) - extraBefore(row);

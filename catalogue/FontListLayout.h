@@ -5,9 +5,10 @@
 
 // The vertical arithmetic of the Show All Selected list: each drawn font takes a name
 // line and a sample line of fixed heights, except the few faces whose lines are taller
-// (math and some script faces), whose sample lines hold their ascent and descent. Every
+// (math and some script faces), whose sample lines hold their ascent and descent, and
+// the rows that end in a note line, as high as a name line, below the sample. Every
 // position follows from the row number and those rows alone, so no font has to be
-// loaded to measure the list, and a position costs a search among the tall rows only.
+// loaded to measure the list, and a position costs a search among those rows only.
 class FontListLayout {
 public:
     FontListLayout(int pixelsPerInch, int pointSize);
@@ -19,12 +20,16 @@ public:
     };
     // The tall rows in row order.
     void setTallRows(std::vector<TallRow> rows);
+    // The rows with a note line, in row order.
+    void setNoteRows(std::vector<int> rows);
     int nameStep() const { return name; }
     // The ordinary sample line.
     int sampleStep() const { return sample; }
     int sampleStepOf(int row) const;
-    int nameTop(int row) const { return kMargin + row * (name + sample) + extraBefore(row); }
+    int nameTop(int row) const { return kMargin + row * (name + sample) + extraBefore(row) + notesBefore(row) * name; }
     int sampleTop(int row) const { return nameTop(row) + name; }
+    int noteTop(int row) const { return sampleTop(row) + sampleStepOf(row); }
+    bool hasNote(int row) const;
     // The room of the whole list: a blank name line follows the last sample.
     int height(int rows) const { return nameTop(rows) + name; }
     // The first and one past the last row whose ink can reach the band [top, bottom).
@@ -38,6 +43,7 @@ public:
 
 private:
     int extraBefore(int row) const;
+    int notesBefore(int row) const;
     // The first row in [0, rows] at which the test turns true (it is false, then true).
     template <typename Test>
     static int firstRow(int rows, Test test);
@@ -46,4 +52,5 @@ private:
     int pixels; // the sample's em, as the screen sizes it
     std::vector<TallRow> tall;
     std::vector<int> extraThrough; // extraThrough[i]: the extra of tall[0..i]
+    std::vector<int> notes;
 };

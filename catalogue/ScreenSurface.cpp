@@ -1,6 +1,7 @@
 // Draws samples from the face's file when the font services can, else through a QFont.
 #include "catalogue/ScreenSurface.h"
 #include "platform/FontServices.h"
+#include "platform/VariedText.h"
 #include "widgets/FaceFont.h"
 #include <QFontMetrics>
 #include <QPainter>
@@ -89,4 +90,19 @@ void ScreenSurface::textOut(int x, int y, const QString& text)
     const QFontMetrics metrics = painter.fontMetrics();
     painter.drawText(x, y + metrics.ascent(), text);
     lastLineHeight = metrics.ascent() + metrics.descent();
+}
+
+void ScreenSurface::variedTextOut(int x, int y, VariedText& varied, const QString& text)
+{
+    varied.setPixelSize(pixelSizeOf(pointSize, pixelsPerInch));
+    const BaselineRaster raster = varied.line(text);
+    lastLineHeight = varied.lineHeight();
+    if (!raster.coverage.isNull())
+        painter.drawImage(QPoint(x, y + varied.ascent()) + raster.offset,
+                          inColour(raster.coverage, painter.pen().color()));
+}
+
+int ScreenSurface::textWidth(const QString& text)
+{
+    return QFontMetrics(screenFont(face, pointSize, style, pixelsPerInch)).horizontalAdvance(text);
 }

@@ -1,14 +1,17 @@
 // The Show All Selected page: every selected font's name and sample, painted and prefetched row by row.
 #include "catalogue/ShowAllSelectedPage.h"
 #include "catalogue/FontPrefetch.h"
+#include "catalogue/MissingCharactersLine.h"
 #include "catalogue/ScreenSurface.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontVariations.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
 #include "widgets/FixedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WidgetBuilders.h"
 #include "widgets/WidgetFont.h"
+#include <QCheckBox>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -40,6 +43,10 @@ ShowAllSelectedPage::ShowAllSelectedPage(QWidget* tab, Session& session_, Design
     title->move(layout.scaled(8), layout.scaled(10));
     spnSelected = pointSizeBox(layout, tab, "spnSelected", 12, sizeCaption, "Label3", 600, Grow::Right);
     connect(spnSelected, &SpinEdit::changed, this, &ShowAllSelectedPage::spnSelectedChange);
+    // Alt+M is the Main tab's.
+    chkMissingCharacters = checkBox("chkMissingCharacters", tr("List missing &characters"), tab);
+    layout.place(chkMissingCharacters, 380, 10, 210, 26, Grow::Right);
+    connect(chkMissingCharacters, &QCheckBox::toggled, this, &ShowAllSelectedPage::chkMissingCharactersClick);
     buildScrollBox(tab);
     selectedFontsPrefetch = new FontPrefetch(this);
     forgetSelectedScreenFonts();
@@ -192,7 +199,11 @@ void ShowAllSelectedPage::forgetSelectedScreenFonts()
 void ShowAllSelectedPage::repaintOnSharedChanges()
 {
     const auto repaint = [this] { pbxSelected->update(); };
-    const auto forgetSamples = [this] { writableSamples.clear(); };
+    // What a font lacks decides whether its row has a note line.
+    const auto forgetSamples = [this] {
+        writableSamples.clear();
+        rowLayoutMemo.reset();
+    };
     for (auto changed : {&FontSelection::fontsChanged, &FontSelection::selectionChanged})
         connect(&session.selection, changed, this, forgetSamples);
     connect(&session.texts, &SampleTexts::changed, this, forgetSamples);
@@ -202,6 +213,7 @@ void ShowAllSelectedPage::repaintOnSharedChanges()
     connect(&session.texts, &SampleTexts::changed, this, repaint);
     connect(&session.texts, &SampleTexts::headingFontChosen, this, repaint);
     connect(&session.style, &SampleStyle::changed, this, repaint);
+    connect(&session.variation, &SampleVariation::changed, this, repaint);
 }
 
 int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, const QRect& exposed)
@@ -223,13 +235,24 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
         surface.textOut(kLeftMargin, listLayout.nameTop(row),
                         sample.note.isEmpty() ? fonts[row] : tr("%1 (%2)").arg(fonts[row], sample.note));
         surface.setFont(fonts[row], size, sampleStyle);
-        surface.textOut(kLeftMargin, listLayout.sampleTop(row), sample.text);
+        if (VariedText* varied = chosenFaceOf(fonts[row]))
+            surface.variedTextOut(kLeftMargin, listLayout.sampleTop(row), *varied, sample.text);
+        else
+            surface.textOut(kLeftMargin, listLayout.sampleTop(row), sample.text);
         learnLineHeight(fonts[row], size, sampleStyle, surface.lineHeight());
+        if (listLayout.hasNote(row)) {
+            surface.setFont(headingFace, kHeadingPoints, FontStyle{});
+            const int room = pbxSelected->width() - 2 * kLeftMargin;
+            surface.textOut(kLeftMargin, listLayout.noteTop(row),
+                            missingCharactersLine(sample.missing, [&surface, room](const QString& line) {
+                                return surface.textWidth(line) <= room;
+                            }));
+        }
     }
     return listLayout.height(int(fonts.size()));
 }
 
-const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& family)
+const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& family) const
 {
     auto it = writableSamples.find(family);
     if (it == writableSamples.end())
@@ -237,6 +260,25 @@ const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& famil
                                     sampleFamilyCanWrite(session.texts.sample, family, session.style.bold,
                                                          session.style.italic, *session.platform.fonts, session.index));
     return *it;
+}
+
+VariedText* ShowAllSelectedPage::chosenFaceOf(const QString& family)
+{
+    const VariationChoice& chosen = session.variation.chosen;
+    if (!session.variation.appliesTo(family) || chosen.file.isEmpty())
+        return nullptr;
+    if (chosenFaceSetting != chosen) {
+        // Reading a large file again for every step of an axis would slow the paint.
+        const bool sameFace = chosenFaceSetting && chosenFace.isOpen() && chosenFaceSetting->file == chosen.file &&
+                              faceInFile(chosenFaceSetting->faceIndex) == faceInFile(chosen.faceIndex);
+        chosenFaceSetting = chosen;
+        if (sameFace || chosenFace.open(chosen.file, chosen.faceIndex)) {
+            chosenFace.setCoordinates(chosen.coordinates);
+            chosenFace.setFeatures(chosen.features);
+            chosenFace.setLanguage(chosen.script, chosen.language);
+        }
+    }
+    return chosenFace.isOpen() ? &chosenFace : nullptr;
 }
 
 int ShowAllSelectedPage::selectedFontsHeight(int size) const
@@ -251,7 +293,8 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
     const int ppi = screenPixelsPerInch();
     if (rowLayoutMemo && rowLayoutMemo->size == size && rowLayoutMemo->style == style &&
         rowLayoutMemo->pixelsPerInch == ppi && rowLayoutMemo->tallStepChanges == tallStepChanges &&
-        rowLayoutMemo->fonts.constData() == fonts.constData() && rowLayoutMemo->fonts.size() == fonts.size())
+        rowLayoutMemo->listsMissing == listsMissing && rowLayoutMemo->fonts.constData() == fonts.constData() &&
+        rowLayoutMemo->fonts.size() == fonts.size())
         return rowLayoutMemo->layout;
     FontListLayout rows(ppi, size);
     std::vector<FontListLayout::TallRow> tall;
@@ -264,7 +307,14 @@ FontListLayout ShowAllSelectedPage::rowLayout(int size) const
                 tall.push_back({row, *step - rows.sampleStep()});
         }
     rows.setTallRows(std::move(tall));
-    rowLayoutMemo = RowLayoutMemo{fonts, size, style, ppi, tallStepChanges, rows};
+    // Only a ticked box asks every font what it lacks.
+    std::vector<int> notes;
+    if (listsMissing)
+        for (int row = 0; row < int(fonts.size()); ++row)
+            if (!writableSampleOf(fonts[row]).missing.empty())
+                notes.push_back(row);
+    rows.setNoteRows(std::move(notes));
+    rowLayoutMemo = RowLayoutMemo{fonts, size, style, ppi, tallStepChanges, listsMissing, rows};
     return rows;
 }
 
@@ -278,27 +328,49 @@ void ShowAllSelectedPage::learnLineHeight(const QString& face, int size, const F
     if (steps.value(face) == step)
         return;
     if (!topBeforeTallRows) {
-        const FontListLayout before = rowLayout(size);
-        const int top = listScrollBox->verticalScrollBar()->value();
-        const int row = before.rowAt(top, int(selectedScreenFonts().size()));
-        topBeforeTallRows = TopRow{row, top - before.nameTop(row)};
+        topBeforeTallRows = topRow(size);
         QMetaObject::invokeMethod(this, &ShowAllSelectedPage::followTallRows, Qt::QueuedConnection);
     }
     steps.insert(face, step);
     ++tallStepChanges;
 }
 
+ShowAllSelectedPage::TopRow ShowAllSelectedPage::topRow(int size) const
+{
+    const FontListLayout rows = rowLayout(size);
+    const int top = listScrollBox->verticalScrollBar()->value();
+    const int row = rows.rowAt(top, int(selectedScreenFonts().size()));
+    return TopRow{row, top - rows.nameTop(row)};
+}
+
 void ShowAllSelectedPage::followTallRows()
 {
-    const std::optional<TopRow> top = std::exchange(topBeforeTallRows, std::nullopt);
-    if (!top || !spnSelected->valueInRange())
+    if (const std::optional<TopRow> top = std::exchange(topBeforeTallRows, std::nullopt))
+        showFromTopRow(*top);
+}
+
+void ShowAllSelectedPage::showFromTopRow(const TopRow& top)
+{
+    if (!spnSelected->valueInRange())
         return;
     const FontListLayout after = rowLayout(spnSelected->value());
     const int h = after.height(int(selectedScreenFonts().size()));
     pbxSelected->resize(pbxSelected->width(), h);
     setListScrollRange(h + 1);
-    listScrollBox->verticalScrollBar()->setValue(after.nameTop(top->row) + top->offset);
+    listScrollBox->verticalScrollBar()->setValue(after.nameTop(top.row) + top.offset);
     pbxSelected->update();
+}
+
+// The notes come and go below the samples; the row at the top of the view stays there.
+void ShowAllSelectedPage::chkMissingCharactersClick()
+{
+    const bool inRange = spnSelected->valueInRange();
+    const TopRow top = inRange ? topRow(spnSelected->value()) : TopRow{};
+    listsMissing = chkMissingCharacters->isChecked();
+    if (inRange)
+        showFromTopRow(top);
+    else
+        pbxSelected->update();
 }
 
 void ShowAllSelectedPage::pbxSelectedPaint(SampleSurface& surface, const QRect& exposed)

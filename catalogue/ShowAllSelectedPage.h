@@ -3,6 +3,8 @@
 #include "catalogue/FontListLayout.h"
 #include "catalogue/PaintBox.h"
 #include "platform/Canvas.h"
+#include "platform/VariedText.h"
+#include "session/SampleVariation.h"
 #include "session/WritableSample.h"
 #include "widgets/Page.h"
 #include <QHash>
@@ -11,6 +13,7 @@
 
 class DesignLayout;
 class FontPrefetch;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QScrollArea;
@@ -19,7 +22,9 @@ class SpinEdit;
 struct Session;
 
 // The selected fonts of the Main page's list that the screen can draw, each as its name
-// in the heading font and the sample text in the Main sample's style. The list is
+// in the heading font and the sample text in the Main sample's style; the family the
+// Large Sample's choice holds for at its instance or axes and features; with the box
+// ticked, a font that lacks characters of the sample text names them below. The list is
 // painted, not laid out: only the rows a paint exposes are drawn. The session's font
 // list must be set before the page is made.
 class ShowAllSelectedPage : public Page {
@@ -30,6 +35,7 @@ public:
     QLabel* title = nullptr;
     QLabel* sizeCaption = nullptr;
     SpinEdit* spnSelected = nullptr;
+    QCheckBox* chkMissingCharacters = nullptr;
     QFrame* listPanel = nullptr;
     QScrollArea* listScrollBox = nullptr;
     PaintBox* pbxSelected = nullptr;
@@ -56,6 +62,7 @@ public:
     FontPrefetch* selectedFontsPrefetch = nullptr;
     void prefetchNeighbourRows(int size);
     void spnSelectedChange();
+    void chkMissingCharactersClick();
     // What the page draws, as a screen reader reads it (catalogue/SelectedFontsText.cpp).
     QString selectedFontsText() const;
 
@@ -75,6 +82,14 @@ private:
     // its row a taller sample line, the row at the top of the view staying in place.
     void learnLineHeight(const QString& face, int size, const FontStyle& style, int lineHeight);
     void followTallRows();
+    // The row at the top of the view and how far into it, in the list's present layout.
+    struct TopRow {
+        int row = 0;
+        int offset = 0;
+    };
+    TopRow topRow(int size) const;
+    // Lays the list out anew and scrolls it so that the row is at the top again.
+    void showFromTopRow(const TopRow& top);
     Session& session;
     DesignLayout& layout;
     // The last answer, kept while the list, its selection and the screen fonts stay as
@@ -95,16 +110,22 @@ private:
         FontStyle style;
         int pixelsPerInch = 0;
         int tallStepChanges = 0;
+        bool listsMissing = false;
         FontListLayout layout;
     };
     mutable std::optional<RowLayoutMemo> rowLayoutMemo;
-    // The row at the top of the view and how far into it, before tall rows were learnt.
-    struct TopRow {
-        int row = 0;
-        int offset = 0;
-    };
+    // The row at the top of the view before tall rows were learnt.
     std::optional<TopRow> topBeforeTallRows;
     // Each font's sample, the user's text or one it can write, until the text, the style or the fonts change.
-    const WritableSample& writableSampleOf(const QString& family);
-    QHash<QString, WritableSample> writableSamples;
+    // Whether rows name the characters their fonts lack: the box's state once the list
+    // has been laid out for it.
+    bool listsMissing = false;
+    // Kept while the page is const: the row layout asks which fonts lack characters.
+    const WritableSample& writableSampleOf(const QString& family) const;
+    mutable QHash<QString, WritableSample> writableSamples;
+    // The face of the family the variation choice holds for, set as chosen; null for any
+    // other family and for a file that cannot be read. Opened again only for another file.
+    VariedText* chosenFaceOf(const QString& family);
+    VariedText chosenFace;
+    std::optional<VariationChoice> chosenFaceSetting;
 };

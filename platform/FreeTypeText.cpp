@@ -1,5 +1,6 @@
 // Draws lines of text glyph by glyph with FreeType, placed and hinted as Qt places and hints them.
 #include "platform/FreeTypeText.h"
+#include "platform/FaceLineMetrics.h"
 #include "platform/LineShaping.h"
 #include <QFont>
 #include <QPainter>
@@ -38,36 +39,6 @@ bool drawnHere(FT_Face face)
            !FT_HAS_MULTIPLE_MASTERS(face) && face->units_per_EM > 0 && face->charmap &&
            face->charmap->encoding == FT_ENCODING_UNICODE && hasTable(face, TTAG_glyf) && !hasTable(face, TTAG_EBLC) &&
            !hasTable(face, TTAG_CBLC) && !hasTable(face, TTAG_bdat) && !hasTable(face, TTAG_sbix);
-}
-
-struct LineMetrics {
-    double ascent = 0;
-    double descent = 0;
-};
-
-// The ascent and descent Qt gives a face without embedded bitmaps: the 'hhea' ones,
-// overridden by the OS/2 typographic ones where the face asks for them, else by the
-// OS/2 Windows ones.
-LineMetrics lineMetricsOf(FT_Face face, int pixelSize)
-{
-    const auto scaled = [&](double units) { return std::round(units * pixelSize / face->units_per_EM * 64) / 64; };
-    LineMetrics line{face->size->metrics.ascender / 64.0, -face->size->metrics.descender / 64.0};
-    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    if (hhea && (hhea->Ascender != 0 || hhea->Descender != 0))
-        line = {scaled(hhea->Ascender), scaled(-hhea->Descender)};
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    FT_ULong os2Length = 0;
-    FT_Load_Sfnt_Table(face, TTAG_OS2, 0, nullptr, &os2Length);
-    constexpr FT_UShort kUseTypoMetrics = 0x80;
-    if (os2 && os2Length >= 78) {
-        if (os2->fsSelection & kUseTypoMetrics) {
-            if (os2->sTypoAscender != 0 || os2->sTypoDescender != 0)
-                line = {scaled(os2->sTypoAscender), scaled(-os2->sTypoDescender)};
-        } else if (os2->usWinAscent != 0 || os2->usWinDescent != 0) {
-            line = {scaled(os2->usWinAscent), scaled(os2->usWinDescent)};
-        }
-    }
-    return line;
 }
 
 // Text the screen lays out beyond the glyphs (tab stops, line breaks, control
@@ -209,7 +180,7 @@ std::optional<TextRaster> draw(FT_Face face, hb_font_t* font, int pixelSize, con
     if (!onlyGlyphs(text))
         return std::nullopt;
     const bool outlines = pixelSize > kLargestCachedGlyph;
-    const LineMetrics metrics = lineMetricsOf(face, pixelSize);
+    const LineMetrics metrics = faceLineMetrics(face, pixelSize);
     const qint64 baseline = qint64(std::round(metrics.ascent)) * 64;
     hb_font_set_scale(font, pixelSize * 64, -pixelSize * 64);
     hb_font_set_ppem(font, unsigned(pixelSize), unsigned(pixelSize));

@@ -1,5 +1,6 @@
 // Shapes with HarfBuzz at the chosen coordinates and features and rasterises the outlines with FreeType.
 #include "platform/VariedText.h"
+#include "platform/FaceLineMetrics.h"
 #include "platform/FontVariations.h"
 #include "platform/LineShaping.h"
 #include "platform/NativeName.h"
@@ -165,6 +166,19 @@ void VariedText::setPixelSize(int pixels)
         return;
     face->pixels = std::clamp(pixels, 1, 2048);
     FT_Set_Pixel_Sizes(face->ft, 0, FT_UInt(face->pixels));
+}
+
+int VariedText::ascent() const
+{
+    return face ? int(std::round(faceLineMetrics(face->ft, face->pixels).ascent)) : 0;
+}
+
+int VariedText::lineHeight() const
+{
+    if (!face)
+        return 0;
+    const LineMetrics metrics = faceLineMetrics(face->ft, face->pixels);
+    return int(std::round(metrics.ascent) + std::round(metrics.descent));
 }
 
 int VariedText::unitsPerEm() const

@@ -37,6 +37,10 @@ public:
     // empty or "dflt": the script's default.
     void setLanguage(const QByteArray& script, const QByteArray& language);
     void setPixelSize(int pixels);
+    // The face's ascent, and its ascent and descent, at the present size in whole pixels,
+    // as the screen's metrics give them: where a line's baseline goes beside Qt's lines.
+    int ascent() const;
+    int lineHeight() const;
 
     BaselineRaster line(const QString& text) const;
     // The glyphs the shaper picks for the text, in visual order.

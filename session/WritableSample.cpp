@@ -57,11 +57,15 @@ std::vector<char32_t> missingCharacters(const QString& text, const std::vector<c
 WritableSample sampleTheFontCanWrite(const QString& wanted, const std::vector<char32_t>& coverage,
                                      const std::vector<const IndexedFace*>& faces)
 {
-    if (coverage.empty() || writes(wanted, coverage))
-        return {wanted, {}};
+    if (coverage.empty())
+        return {wanted, {}, {}};
+    std::vector<char32_t> missing = missingCharacters(wanted, coverage);
+    if (missing.empty())
+        return {wanted, {}, {}};
     for (const IndexedFace* face : faces)
         if (!face->sampleText.isEmpty() && writes(face->sampleText, coverage))
-            return {face->sampleText, tr("This font cannot write the sample text: shown is the font's own sample.")};
+            return {face->sampleText, tr("This font cannot write the sample text: shown is the font's own sample."),
+                    missing};
     std::vector<LanguageShare> languages;
     for (const IndexedFace* face : faces)
         languages.insert(languages.end(), face->languages.cbegin(), face->languages.cend());
@@ -71,9 +75,11 @@ WritableSample sampleTheFontCanWrite(const QString& wanted, const std::vector<ch
         for (const auto& row : kSentences)
             if (language.tag == QLatin1String(row.tag))
                 if (const QString sentence = QString::fromUtf8(row.sentence); writes(sentence, coverage))
-                    return {sentence, tr("This font cannot write the sample text: shown is a sentence in %1.")
-                                          .arg(languageName(language.tag))};
-    return {wanted, tr("This font lacks characters of the sample text.")};
+                    return {sentence,
+                            tr("This font cannot write the sample text: shown is a sentence in %1.")
+                                .arg(languageName(language.tag)),
+                            missing};
+    return {wanted, tr("This font lacks characters of the sample text."), missing};
 }
 
 WritableSample sampleFamilyCanWrite(const QString& wanted, const QString& family, bool bold, bool italic,

@@ -11,6 +11,9 @@ struct WritableSample {
     QString text;
     // Empty when the text is the user's; else a line saying what is shown instead and why.
     QString note;
+    // The characters of the user's text the font lacks (see missingCharacters); none
+    // when its coverage is not known.
+    std::vector<char32_t> missing;
 };
 
 // `coverage` is every character the face maps, in code order; none means not known, and

@@ -4,7 +4,6 @@
 #include "catalogue/FontPrefetch.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
-#include "catalogue/SampleSurface.h"
 #include "catalogue/ScreenSurface.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/DesignFonts.h"
@@ -12,6 +11,7 @@
 #include "platform/LanguageCoverage.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PageFixture.h"
+#include "support/RecordingSurface.h"
 #include "support/TestPlatform.h"
 #include "widgets/SpinEdit.h"
 #include <QApplication>
@@ -34,46 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every line drawn, with the font it was drawn in.
-struct RecordingSurface : SampleSurface {
-    struct Line {
-        QString face;
-        int size = 0;
-        FontStyle style;
-        int x = 0;
-        int y = 0;
-        QString text;
-    };
-    QList<Line> lines;
-    QString face;
-    int size = 0;
-    FontStyle style;
-    void setFont(const QString& f, int s, FontStyle st) override
-    {
-        face = f;
-        size = s;
-        style = st;
-    }
-    void textOut(int x, int y, const QString& text) override { lines.push_back({face, size, style, x, y, text}); }
-    // Each face's ascent and descent in pixels, as a test gives them; 0 for the rest.
-    QHash<QString, int> lineHeights;
-    int lineHeight() const override { return lineHeights.value(face); }
-    QList<int> tops() const
-    {
-        QList<int> ys;
-        for (const Line& l : lines)
-            ys << l.y;
-        return ys;
-    }
-    QStringList names() const
-    {
-        QStringList n;
-        for (qsizetype i = 0; i < lines.size(); i += 2)
-            n << lines[i].text;
-        return n;
-    }
-};
 
 QString numbered(int i)
 {
