@@ -99,6 +99,14 @@ void FontSwitchCommands::Enable1Click()
     }
     FaceChoiceDialog dialog(window, tr("Enable Fonts"), tr("These fonts are disabled. Enable the ones ticked:"),
                             switchedOffDescriptions(rules), false);
+    // Asked from a switched-off entry of the list, the rules that keep it off come ticked.
+    QStringList families = chosenFamilies();
+    if (!families.contains(session.selection.CurrentFontName))
+        families << session.selection.CurrentFontName;
+    const QList<SwitchedOffFont> ofChosen = rulesOfFamilies(rules, families, *platform.switches);
+    for (qsizetype row = 0; row < rules.size(); ++row)
+        if (ofChosen.contains(rules[row]))
+            dialog.lstChoices->item(int(row))->setCheckState(Qt::Checked);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QList<SwitchedOffFont> chosen;
