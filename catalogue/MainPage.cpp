@@ -611,7 +611,8 @@ void MainPage::cmdPrintSetupClick()
 void MainPage::cmdHeadingFontClick()
 {
     const int focused = lstFonts->focusedIndex();
-    if (focused < 0)
+    // A family switched off wholly has no face to print headings in.
+    if (focused < 0 || isWhollySwitchedOff(focused))
         return;
     const QString candidate = lstFonts->item(focused)->text();
     const QString question =
