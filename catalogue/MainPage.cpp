@@ -358,6 +358,7 @@ void MainPage::LoadFontList()
 
 void MainPage::markSwitchedOff(const QStringList& listed, const QStringList& switchedOff)
 {
+    whollySwitchedOffEntries = 0;
     if (switchedOff.isEmpty())
         return;
     QSet<QString> listedKeys;
@@ -380,6 +381,7 @@ void MainPage::markSwitchedOff(const QStringList& listed, const QStringList& swi
         }
         // The text stays the family's name: the reports, Show All Selected and the
         // commands take the entries by it.
+        ++whollySwitchedOffEntries;
         entry->setSelected(false);
         entry->setFlags(entry->flags() & ~Qt::ItemIsSelectable);
         entry->setData(kWhollySwitchedOffRole, true);
@@ -574,7 +576,7 @@ void MainPage::cmdSelectAllClick()
     }
     lstFonts->setUpdatesEnabled(true);
     // Entries switched off wholly take no part in the selection.
-    session.selection.SelectedCount = lstFonts->selectedCount();
+    session.selection.SelectedCount = session.selection.FontCount - whollySwitchedOffEntries;
     lblSelected->setText(tr("Selected: %1").arg(session.selection.SelectedCount));
 
     lblSelected->adjustSize();

@@ -114,6 +114,7 @@ private:
     // The entries with faces switched off marked as such, those wholly off greyed and left
     // out of the selection (no report can print them): listed are fontconfig's families.
     void markSwitchedOff(const QStringList& listed, const QStringList& switchedOff);
+    int whollySwitchedOffEntries = 0;
     // "Fonts: N", or "Fonts: N of M" while a filter leaves some out.
     void showFontCount();
     int totalFonts = 0;
