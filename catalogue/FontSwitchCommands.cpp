@@ -99,7 +99,8 @@ void FontSwitchCommands::Enable1Click()
     }
     FaceChoiceDialog dialog(window, tr("Enable Fonts"), tr("These fonts are disabled. Enable the ones ticked:"),
                             switchedOffDescriptions(rules), false);
-    // Asked from a switched-off entry of the list, the rules that keep it off come ticked.
+    // The rules that keep the chosen families or the current one off come ticked: asked
+    // from a switched-off entry of the list, one OK switches it on.
     QStringList families = chosenFamilies();
     if (!families.contains(session.selection.CurrentFontName))
         families << session.selection.CurrentFontName;
