@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -221,6 +222,7 @@ void TfrmMain::CreateMainPage()
     mainPage = new MainPage(tabMain, session, designLayout, printHost());
     addPage(mainPage);
     connect(mainPage->lstFonts, &QWidget::customContextMenuRequested, fontCommands, &FontCommands::lstFontsContextMenu);
+    connect(mainPage->cmdEnableFont, &QPushButton::clicked, fontSwitchCommands, &FontSwitchCommands::Enable1Click);
     Find1 =
         fontCommands->Font1->addAction(tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), this, &TfrmMain::Find1Click);
     Find1->setObjectName("Find1");

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Kind { Languages, Classes, Formats, Variable, Installed };
+enum Kind { Languages, Classes, Formats, Variable, Installed, State };
 constexpr int kValueRole = Qt::UserRole;
 
 const char* const kClassNames[kFaceClassCount] = {
@@ -140,7 +140,7 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
 
 void FilterPanel::buildKinds()
 {
-    const QString kinds[] = {tr("Languages"), tr("Class"), tr("Format"), tr("Variable"), tr("Installed")};
+    const QString kinds[] = {tr("Languages"), tr("Class"), tr("Format"), tr("Variable"), tr("Installed"), tr("State")};
     for (const QString& kind : kinds)
         new QTreeWidgetItem(treFilters, {kind});
     for (int c = 1; c < kFaceClassCount; ++c)
@@ -151,6 +151,8 @@ void FilterPanel::buildKinds()
     tickable(kindItem(Variable), tr("Not variable"), false);
     tickable(kindItem(Installed), tr("For every user (system)"), false);
     tickable(kindItem(Installed), tr("For this user"), true);
+    tickable(kindItem(State), tr("Switched on"), false);
+    tickable(kindItem(State), tr("Switched off"), true);
 }
 
 QTreeWidgetItem* FilterPanel::kindItem(int kind) const
@@ -181,7 +183,7 @@ FontFilter FilterPanel::filter() const
     FontFilter filter;
     filter.minimumCoverage = spnCoverage->value();
     filter.families = heldFamilies;
-    for (int kind = Languages; kind <= Installed; ++kind) {
+    for (int kind = Languages; kind <= State; ++kind) {
         QTreeWidgetItem* parent = kindItem(kind);
         for (int i = 0; i < parent->childCount(); ++i) {
             if (parent->child(i)->checkState(0) != Qt::Checked)
@@ -200,8 +202,11 @@ FontFilter FilterPanel::filter() const
             case Variable:
                 filter.variable << value.toBool();
                 break;
-            default:
+            case Installed:
                 filter.userInstalled << value.toBool();
+                break;
+            default:
+                filter.switchedOff << value.toBool();
             }
         }
     }
@@ -215,15 +220,16 @@ void FilterPanel::setFilter(const FontFilter& wanted)
         const QSignalBlocker quietCoverage(spnCoverage);
         spnCoverage->setValue(wanted.minimumCoverage);
         heldFamilies = wanted.families;
-        for (int kind = Languages; kind <= Installed; ++kind) {
+        for (int kind = Languages; kind <= State; ++kind) {
             QTreeWidgetItem* parent = kindItem(kind);
             for (int i = 0; i < parent->childCount(); ++i) {
                 const QVariant value = parent->child(i)->data(0, kValueRole);
-                const bool on = kind == Languages  ? wanted.languages.contains(value.toString())
-                                : kind == Classes  ? wanted.classes.contains(FaceClass(value.toInt()))
-                                : kind == Formats  ? wanted.formats.contains(FaceFormat(value.toInt()))
-                                : kind == Variable ? wanted.variable.contains(value.toBool())
-                                                   : wanted.userInstalled.contains(value.toBool());
+                const bool on = kind == Languages   ? wanted.languages.contains(value.toString())
+                                : kind == Classes   ? wanted.classes.contains(FaceClass(value.toInt()))
+                                : kind == Formats   ? wanted.formats.contains(FaceFormat(value.toInt()))
+                                : kind == Variable  ? wanted.variable.contains(value.toBool())
+                                : kind == Installed ? wanted.userInstalled.contains(value.toBool())
+                                                    : wanted.switchedOff.contains(value.toBool());
                 parent->child(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
             }
         }

@@ -99,6 +99,15 @@ void FontSwitchCommands::Enable1Click()
     }
     FaceChoiceDialog dialog(window, tr("Enable Fonts"), tr("These fonts are disabled. Enable the ones ticked:"),
                             switchedOffDescriptions(rules), false);
+    // The rules that keep the chosen families or the current one off come ticked: asked
+    // from a switched-off entry of the list, one OK switches it on.
+    QStringList families = chosenFamilies();
+    if (!families.contains(session.selection.CurrentFontName))
+        families << session.selection.CurrentFontName;
+    const QList<SwitchedOffFont> ofChosen = rulesOfFamilies(rules, families, *platform.switches);
+    for (qsizetype row = 0; row < rules.size(); ++row)
+        if (ofChosen.contains(rules[row]))
+            dialog.lstChoices->item(int(row))->setCheckState(Qt::Checked);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QList<SwitchedOffFont> chosen;

@@ -22,7 +22,8 @@ public:
 
     // Asks which faces of the selected families to switch off, then does so.
     void Disable1Click();
-    // Asks which of the switched-off fonts to switch on again, then does so.
+    // Asks which of the switched-off fonts to switch on again, those of the chosen
+    // families and the current one ticked at first, then does so.
     void Enable1Click();
     void UpdateSwitchCommands();
 

@@ -3,6 +3,7 @@
 #include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
 #include "catalogue/PrintOptionsPanel.h"
+#include "catalogue/SwitchedOffRules.h"
 #include "fontfiles/VisibleText.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontVariations.h"
@@ -40,6 +41,8 @@ constexpr Growth kSampleBoxGrowth{0, kSampleShare, 0, kSampleDown};
 constexpr Growth kUnderSample{kListShare, kSampleShare, kSampleDown, 0};
 constexpr Growth kRightOfSample{1, 0, kSampleDown, 0};
 constexpr Growth kBesideListUnderSample{kListShare, 0, kSampleDown, 0};
+// Set on an entry whose family has no face switched on.
+constexpr int kWhollySwitchedOffRole = Qt::UserRole;
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -179,6 +182,10 @@ void MainPage::createSample()
     lblSampleNote->setWordWrap(true);
     layout.place(lblSampleNote, 2, 78, 473, 20, Growth{0, kSampleShare, kSampleDown, 0});
     lblSampleNote->hide();
+    cmdEnableFont = new QPushButton(tr("Enable..."), samplePanel);
+    cmdEnableFont->setObjectName("cmdEnableFont");
+    layout.place(cmdEnableFont, 372, 66, 100, 30, Growth{kSampleShare, 0, kSampleDown, 0});
+    cmdEnableFont->hide();
 
     lblFontType = boldLabel("lblFontType", "", tab());
     layout.place(lblFontType, 285, 140, 324, 16, kUnderSample);
@@ -269,7 +276,8 @@ void MainPage::reloadAfterPreview()
     session.platform.printer->setPrinterIndex(session.platform.printer->printerIndex());
     LoadFontList();
     for (int i = 0; i < lstFonts->count(); ++i)
-        session.selection.ScreenFonts.add(lstFonts->item(i)->text());
+        if (!isWhollySwitchedOff(i))
+            session.selection.ScreenFonts.add(lstFonts->item(i)->text());
     // The page describes the refilled list at once rather than the one it replaced.
     lstFontsClick();
 }
@@ -322,14 +330,24 @@ void MainPage::LoadFontList()
     const QSignalBlocker quiet(lstFonts);
     const QStringList fonts = session.platform.printer->fonts();
     totalFonts = int(fonts.size());
-    // Until the index is built a filter has nothing to go on: every font is listed.
     const FontFilter filter = filterPanel->filter();
+    // Only the State kind reads the switched-off families: without it the list is the
+    // printer's, as it always was.
+    QStringList candidates = fonts;
+    QStringList switchedOff;
+    if (!filter.switchedOff.isEmpty()) {
+        FontSwitches& switches = *session.platform.switches;
+        switchedOff = switchedOffFamilies(switches.switchedOff(), switches);
+        candidates = familiesInState(fonts, switchedOff, filter.switchedOff);
+        totalFonts = int(familiesInState(fonts, switchedOff, {false, true}).size());
+    }
+    // Until the index is built the other kinds have nothing to go on: they leave every font listed.
     // A visit to another page, or fonts that came or went, leave the user's pick and
     // place in the list as they were while its current font is still listed.
-    const bool kept =
-        lstFonts->refillKeepingChoice(filter.isEmpty() || !session.index.isReady()
-                                          ? fonts
-                                          : filterFamilies(fonts, session.index, filter, filterPanel->classChoices()));
+    const bool kept = lstFonts->refillKeepingChoice(
+        session.index.isReady() ? filterFamilies(candidates, session.index, filter, filterPanel->classChoices())
+                                : candidates);
+    markSwitchedOff(fonts, switchedOff);
     session.selection.FontCount = lstFonts->count();
     if (!kept && session.selection.FontCount > 0) {
         lstFonts->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -338,15 +356,64 @@ void MainPage::LoadFontList()
     lblFonts->adjustSize();
 }
 
+void MainPage::markSwitchedOff(const QStringList& listed, const QStringList& switchedOff)
+{
+    whollySwitchedOffEntries = 0;
+    if (switchedOff.isEmpty())
+        return;
+    QSet<QString> listedKeys;
+    for (const QString& family : listed)
+        listedKeys.insert(family.toCaseFolded());
+    QSet<QString> offKeys;
+    for (const QString& family : switchedOff)
+        offKeys.insert(family.toCaseFolded());
+    QFont greyed = lstFonts->font();
+    greyed.setItalic(true);
+    for (int row = 0; row < lstFonts->count(); ++row) {
+        QListWidgetItem* entry = lstFonts->item(row);
+        const QString key = entry->text().toCaseFolded();
+        if (!offKeys.contains(key))
+            continue;
+        if (listedKeys.contains(key)) {
+            entry->setData(Qt::AccessibleDescriptionRole, tr("Some faces switched off"));
+            entry->setToolTip(tr("Some faces of this family are switched off; Enable... switches them on again."));
+            continue;
+        }
+        // The text stays the family's name: the reports, Show All Selected and the
+        // commands take the entries by it.
+        ++whollySwitchedOffEntries;
+        entry->setSelected(false);
+        entry->setFlags(entry->flags() & ~Qt::ItemIsSelectable);
+        entry->setData(kWhollySwitchedOffRole, true);
+        entry->setForeground(lstFonts->palette().brush(QPalette::Disabled, QPalette::Text));
+        entry->setFont(greyed);
+        entry->setData(Qt::AccessibleDescriptionRole, tr("Switched off"));
+        entry->setToolTip(tr("Switched off: no program offers it until Enable... switches it on again."));
+    }
+}
+
+bool MainPage::isWhollySwitchedOff(int listIndex) const
+{
+    return listIndex >= 0 && lstFonts->item(listIndex)->data(kWhollySwitchedOffRole).toBool();
+}
+
 void MainPage::lstFontsClick()
 {
     FontSelection& selection = session.selection;
     const int focused = lstFonts->focusedIndex();
     // With nothing in the list there is no current font: nothing is shown.
     selection.CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
+    const bool switchedOff = isWhollySwitchedOff(focused);
     if (focused < 0) {
         selection.NoScreenFont = true;
         memDispFont->clear();
+    } else if (switchedOff) {
+        // No face of it is there to show: the sample says why, in the system face.
+        selection.NoScreenFont = true;
+        setFontFace(memDispFont, sampleFace(focused));
+        setMemoText(memDispFont, tr("%1 is switched off: no program offers it until it is switched on again.\r\n"
+                                    "Enable... switches it on.")
+                                     .arg(visibleText(selection.CurrentFontName)));
     } else if (!selection.ScreenFonts.contains(selection.CurrentFontName)) {
         selection.NoScreenFont = true;
         setFontFace(memDispFont, sampleFace(focused));
@@ -362,6 +429,7 @@ void MainPage::lstFontsClick()
         lblSampleNote->setText(sample.note);
     }
     lblSampleNote->setVisible(!selection.NoScreenFont && !lblSampleNote->text().isEmpty());
+    cmdEnableFont->setVisible(switchedOff);
     filterPanel->showFamily(selection.CurrentFontName);
     lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();
@@ -373,7 +441,7 @@ void MainPage::lstFontsClick()
     selection.FontTypeName.clear();
     const QString stylesCaption = tr("Styles: ");
     lblStyles->setText(stylesCaption);
-    if (focused >= 0)
+    if (focused >= 0 && !switchedOff)
         session.platform.fonts->enumFontFamilies(selection.CurrentFontName,
                                                  [this](const FaceMetrics& face) { return FontInfoEnumProc(face); });
     QString styles = lblStyles->text();
@@ -384,7 +452,7 @@ void MainPage::lstFontsClick()
         styles.clear();
     lblStyles->setText(styles);
     showInstanceStyles(focused >= 0 && !selection.NoScreenFont);
-    if (selection.NoScreenFont && focused >= 0)
+    if (selection.NoScreenFont && focused >= 0 && !switchedOff)
         selection.FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
     emit selection.selectionChanged();
@@ -395,7 +463,9 @@ QString MainPage::sampleFace(int listIndex) const
 {
     const QString name = listIndex >= 0 ? lstFonts->item(listIndex)->text() : QString();
     // A font without a screen font is named in the system face instead.
-    return !name.isEmpty() && session.selection.ScreenFonts.contains(name) ? name : designFace(kDesignSystem);
+    return !name.isEmpty() && !isWhollySwitchedOff(listIndex) && session.selection.ScreenFonts.contains(name)
+               ? name
+               : designFace(kDesignSystem);
 }
 
 int MainPage::FontInfoEnumProc(const FaceMetrics& face)
@@ -505,8 +575,9 @@ void MainPage::cmdSelectAllClick()
         lstFonts->selectAll();
     }
     lstFonts->setUpdatesEnabled(true);
-    session.selection.SelectedCount = session.selection.FontCount;
-    lblSelected->setText(tr("Selected: %1").arg(session.selection.FontCount));
+    // Entries switched off wholly take no part in the selection.
+    session.selection.SelectedCount = session.selection.FontCount - whollySwitchedOffEntries;
+    lblSelected->setText(tr("Selected: %1").arg(session.selection.SelectedCount));
 
     lblSelected->adjustSize();
     emit session.selection.selectionChanged();
@@ -542,7 +613,8 @@ void MainPage::cmdPrintSetupClick()
 void MainPage::cmdHeadingFontClick()
 {
     const int focused = lstFonts->focusedIndex();
-    if (focused < 0)
+    // A family switched off wholly has no face to print headings in.
+    if (focused < 0 || isWhollySwitchedOff(focused))
         return;
     const QString candidate = lstFonts->item(focused)->text();
     const QString question =

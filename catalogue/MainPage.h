@@ -44,6 +44,8 @@ public:
     QTextEdit* memDispFont = nullptr;
     // Over the bottom of the sample, shown only when the font cannot write the sample text.
     QLabel* lblSampleNote = nullptr;
+    // In the sample, shown only while the current family is switched off wholly.
+    QPushButton* cmdEnableFont = nullptr;
     QLabel* lblFontType = nullptr;
     QLabel* lblStyles = nullptr;
     // A variable family's named instances, which are its styles: listed and chosen here.
@@ -88,6 +90,8 @@ public:
     void applyFilter();
     // The face the sample box shows the list entry at this index in.
     QString sampleFace(int listIndex) const;
+    // The entry names a family with no face left switched on: listed only by the State filter.
+    bool isWhollySwitchedOff(int listIndex) const;
     int FontInfoEnumProc(const FaceMetrics& face);
     void cboStylesChange(int instance);
     void chkSampleBoldClick();
@@ -107,6 +111,10 @@ private:
     void showInstanceStyles(bool listed);
     void createFontList();
     void placeListArea();
+    // The entries with faces switched off marked as such, those wholly off greyed and left
+    // out of the selection (no report can print them): listed are fontconfig's families.
+    void markSwitchedOff(const QStringList& listed, const QStringList& switchedOff);
+    int whollySwitchedOffEntries = 0;
     // "Fonts: N", or "Fonts: N of M" while a filter leaves some out.
     void showFontCount();
     int totalFonts = 0;

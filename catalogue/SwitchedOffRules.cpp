@@ -1,7 +1,8 @@
-// Merging faces into file rules where a whole file goes, and taking rules out again.
+// Merging faces into file rules where a whole file goes, taking rules out again, and the families they hold.
 #include "catalogue/SwitchedOffRules.h"
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 bool coversFile(const QList<SwitchedOffFont>& rules, const QString& file)
@@ -46,4 +47,27 @@ QList<SwitchedOffFont> withRulesSwitchedOn(QList<SwitchedOffFont> rules, const Q
 {
     rules.removeIf([&](const SwitchedOffFont& rule) { return switchedOn.contains(rule); });
     return rules;
+}
+
+QStringList switchedOffFamilies(const QList<SwitchedOffFont>& rules, FontSwitches& switches)
+{
+    QStringList families;
+    for (const SwitchedOffFont& rule : rules)
+        for (const QString& family : switches.families(rule))
+            if (!families.contains(family, Qt::CaseInsensitive))
+                families << family;
+    return families;
+}
+
+QList<SwitchedOffFont> rulesOfFamilies(const QList<SwitchedOffFont>& rules, const QStringList& families,
+                                       FontSwitches& switches)
+{
+    QList<SwitchedOffFont> found;
+    for (const SwitchedOffFont& rule : rules) {
+        const QStringList named = switches.families(rule);
+        if (std::any_of(families.cbegin(), families.cend(),
+                        [&](const QString& family) { return named.contains(family, Qt::CaseInsensitive); }))
+            found << rule;
+    }
+    return found;
 }

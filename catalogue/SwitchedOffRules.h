@@ -1,7 +1,8 @@
-// How switching faces off and on changes the list of reject rules.
+// How switching faces off and on changes the list of reject rules, and which families the rules reach.
 #pragma once
 #include "platform/FontSwitches.h"
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 // The index of every face the font list still holds from a file.
@@ -15,3 +16,10 @@ QList<SwitchedOffFont> withFacesSwitchedOff(QList<SwitchedOffFont> rules, const 
 
 // The rules without these, which are switched on again.
 QList<SwitchedOffFont> withRulesSwitchedOn(QList<SwitchedOffFont> rules, const QList<SwitchedOffFont>& switchedOn);
+
+// The family names of the faces the rules switch off, each once ignoring case, in rule order.
+QStringList switchedOffFamilies(const QList<SwitchedOffFont>& rules, FontSwitches& switches);
+
+// The rules that switch off a face of one of these families.
+QList<SwitchedOffFont> rulesOfFamilies(const QList<SwitchedOffFont>& rules, const QStringList& families,
+                                       FontSwitches& switches);

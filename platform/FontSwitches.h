@@ -2,6 +2,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One rule of the program's own reject list: a whole file, or one face of it (FreeType's
@@ -24,4 +25,7 @@ public:
     virtual QList<int> listedFaces(const QString& file) = 0;
     // The face's family and style as its file names them, for a face no longer listed.
     virtual QString faceName(const QString& file, int index) = 0;
+    // Every family name of the faces a rule switches off, as their file names them, each
+    // once; none when the file cannot be read.
+    virtual QStringList families(const SwitchedOffFont& font) = 0;
 };

@@ -98,3 +98,23 @@ QString FontconfigFontSwitches::faceName(const QString& file, int index)
     FcPatternDestroy(face);
     return name;
 }
+
+QStringList FontconfigFontSwitches::families(const SwitchedOffFont& font)
+{
+    // A whole file's rule covers every face and named instance in it: fontconfig reads
+    // them all at once for an index of -1.
+    const QByteArray encoded = NativeName::encode(font.file);
+    FcFontSet* set = FcFontSetCreate();
+    FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(encoded.constData()),
+                       font.index ? unsigned(*font.index) : unsigned(-1), nullptr, nullptr, set);
+    QStringList names;
+    for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+            if (const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+                !names.contains(name, Qt::CaseInsensitive))
+                names << name;
+    }
+    FcFontSetDestroy(set);
+    return names;
+}

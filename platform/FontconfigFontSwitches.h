@@ -12,4 +12,5 @@ public:
     bool setSwitchedOff(const QList<SwitchedOffFont>& fonts, QString* error) override;
     QList<int> listedFaces(const QString& file) override;
     QString faceName(const QString& file, int index) override;
+    QStringList families(const SwitchedOffFont& font) override;
 };

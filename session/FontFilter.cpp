@@ -2,6 +2,7 @@
 #include "session/FontFilter.h"
 #include "session/FontIndex.h"
 #include <QJsonArray>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -27,7 +28,7 @@ bool allows(const QList<T>& values, const T& value)
 bool FontFilter::isEmpty() const
 {
     return languages.isEmpty() && classes.isEmpty() && formats.isEmpty() && variable.isEmpty() &&
-           userInstalled.isEmpty() && families.isEmpty();
+           userInstalled.isEmpty() && switchedOff.isEmpty() && families.isEmpty();
 }
 
 bool faceMeets(const IndexedFace& face, FaceClass faceClass, const FontFilter& filter)
@@ -54,6 +55,7 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
         return families;
     FontFilter faces = filter;
     faces.families.clear();
+    faces.switchedOff.clear();
     QStringList kept;
     for (const QString& family : families) {
         if (!filter.families.isEmpty() && !filter.families.contains(family, Qt::CaseInsensitive))
@@ -72,6 +74,25 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
             }
         }
     }
+    return kept;
+}
+
+QStringList familiesInState(const QStringList& listed, const QStringList& switchedOff, const QList<bool>& states)
+{
+    QSet<QString> listedKeys;
+    for (const QString& family : listed)
+        listedKeys.insert(family.toCaseFolded());
+    QSet<QString> offKeys;
+    for (const QString& family : switchedOff)
+        offKeys.insert(family.toCaseFolded());
+    QStringList kept;
+    for (const QString& family : listed)
+        if (states.isEmpty() || states.contains(false) || offKeys.contains(family.toCaseFolded()))
+            kept << family;
+    if (states.contains(true))
+        for (const QString& family : switchedOff)
+            if (!listedKeys.contains(family.toCaseFolded()))
+                kept << family;
     return kept;
 }
 
@@ -135,6 +156,7 @@ QJsonObject filterToJson(const FontFilter& filter)
     json["formats"] = formats;
     json["variable"] = boolArray(filter.variable);
     json["userInstalled"] = boolArray(filter.userInstalled);
+    json["switchedOff"] = boolArray(filter.switchedOff);
     if (!filter.families.isEmpty())
         json["families"] = QJsonArray::fromStringList(filter.families);
     return json;
@@ -156,6 +178,7 @@ FontFilter filterFromJson(const QJsonObject& json)
             filter.formats << *format;
     filter.variable = boolList(json["variable"]);
     filter.userInstalled = boolList(json["userInstalled"]);
+    filter.switchedOff = boolList(json["switchedOff"]);
     for (const QJsonValue family : json["families"].toArray())
         if (family.isString() && !family.toString().isEmpty())
             filter.families << family.toString();

@@ -17,6 +17,10 @@ struct FontFilter {
     QList<FaceFormat> formats;
     QList<bool> variable;
     QList<bool> userInstalled;
+    // The family's state: false for one fontconfig lists (a face of it switched on), true
+    // for one with a face switched off. Judged by familiesInState, not by the index, which
+    // holds only the faces switched on.
+    QList<bool> switchedOff;
     // A held collection's families; a family the index does not know is kept when it is one.
     QStringList families;
 
@@ -29,9 +33,14 @@ using ClassChoices = QHash<QString, FaceClass>;
 
 bool faceMeets(const IndexedFace& face, FaceClass faceClass, const FontFilter& filter);
 // The families of the list, in its order, that the filter keeps; a family the index does
-// not know (a printer's own font) is kept only by an empty filter.
+// not know (a printer's own font, a family switched off) is kept only by a filter that
+// asks nothing of faces. The State kind is left to familiesInState.
 QStringList filterFamilies(const QStringList& families, const FontIndex& index, const FontFilter& filter,
                            const ClassChoices& choices);
+// The families the State kind keeps: those listed (each with a face switched on), then
+// those with a face switched off that are not listed, being switched off wholly.
+// No state ticked keeps the listed ones alone. Family names match ignoring case.
+QStringList familiesInState(const QStringList& listed, const QStringList& switchedOff, const QList<bool>& states);
 // The class a family's faces go by: the user's choice, else the first face's that has one.
 FaceClass familyClass(const QString& family, const FontIndex& index, const ClassChoices& choices);
 

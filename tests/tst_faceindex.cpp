@@ -380,6 +380,36 @@ TEST_F(FilterFixture, CoverageBoundAndTheUsersClass)
     EXPECT_EQ(familyClass("Zeta Sans", index, {}), FaceClass::SansSerif);
 }
 
+TEST(FamiliesInState, SwitchedOnAreTheListedOnesSwitchedOffThoseTheRulesReach)
+{
+    const QStringList listed{"Arial", "Courier New", "Times"};
+    // Courier New has a face off and one on; Gone Sans has none left on.
+    const QStringList off{"courier NEW", "Gone Sans"};
+    const struct {
+        QList<bool> states;
+        QStringList kept;
+    } cases[] = {
+        {{}, listed},
+        {{false}, listed},
+        {{true}, {"Courier New", "Gone Sans"}},
+        {{false, true}, {"Arial", "Courier New", "Times", "Gone Sans"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(familiesInState(listed, off, c.states), c.kept) << c.states.size();
+    EXPECT_EQ(familiesInState(listed, {}, {true}), QStringList{});
+}
+
+TEST_F(FilterFixture, TheStateKindIsNotTheIndexsToJudge)
+{
+    FontFilter off;
+    off.switchedOff = {true};
+    EXPECT_EQ(kept(off), families) << "familiesInState chose them already";
+    const QStringList withGone = familiesInState(families, {"Gone Sans"}, {true});
+    EXPECT_EQ(filterFamilies(withGone, index, off, {}), QStringList{"Gone Sans"});
+    off.formats = {FaceFormat::TrueType};
+    EXPECT_TRUE(filterFamilies(withGone, index, off, {}).isEmpty()) << "the index has none of its faces";
+}
+
 TEST(FontFilterFile, RoundTripsAndIgnoresWhatItDoesNotKnow)
 {
     FontFilter filter;
@@ -389,6 +419,7 @@ TEST(FontFilterFile, RoundTripsAndIgnoresWhatItDoesNotKnow)
     filter.formats = {FaceFormat::Bitmap};
     filter.variable = {false};
     filter.userInstalled = {true, false};
+    filter.switchedOff = {true};
     EXPECT_EQ(filterFromJson(filterToJson(filter)), filter);
     QJsonObject odd = filterToJson(filter);
     odd["classes"] = QJsonArray{"serif", "blackletter", 7};

@@ -362,6 +362,25 @@ TEST_F(FilteredPage, CollectionsSurviveARestartAndMoveToAnotherHome)
     EXPECT_TRUE(f->p.dialogs.shown.isEmpty()) << "a cancelled file box does nothing";
 }
 
+TEST_F(FilteredPage, ASavedFilterKeepsItsStateTicks)
+{
+    tick("State", "Switched off");
+    tick("Format", "TrueType");
+    page->filterPanel->edtCollectionName->setText("Off");
+    page->filterPanel->cmdSaveFilter->click();
+    tick("State", "Switched off", false);
+    tick("Format", "TrueType", false);
+    open();
+    QComboBox* box = page->filterPanel->cboCollections;
+    box->setCurrentIndex(box->findText("Off"));
+    emit box->activated(box->currentIndex());
+    EXPECT_EQ(value("State", "Switched off")->checkState(0), Qt::Checked);
+    EXPECT_EQ(value("State", "Switched on")->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(page->filterPanel->filter().switchedOff, QList<bool>{true});
+    EXPECT_EQ(page->filterPanel->filter().formats, QList<FaceFormat>{FaceFormat::TrueType});
+    EXPECT_TRUE(listed().isEmpty()) << "nothing is switched off";
+}
+
 TEST_F(FilteredPage, TheIndexIsBuiltOnceStartedAndAgainWhenFontsChange)
 {
     QSignalSpy ready(&f->session.index, &FontIndex::ready);

@@ -2,10 +2,12 @@
 #include "catalogue/DuplicateGroups.h"
 #include "catalogue/DuplicatesDialog.h"
 #include "catalogue/FaceChoiceDialog.h"
+#include "catalogue/FilterPanel.h"
 #include "catalogue/FontCommands.h"
 #include "catalogue/FontSwitchCommands.h"
 #include "catalogue/LibraryCommands.h"
 #include "catalogue/MainPage.h"
+#include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/SwitchedOffRules.h"
 #include "platform/RejectRules.h"
 #include "support/FileTools.h"
@@ -13,6 +15,7 @@
 #include "widgets/CheckResultsDialog.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -531,4 +535,159 @@ TEST_F(SwitchWindow, FamiliesWithoutFilesHaveNothingToDisable)
     ASSERT_EQ(p.dialogs.shown.size(), 1);
     EXPECT_EQ(p.dialogs.shown[0].text, "The fonts chosen have no font file on this computer to disable: choose "
                                        "installed fonts in the list.");
+}
+
+namespace {
+// Fontconfig's list follows the rules as they are written: Times New Roman is switched
+// off wholly, one of Courier New's two faces too.
+struct SwitchedOffEntries : SwitchWindow {
+    struct Installed {
+        QString file;
+        int index;
+        QString family;
+    };
+    const QList<Installed> installed = {{"/f/arial.ttf", 0, "Arial"},
+                                        {"/f/arialbd.ttf", 0, "Arial"},
+                                        {"/f/cour.ttc", 0, "Courier New"},
+                                        {"/f/cour.ttc", 1, "Courier New"},
+                                        {"/f/times.ttf", 0, "Times New Roman"}};
+
+    void SetUp() override
+    {
+        for (const Installed& face : installed)
+            p.switches.familyOf[face.file + ":" + QString::number(face.index)] = {face.family};
+        p.switches.fonts = {wholeFile("/f/times.ttf"), face("/f/cour.ttc", 1)};
+        p.switches.onWrite = [this](const QList<SwitchedOffFont>& rules) { listAsFontconfigDoes(rules); };
+        listAsFontconfigDoes(p.switches.fonts);
+        SwitchWindow::SetUp();
+    }
+    void listAsFontconfigDoes(const QList<SwitchedOffFont>& rules)
+    {
+        QStringList families;
+        for (const Installed& face : installed)
+            if (!rules.contains(wholeFile(face.file)) && !rules.contains(SwitchedOffFont{face.file, face.index}) &&
+                !families.contains(face.family))
+                families << face.family;
+        p.printer.fontLists = {families};
+    }
+    MainPage& page() const { return *w->mainPage; }
+    void tickState(const QString& value, bool on = true)
+    {
+        QTreeWidget* tree = page().filterPanel->treFilters;
+        const QList<QTreeWidgetItem*> found = tree->findItems(value, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << value.toStdString();
+        ASSERT_EQ(found[0]->parent()->text(0), "State");
+        found[0]->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+        QCoreApplication::processEvents();
+    }
+    // Each entry as its text, then "[off]" for one switched off wholly (greyed, not
+    // selectable) or "[part]" for one with some faces off.
+    QStringList entries() const
+    {
+        QStringList shown;
+        const QColor greyed = page().lstFonts->palette().color(QPalette::Disabled, QPalette::Text);
+        for (int row = 0; row < page().lstFonts->count(); ++row) {
+            const QListWidgetItem* entry = page().lstFonts->item(row);
+            const QString described = entry->data(Qt::AccessibleDescriptionRole).toString();
+            const bool off = described == "Switched off";
+            EXPECT_EQ(off, !(entry->flags() & Qt::ItemIsSelectable)) << entry->text().toStdString();
+            EXPECT_EQ(off, entry->foreground().color() == greyed) << entry->text().toStdString();
+            shown << entry->text() + (off                                      ? " [off]"
+                                      : described == "Some faces switched off" ? " [part]"
+                                      : described.isEmpty()                    ? ""
+                                                                               : " [" + described + "]");
+        }
+        return shown;
+    }
+    void choose(const QString& family)
+    {
+        const QList<QListWidgetItem*> found = page().lstFonts->findItems(family, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << family.toStdString();
+        page().lstFonts->setCurrentItem(found[0]);
+        page().lstFontsClick();
+    }
+};
+}
+
+TEST_F(SwitchedOffEntries, OnlyTheStateFilterListsThemAndMarksThem)
+{
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New"})) << "without the filter: fontconfig's list";
+    EXPECT_EQ(page().lblFonts->text(), "Fonts: 2");
+    tickState("Switched off");
+    EXPECT_EQ(entries(), (QStringList{"Courier New [part]", "Times New Roman [off]"}));
+    EXPECT_EQ(page().lblFonts->text(), "Fonts: 2 of 3");
+    tickState("Switched on");
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New [part]", "Times New Roman [off]"})) << "OR";
+    EXPECT_EQ(page().lblFonts->text(), "Fonts: 3");
+    tickState("Switched off", false);
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New [part]"}));
+    tickState("Switched on", false);
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New"}));
+    EXPECT_EQ(page().lblFonts->text(), "Fonts: 2");
+}
+
+TEST_F(SwitchedOffEntries, OneWhollyOffShowsNoFaceAndIsNeitherSelectedNorPrinted)
+{
+    tickState("Switched on");
+    tickState("Switched off");
+    choose("Times New Roman");
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Times New Roman");
+    EXPECT_TRUE(w->session.selection.NoScreenFont);
+    EXPECT_TRUE(page().memDispFont->toPlainText().startsWith("Times New Roman is switched off"));
+    EXPECT_NE(page().memDispFont->font().family(), "Times New Roman");
+    EXPECT_TRUE(page().cmdEnableFont->isVisibleTo(page().tab()));
+    EXPECT_EQ(page().lblStyles->text(), "");
+    EXPECT_EQ(page().lblFontType->text(), "Font Type: ");
+    choose("Courier New");
+    EXPECT_FALSE(page().cmdEnableFont->isVisibleTo(page().tab())) << "a face of it is still on";
+    EXPECT_FALSE(w->session.selection.NoScreenFont);
+
+    page().cmdSelectAllClick();
+    EXPECT_EQ(w->session.selection.SelectedCount, 2);
+    EXPECT_EQ(page().lblSelected->text(), "Selected: 2");
+    page().printOptions->chkCharChart->setChecked(true);
+    page().cmdPrintClick();
+    QStringList printed;
+    for (const RecordedDocument& document : p.printer.ended())
+        printed << document.texts().value(0).text;
+    EXPECT_EQ(printed, (QStringList{"Arial", "Courier New"}));
+}
+
+TEST_F(SwitchedOffEntries, EnabledFromTheListItIsAnOrdinaryEntryAtOnce)
+{
+    tickState("Switched on");
+    tickState("Switched off");
+    choose("Times New Roman");
+    QStringList shown;
+    QList<int> ticked;
+    // The list's menu and the sample's button ask the same, the entry's rule ticked.
+    answerChoice(
+        [&](FaceChoiceDialog& d) {
+            for (int row = 0; row < d.lstChoices->count(); ++row)
+                if (d.lstChoices->item(row)->checkState() == Qt::Checked)
+                    ticked << row;
+        },
+        true, &shown);
+    ASSERT_TRUE(w->fontCommands->lstFontsMenu->actions().contains(commands->Enable1));
+    commands->Enable1->trigger();
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(ticked, QList<int>{0});
+    EXPECT_EQ(p.switches.fonts, QList<SwitchedOffFont>{face("/f/cour.ttc", 1)});
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New [part]", "Times New Roman"}));
+    EXPECT_EQ(w->session.selection.CurrentFontName, "Times New Roman");
+    EXPECT_FALSE(w->session.selection.NoScreenFont);
+    EXPECT_FALSE(page().cmdEnableFont->isVisibleTo(page().tab()));
+    tickState("Switched on", false);
+    tickState("Switched off", false);
+    EXPECT_EQ(entries(), (QStringList{"Arial", "Courier New", "Times New Roman"}));
+
+    p.switches.fonts = {wholeFile("/f/times.ttf"), face("/f/cour.ttc", 1)};
+    listAsFontconfigDoes(p.switches.fonts);
+    emit w->session.selection.fontsChanged();
+    tickState("Switched off");
+    choose("Times New Roman");
+    answerChoice([](FaceChoiceDialog&) {});
+    page().cmdEnableFont->click();
+    EXPECT_EQ(p.switches.fonts, QList<SwitchedOffFont>{face("/f/cour.ttc", 1)});
+    EXPECT_EQ(entries(), QStringList{"Courier New [part]"}) << "no longer off, it leaves the switched-off view";
 }

@@ -4,6 +4,7 @@
 #include "catalogue/FontSwitchCommands.h"
 #include "catalogue/LibraryCommands.h"
 #include "catalogue/MainPage.h"
+#include "catalogue/SwitchedOffRules.h"
 #include "platform/FontconfigFaceInventory.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FontconfigFontSwitches.h"
@@ -12,6 +13,7 @@
 #include "platform/QtDesktop.h"
 #include "preview/DirectoryList.h"
 #include "preview/PreviewInstallPage.h"
+#include "session/FontFilter.h"
 #include "support/FileTools.h"
 #include "support/TestPlatform.h"
 #include "widgets/CheckResultsDialog.h"
@@ -214,6 +216,37 @@ bool madeDuplicateFixtures(const QString& folder)
     process.start("/usr/bin/python3", {QString(GLYPHARA_TEST_FIXTURES) + "/make_duplicate_fonts.py", folder});
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+}
+
+// A family switched off wholly leaves fontconfig's list; the rules still name it, from
+// every face and named instance of its files, for the State filter to list.
+TEST(FontSwitchesReal, TheRulesNameTheFamiliesTheyTakeOut)
+{
+    if (!hasFcList())
+        GTEST_SKIP() << "fc-list is missing";
+    FontHome home;
+    ASSERT_TRUE(madeDuplicateFixtures(home.fonts)) << "python3-fonttools is needed to build the fixtures";
+    const QString roman = home.fonts + "GlyfixFlex-Roman.ttf";
+    const QString italic = home.fonts + "GlyfixFlex-Italic.ttf";
+    const QString sans = home.fonts + "GlyfixSans-Regular.ttf";
+    FontconfigFontServices fonts;
+    fonts.refresh();
+    ASSERT_TRUE(fonts.installedFamilies().contains("Glyfix Flex"));
+    FontconfigFontSwitches switches;
+    QString error;
+    ASSERT_TRUE(switches.setSwitchedOff({{roman, std::nullopt}, {italic, std::nullopt}, {sans, 0}}, &error))
+        << error.toStdString();
+    fonts.refresh();
+    const QStringList listed = fonts.installedFamilies();
+    EXPECT_FALSE(listed.contains("Glyfix Flex"));
+    EXPECT_TRUE(listed.contains("Glyfix Sans")) << "its other copies are on";
+    const QStringList off = switchedOffFamilies(switches.switchedOff(), switches);
+    EXPECT_EQ(off, (QStringList{"Glyfix Flex", "Glyfix Sans"}));
+    EXPECT_EQ(familiesInState(listed, off, {true}), (QStringList{"Glyfix Sans", "Glyfix Flex"}));
+    EXPECT_TRUE(switches.families({home.fonts + "missing.ttf", std::nullopt}).isEmpty());
+    ASSERT_TRUE(switches.setSwitchedOff({}, &error)) << error.toStdString();
+    fonts.refresh();
+    EXPECT_TRUE(fonts.installedFamilies().contains("Glyfix Flex"));
 }
 
 TEST(DuplicatesReal, ACopyARenamedOlderVersionAndAVariableFontsTwoFilesGiveOneGroupAndTheCopyInUse)
