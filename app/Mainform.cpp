@@ -274,6 +274,9 @@ void TfrmMain::buildLaterPages()
             (this->*design.create)();
     if (currentIsLater)
         current->show();
+    // An uninstall cut short is mended before the user can act; the walk through the
+    // fonts folder would otherwise delay the first picture.
+    fontCommands->finishInterruptedUninstalls();
     emit laterPagesBuilt();
 }
 
@@ -334,7 +337,10 @@ void TfrmMain::FormCreate()
     setActivePageQuietly(tabMain);
     session.places.FontsDir = FontRegistrations::fontsFolder(*platform.registry) + "/";
     session.places.FontsRegistryKey = FontRegistrations::fontsKey(*platform.registry);
-    fontCommands->finishInterruptedUninstalls();
+    // Built whole at once, the window mends an uninstall cut short now; otherwise once
+    // its first picture is up.
+    if (!laterPagesPending)
+        fontCommands->finishInterruptedUninstalls();
     if (platform.screen->width() <= 800)
         move(0, 0);
     restoreWindowPlacement();

@@ -409,7 +409,16 @@ TEST_F(UninstallFixture, AnUninstallStoppedInTheMiddleIsUndoneOrFinishedAtTheNex
     QDir().mkpath(fontPath("sub"));
     FileTools::writeBytes(fontPath("sub/.uninstalling-gone.ttf"), "gone");
     const int refreshes = p.fonts.refreshes;
-    (*w)->fontCommands->finishInterruptedUninstalls();
+    // The next start mends them once its first picture is up, before the user can act.
+    p.registry.writeString(RegistryRoot::CurrentUser,
+                           "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Fonts",
+                           fontsDir.path());
+    TfrmMain next(w->services, nullptr, TfrmMain::PageBuilding::LaterPagesAfterFirstPaint);
+    EXPECT_TRUE(QFileInfo::exists(fontPath(".uninstalling-UserSans.ttf")));
+    next.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_NE(next.tabShowAll, nullptr) << "the later pages are built";
     EXPECT_EQ(FileTools::readBytes(fontPath("UserSans.ttf")), "font");
     EXPECT_EQ(FileTools::entries(fontsDir.path()), (QStringList{"UserSans-Bold.otf", "UserSans.ttf", "sub"}));
     EXPECT_TRUE(FileTools::entries(fontPath("sub")).isEmpty());
