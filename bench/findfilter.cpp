@@ -57,6 +57,9 @@ void findAndFilter()
             face.languages.push_back({"el", 100});
         faces.push_back(face);
     }
+    // Sorted, as the font service lists the families.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     f.p.printer.fontLists = {names};
     auto* page = new MainPage(f.tab.get(), f.session, f.layout, host);
     f.session.index.setFaces(std::move(faces));
