@@ -8,6 +8,7 @@
 #include "platform/DesignFonts.h"
 #include "platform/FontVariations.h"
 #include "printing/ReportsJob.h"
+#include "session/FontFilter.h"
 #include "session/Session.h"
 #include "session/WritableSample.h"
 #include "widgets/DesignLayout.h"
@@ -361,12 +362,8 @@ void MainPage::markSwitchedOff(const QStringList& listed, const QStringList& swi
     whollySwitchedOffEntries = 0;
     if (switchedOff.isEmpty())
         return;
-    QSet<QString> listedKeys;
-    for (const QString& family : listed)
-        listedKeys.insert(family.toCaseFolded());
-    QSet<QString> offKeys;
-    for (const QString& family : switchedOff)
-        offKeys.insert(family.toCaseFolded());
+    const QSet<QString> listedKeys = caseFoldedNames(listed);
+    const QSet<QString> offKeys = caseFoldedNames(switchedOff);
     QFont greyed = lstFonts->font();
     greyed.setItalic(true);
     for (int row = 0; row < lstFonts->count(); ++row) {

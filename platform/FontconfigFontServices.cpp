@@ -1,6 +1,7 @@
 // Families and faces from fontconfig, listed lazily; application fonts counted per path; refresh after installs.
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
+#include "platform/CharsetCodes.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/FaceTable.h"
 #include "platform/FontChangeEvent.h"
@@ -290,19 +291,6 @@ int styleDistance(FcPattern* face, bool bold, bool italic)
            std::abs(width - FC_WIDTH_NORMAL);
 }
 
-std::vector<char32_t> codesOf(const FcCharSet* charset)
-{
-    std::vector<char32_t> codes;
-    codes.reserve(FcCharSetCount(charset));
-    FcChar32 map[FC_CHARSET_MAP_SIZE];
-    FcChar32 next = 0;
-    for (FcChar32 base = FcCharSetFirstPage(charset, map, &next); base != FC_CHARSET_DONE;
-         base = FcCharSetNextPage(charset, map, &next))
-        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
-            for (FcChar32 bits = map[word]; bits; bits &= bits - 1)
-                codes.push_back(base + FcChar32(word) * 32 + FcChar32(__builtin_ctz(bits)));
-    return codes;
-}
 }
 
 // The face among the family's own that comes nearest the style, as the screen picks it.
@@ -337,7 +325,7 @@ std::vector<char32_t> FontconfigFontServices::characterCoverage(const QString& f
     }
     FcCharSet* charset = nullptr;
     if (best && FcPatternGetCharSet(best, FC_CHARSET, 0, &charset) == FcResultMatch)
-        return codesOf(charset);
+        return charsetCodes(charset);
     return {};
 }
 

@@ -1,5 +1,6 @@
 // Language shares from fontconfig's orthographies, names from ICU's locale data.
 #include "platform/LanguageCoverage.h"
+#include "platform/CharsetCodes.h"
 #include <QByteArray>
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
@@ -57,19 +58,11 @@ std::vector<LanguageShare> languageCoverage(const std::vector<char32_t>& charact
 
 std::vector<char32_t> languageCharacters(const QString& tag)
 {
-    std::vector<char32_t> codes;
     const QByteArray name = tag.toUtf8();
     const FcCharSet* set = FcLangGetCharSet(reinterpret_cast<const FcChar8*>(name.constData()));
     if (!set)
-        return codes;
-    FcChar32 map[FC_CHARSET_MAP_SIZE];
-    FcChar32 next = 0;
-    for (FcChar32 base = FcCharSetFirstPage(set, map, &next); base != FC_CHARSET_DONE;
-         base = FcCharSetNextPage(set, map, &next))
-        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
-            for (FcChar32 bits = map[word]; bits; bits &= bits - 1)
-                codes.push_back(base + FcChar32(word) * 32 + FcChar32(__builtin_ctz(bits)));
-    return codes;
+        return {};
+    return charsetCodes(set);
 }
 
 QString languageName(const QString& tag)

@@ -77,14 +77,18 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
     return kept;
 }
 
+QSet<QString> caseFoldedNames(const QStringList& names)
+{
+    QSet<QString> keys;
+    for (const QString& name : names)
+        keys.insert(name.toCaseFolded());
+    return keys;
+}
+
 QStringList familiesInState(const QStringList& listed, const QStringList& switchedOff, const QList<bool>& states)
 {
-    QSet<QString> listedKeys;
-    for (const QString& family : listed)
-        listedKeys.insert(family.toCaseFolded());
-    QSet<QString> offKeys;
-    for (const QString& family : switchedOff)
-        offKeys.insert(family.toCaseFolded());
+    const QSet<QString> listedKeys = caseFoldedNames(listed);
+    const QSet<QString> offKeys = caseFoldedNames(switchedOff);
     QStringList kept;
     for (const QString& family : listed)
         if (states.isEmpty() || states.contains(false) || offKeys.contains(family.toCaseFolded()))

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -41,6 +42,8 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
 // those with a face switched off that are not listed, being switched off wholly.
 // No state ticked keeps the listed ones alone. Family names match ignoring case.
 QStringList familiesInState(const QStringList& listed, const QStringList& switchedOff, const QList<bool>& states);
+// The names case-folded, for matching family names ignoring case.
+QSet<QString> caseFoldedNames(const QStringList& names);
 // The class a family's faces go by: the user's choice, else the first face's that has one.
 FaceClass familyClass(const QString& family, const FontIndex& index, const ClassChoices& choices);
 

@@ -65,21 +65,8 @@ struct ShowAllOver {
     }
 };
 
-// The fixture font, built once for the whole program: fontTools takes a second or two.
-class ShowAllVariable : public ::testing::Test {
+class ShowAllVariable : public VariableFontTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        path = folder->filePath("varia.ttf");
-        built = VariableFixture::build(path);
-    }
-    static void TearDownTestSuite() { folder.reset(); }
-    void SetUp() override
-    {
-        if (!built)
-            GTEST_SKIP() << "fontTools could not build the variable fixture";
-    }
     static VariationChoice choice(int faceIndex, const QList<double>& coordinates,
                                   const QList<FeatureSetting>& features = {})
     {
@@ -102,9 +89,6 @@ protected:
         alone.setPixelSize(20);
         return alone.line(kSample);
     }
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline QString path;
-    static inline bool built = false;
 };
 
 bool sameInk(const BaselineRaster& a, const BaselineRaster& b)

@@ -74,30 +74,14 @@ namespace {
 const QString kInterDir = "/usr/share/fonts/truetype/inter-vf/";
 const QString kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// The fixture font, built once for the whole program: fontTools takes a second or two.
-class VariableFace : public ::testing::Test {
+class VariableFace : public VariableFontTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        path = folder->filePath("varia.ttf");
-        built = VariableFixture::build(path);
-    }
-    static void TearDownTestSuite() { folder.reset(); }
-    void SetUp() override
-    {
-        if (!built)
-            GTEST_SKIP() << "fontTools could not build the variable fixture";
-    }
     // A static instance made by fontTools' instancer at the location.
     static QString instanceFile(const QString& name, const QStringList& location)
     {
         const QString file = folder->filePath(name + ".ttf");
         return QFile::exists(file) || VariableFixture::instance(path, file, location) ? file : QString();
     }
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline QString path;
-    static inline bool built = false;
 };
 
 // How many pixels two coverage images differ in (different sizes: all of them).

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 // The builder script lives beside the tests; the tests' CMakeLists gives its folder.
 namespace VariableFixture {
@@ -55,3 +57,23 @@ inline QHash<char32_t, int> advances(const QString& path)
     return widths;
 }
 }
+
+// A test whose suite shares the fixture font, built once: fontTools takes a second or two.
+class VariableFontTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        path = folder->filePath("varia.ttf");
+        built = VariableFixture::build(path);
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override
+    {
+        if (!built)
+            GTEST_SKIP() << "fontTools could not build the variable fixture";
+    }
+    static inline std::unique_ptr<QTemporaryDir> folder;
+    static inline QString path;
+    static inline bool built = false;
+};
