@@ -54,7 +54,6 @@ void UnicodePage::createTopRow(DesignLayout& layout)
     layout.place(lblUnicodeBlock, 8, 48, 48, 22);
     cboUnicodeBlock = new QComboBox(page);
     cboUnicodeBlock->setObjectName("cboUnicodeBlock");
-    cboUnicodeBlock->setAccessibleName(tr("Block"));
     cboUnicodeBlock->setMaxVisibleItems(20);
     layout.place(cboUnicodeBlock, 58, 44, 300, 26);
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);

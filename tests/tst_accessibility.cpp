@@ -5,16 +5,20 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "catalogue/UnicodePage.h"
 #include "platform/PrintPreviewDialog.h"
+#include "platform/PrintSetupDialog.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PreviewFixtures.h"
 #include "support/TestPlatform.h"
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +35,7 @@ namespace {
 struct Control {
     QAccessible::Role role;
     QString name;
+    QString value;
     QString objectName;
     bool labelled;
 };
@@ -52,8 +57,8 @@ void walk(QAccessibleInterface* node, QList<Control>& found)
     const auto* widget = qobject_cast<const QWidget*>(object);
     // A widget that hands its focus to another is reached through that one.
     if (state.focusable && !(widget && widget->focusProxy())) {
-        found.append({node->role(), node->text(QAccessible::Name).trimmed(), object ? object->objectName() : QString(),
-                      !node->relations(QAccessible::Label).isEmpty()});
+        found.append({node->role(), node->text(QAccessible::Name).trimmed(), node->text(QAccessible::Value),
+                      object ? object->objectName() : QString(), !node->relations(QAccessible::Label).isEmpty()});
     }
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface* child = node->child(i))
@@ -67,8 +72,8 @@ QList<Control> focusableControls(QWidget* window)
     return found;
 }
 
-// Every focusable control must say what it is and what it is called. A combo box's name
-// on Linux is its value, so it must be labelled as well.
+// Every focusable control must say what it is and what it is called. A combo box is
+// called by its caption, which labels it, not by its choice.
 void expectRolesAndNames(QWidget* window, const std::string& where)
 {
     const QList<Control> controls = focusableControls(window);
@@ -79,6 +84,7 @@ void expectRolesAndNames(QWidget* window, const std::string& where)
         EXPECT_FALSE(c.name.isEmpty()) << what << " has no name";
         if (c.role == QAccessible::ComboBox) {
             EXPECT_TRUE(c.labelled) << what << " has no label";
+            EXPECT_NE(c.name, c.value) << what << " is called by its choice";
         }
     }
 }
@@ -90,6 +96,12 @@ struct AccessibleWindow : ::testing::Test {
     void SetUp() override
     {
         QAccessible::setActive(true);
+        // Basic Latin and the euro sign: two blocks on the Unicode page.
+        std::vector<char32_t> codes;
+        for (char32_t c = 0x20; c <= 0x7E; ++c)
+            codes.push_back(c);
+        codes.push_back(0x20AC);
+        p.fonts.coverage.insert("arial", codes);
         p.usePrinterFontsOfFaces();
         w = std::make_unique<TestWindow>(p);
     }
@@ -133,8 +145,8 @@ TEST_F(AccessibleWindow, TwinControlsOfAPageAreToldApartAndGroupsAreNamed)
             if (!control->isVisibleTo(page) || !(control->focusPolicy() & Qt::TabFocus))
                 continue;
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
-            // Combo boxes are named by their value; the nameless are another test's.
-            if (!node || node->role() == QAccessible::ComboBox || node->text(QAccessible::Name).trimmed().isEmpty())
+            // The nameless are another test's.
+            if (!node || node->text(QAccessible::Name).trimmed().isEmpty())
                 continue;
             descriptionsByName[node->text(QAccessible::Name).trimmed()] << node->text(QAccessible::Description);
         }
@@ -200,13 +212,57 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
     }
 }
 
-TEST_F(AccessibleWindow, TheDriveBoxIsLabelledByItsCaption)
+// A combo box is called by what it is for, whatever it holds; its choice is its value.
+TEST_F(AccessibleWindow, ComboBoxesAreCalledByTheirCaptionsAndReadTheirChoiceAsValue)
 {
-    show(m().tabInstall);
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(m().previewInstallPage->driveBox);
-    const auto labels = drive->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Directory/Drive");
+    QDir(folder.path()).mkpath("inner");
+    m().previewInstallPage->driveBox->addItem(folder.path());
+    struct Case {
+        QWidget* page;
+        QComboBox* box;
+        QString name, caption;
+    } cases[] = {
+        {m().tabUnicode, m().unicodePage->cboUnicodeBlock, "Block", "Block:"},
+        {m().tabInstall, m().previewInstallPage->driveBox, "Drive", "Directory/Drive"},
+    };
+    for (const Case& c : cases) {
+        show(c.page);
+        ASSERT_GT(c.box->count(), 0) << c.box->objectName().toStdString();
+        c.box->setCurrentIndex(c.box->count() - 1);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.box);
+        const std::string what = c.box->objectName().toStdString();
+        EXPECT_EQ(box->role(), QAccessible::ComboBox) << what;
+        EXPECT_EQ(box->text(QAccessible::Name), c.name) << what;
+        EXPECT_EQ(box->text(QAccessible::Value), c.box->currentText()) << what;
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << what;
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), c.caption) << what;
+        // Its list of choices is its child, as Qt's own box has it.
+        ASSERT_EQ(box->childCount(), 1) << what;
+        EXPECT_EQ(box->child(0)->object(), c.box->view()) << what;
+        EXPECT_EQ(box->indexOfChild(box->child(0)), 0) << what;
+    }
+}
+
+// A box given no name of its own takes its caption's words: the Print Setup paper box.
+TEST_F(AccessibleWindow, ThePaperBoxIsCalledByItsCaption)
+{
+    QString name, value;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>("cboPaperSize");
+        ASSERT_NE(papers, nullptr);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(papers);
+        name = box->text(QAccessible::Name);
+        value = box->text(QAccessible::Value);
+        dialog->reject();
+    });
+    PrintSetupChoice current;
+    current.paper = QPageSize(QPageSize::A4);
+    runPrintSetupDialog(&m(), {"Office"}, current, [](int) { return QList<QPageSize>{QPageSize(QPageSize::A4)}; });
+    EXPECT_EQ(name, "Paper size");
+    EXPECT_EQ(value, QPageSize(QPageSize::A4).name());
 }
 
 TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
