@@ -1,11 +1,14 @@
 // The accessibility tree of every page and dialog: each focusable control has a role
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
+#include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "catalogue/UnicodeGrid.h"
 #include "catalogue/UnicodePage.h"
+#include "catalogue/UnicodeSearch.h"
 #include "platform/PrintPreviewDialog.h"
 #include "platform/PrintSetupDialog.h"
 #include "preview/DirectoryList.h"
@@ -13,6 +16,7 @@
 #include "printing/Printmsg.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PreviewFixtures.h"
+#include "support/ScreenReaderEvents.h"
 #include "support/TestPlatform.h"
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -22,10 +26,12 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -263,6 +269,63 @@ TEST_F(AccessibleWindow, ThePaperBoxIsCalledByItsCaption)
     runPrintSetupDialog(&m(), {"Office"}, current, [](int) { return QList<QPageSize>{QPageSize(QPageSize::A4)}; });
     EXPECT_EQ(name, "Paper size");
     EXPECT_EQ(value, QPageSize(QPageSize::A4).name());
+}
+
+// As the current cell moves by keyboard, the grid gives the focus to that cell, read by
+// its code and Unicode name; the cell is where the table says it is.
+TEST_F(AccessibleWindow, TheUnicodeGridFocusesEachCellItMovesTo)
+{
+    show(m().tabUnicode);
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    UnicodeGrid* grid = m().unicodePage->grdUnicode;
+    grid->setFocus();
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_EQ(grid->currentCode(), U'A');
+    const int columns = grid->layout().columns();
+    ScreenReaderEvents events;
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(events.focusedChildren(grid).join(" | ").toStdString(),
+              ("U+0042 LATIN CAPITAL LETTER B | " + unicodeCodeAndName(U'B' + columns)).toStdString());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    EXPECT_EQ(table->childCount(), grid->coverage().size());
+    QAccessibleInterface* cell = table->child(grid->currentIndex());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->state().selected);
+    EXPECT_EQ(table->focusChild(), cell);
+    EXPECT_EQ(table->indexOfChild(cell), grid->currentIndex());
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(table->tableInterface()->cellAt(place->rowIndex(), place->columnIndex()), cell);
+    EXPECT_EQ(table->tableInterface()->columnCount(), columns);
+    EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+
+    // Found from the Find box, a cell becomes current without taking the focus from it.
+    m().unicodePage->txtUnicodeSearch->setFocus();
+    events.clear();
+    m().unicodePage->txtUnicodeSearch->setText("euro sign");
+    QTest::keyClick(m().unicodePage->txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(grid->currentCode(), U'\u20AC');
+    EXPECT_TRUE(events.focusedChildren(grid).isEmpty());
+    EXPECT_FALSE(cell->state().focused);
+}
+
+TEST_F(AccessibleWindow, TheFontMapFocusesEachCellByByteCodeAndUnicodeName)
+{
+    show(m().tabFontMap);
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    QTableWidget* map = m().fontMapPage->grdFontMap;
+    map->setFocus();
+    ScreenReaderEvents events;
+    QTest::keyClick(map, Qt::Key_Right);
+    QTest::keyClick(map, Qt::Key_Down);
+    EXPECT_EQ(events.focusedChildren(map).join(" | ").toStdString(),
+              "66  U+0042 LATIN CAPITAL LETTER B | 98  U+0062 LATIN SMALL LETTER B");
 }
 
 TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
