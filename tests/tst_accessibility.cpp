@@ -1,6 +1,7 @@
 // The accessibility tree of every page and dialog: each focusable control has a role
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
+#include "catalogue/FindBar.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
@@ -328,6 +329,45 @@ TEST_F(AccessibleWindow, TheFontMapFocusesEachCellByByteCodeAndUnicodeName)
               "66  U+0042 LATIN CAPITAL LETTER B | 98  U+0062 LATIN SMALL LETTER B");
 }
 
+// What a find comes to shows in a label while the focus stays in the find box: a screen
+// reader is shown it as a notification, which it speaks wherever the focus is.
+TEST_F(AccessibleWindow, FindOutcomesAreSpokenWhereTheFocusStays)
+{
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    ScreenReaderEvents events;
+    show(m().tabUnicode);
+    QLineEdit* find = m().unicodePage->txtUnicodeSearch;
+    find->setFocus();
+    find->setText("snowman with a hat");
+    QTest::keyClick(find, Qt::Key_Return);
+    const QString problem = m().unicodePage->lblUnicodeFound->text();
+    ASSERT_FALSE(problem.isEmpty());
+    // Found, the label empties without a word; the copy says what it copied.
+    find->setText("euro sign");
+    QTest::keyClick(find, Qt::Key_Return);
+    ASSERT_EQ(m().unicodePage->grdUnicode->currentCode(), U'\u20AC');
+    m().unicodePage->CopyUnicodeCharacter();
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              (problem + " | Copied U+20AC to the clipboard.").toStdString());
+
+    show(m().tabMain);
+    events.clear();
+    QTest::keyClick(&m(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(m().mainPage->findBar->edtFind->hasFocus());
+    QTest::keyClicks(m().mainPage->findBar->edtFind, "qqz");
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              "No family holds \"q\" | No family holds \"qq\" | No family holds \"qqz\"");
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(m().mainPage->findBar->lblFindResult);
+    EXPECT_EQ(result->role(), QAccessible::Notification);
+    EXPECT_EQ(result->text(QAccessible::Name), "No family holds \"qqz\"");
+
+    // Coming back to a page does not speak its last outcome again.
+    events.clear();
+    show(m().tabUnicode);
+    EXPECT_TRUE(events.notifications().isEmpty()) << events.notifications().join(" | ").toStdString();
+}
+
 TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
 {
     struct Case {
@@ -399,7 +439,7 @@ QList<PageRecording> numberedPages()
 
 TEST(PrintPreview, TheCounterFollowsThePageShownAndTheWindowFitsTheScreen)
 {
-    QAccessible::setActive(true);
+    ScreenReaderEvents events;
     QStringList counts;
     QStringList spoken;
     QSize size;
@@ -429,6 +469,10 @@ TEST(PrintPreview, TheCounterFollowsThePageShownAndTheWindowFitsTheScreen)
     EXPECT_FALSE(showPrintPreview(nullptr, "Sample Text", numberedPages(), letter, 96));
     EXPECT_EQ(counts, QStringList({"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3", "Page 2 of 3"}));
     EXPECT_EQ(spoken, QStringList{"Page 2 of 3"});
+    // The first page is spoken as the window opens, then each move; a press that moves
+    // nothing is not.
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              "Page 1 of 3 | Page 2 of 3 | Page 3 of 3 | Page 2 of 3");
     EXPECT_EQ(pagesName, "Pages");
     // No bigger than the screen it opens on, and able to shrink to a small one's room.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();

@@ -69,3 +69,12 @@ QStringList ScreenReaderEvents::focusedChildren(const QObject* object) const
             names << e.name;
     return names;
 }
+
+QStringList ScreenReaderEvents::notifications() const
+{
+    QStringList names;
+    for (const ScreenReaderEvent& e : recorded())
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+            names << e.name;
+    return names;
+}

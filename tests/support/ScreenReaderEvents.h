@@ -27,4 +27,6 @@ public:
     void clear();
     // The names of the children of `object` given the focus, in order.
     QStringList focusedChildren(const QObject* object) const;
+    // What notifications were shown, as a screen reader speaks them, in order.
+    QStringList notifications() const;
 };
