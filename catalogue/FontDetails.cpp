@@ -5,6 +5,7 @@
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
 #include "widgets/CaptionText.h"
+#include "widgets/ReadOnlyLine.h"
 #include "widgets/WidgetFont.h"
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -22,9 +23,8 @@
 namespace {
 QLineEdit* readOnlyLine(const char* name, QWidget* parent)
 {
-    auto* line = new QLineEdit(parent);
+    auto* line = new ReadOnlyLine(parent);
     line->setObjectName(name);
-    line->setReadOnly(true);
     return line;
 }
 

@@ -2,6 +2,7 @@
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
 #include "catalogue/FindBar.h"
+#include "catalogue/FontDetails.h"
 #include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -366,6 +368,37 @@ TEST_F(AccessibleWindow, FindOutcomesAreSpokenWhereTheFocusStays)
     events.clear();
     show(m().tabUnicode);
     EXPECT_TRUE(events.notifications().isEmpty()) << events.notifications().join(" | ").toStdString();
+}
+
+// A field shown to be read says it is read-only, not editable, and reads its text; a box
+// to type in stays editable.
+TEST_F(AccessibleWindow, ReadOnlyFieldsSayTheyAreReadOnly)
+{
+    TfrmFontDetails details(&m());
+    details.show();
+    details.txtDetailsFile->setText("/usr/share/fonts/a.ttf");
+    int fields = 0;
+    for (QWidget* field : details.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field))
+            continue;
+        ++fields;
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(field)->state();
+        EXPECT_TRUE(state.readOnly) << field->objectName().toStdString();
+        EXPECT_FALSE(state.editable) << field->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 10);
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(details.txtDetailsFile);
+    EXPECT_EQ(file->role(), QAccessible::EditableText);
+    EXPECT_EQ(file->text(QAccessible::Name), "File");
+    ASSERT_NE(file->textInterface(), nullptr);
+    EXPECT_EQ(file->textInterface()->text(0, file->textInterface()->characterCount()), "/usr/share/fonts/a.ttf");
+    file->textInterface()->setSelection(0, 5, 10);
+    EXPECT_EQ(details.txtDetailsFile->selectedText(), "share");
+
+    show(m().tabUnicode);
+    const QAccessible::State typed = QAccessible::queryAccessibleInterface(m().unicodePage->txtUnicodeSearch)->state();
+    EXPECT_TRUE(typed.editable);
+    EXPECT_FALSE(typed.readOnly);
 }
 
 TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
