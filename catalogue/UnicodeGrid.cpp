@@ -98,12 +98,25 @@ void UnicodeGrid::announceCurrent()
     setAccessibleDescription(current >= 0 ? cellName(current) : QString());
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-    // A move made from elsewhere, as by the Find box, leaves the focus where it is.
+    focusCurrentCell();
+}
+
+// A move made from elsewhere, as by the Find box, leaves the focus where it is.
+void UnicodeGrid::focusCurrentCell()
+{
     if (current < 0 || !hasFocus())
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(current);
     QAccessible::updateAccessibility(&focus);
+}
+
+// Qt tells screen readers of the grid's own focus once this returns; the current cell's
+// focus follows it, so that the cell is what is read.
+void UnicodeGrid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &UnicodeGrid::focusCurrentCell, Qt::QueuedConnection);
 }
 
 void UnicodeGrid::showRun(int run)

@@ -45,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -61,6 +62,7 @@ private:
     // Tells screen readers of the new current cell: its description, and its focus
     // while the grid has the focus.
     void announceCurrent();
+    void focusCurrentCell();
     int columnCount = 1;
     int cellWidth;
     int cellHeight;

@@ -282,15 +282,21 @@ TEST_F(AccessibleWindow, TheUnicodeGridFocusesEachCellItMovesTo)
     m().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
     UnicodeGrid* grid = m().unicodePage->grdUnicode;
-    grid->setFocus();
-    ASSERT_TRUE(grid->hasFocus());
     ASSERT_EQ(grid->currentCode(), U'A');
     const int columns = grid->layout().columns();
     ScreenReaderEvents events;
+    // Entering the grid, the current cell is read after the grid itself.
+    grid->setFocus();
+    ASSERT_TRUE(grid->hasFocus());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(events.all().isEmpty());
+    EXPECT_EQ(events.all().last().type, QAccessible::Focus);
+    EXPECT_EQ(events.all().last().child, grid->currentIndex());
     QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(events.focusedChildren(grid).join(" | ").toStdString(),
-              ("U+0042 LATIN CAPITAL LETTER B | " + unicodeCodeAndName(U'B' + columns)).toStdString());
+              ("U+0041 LATIN CAPITAL LETTER A | U+0042 LATIN CAPITAL LETTER B | " + unicodeCodeAndName(U'B' + columns))
+                  .toStdString());
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     EXPECT_EQ(table->childCount(), grid->coverage().size());
