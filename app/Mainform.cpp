@@ -17,6 +17,7 @@
 #include "platform/FontRegistrations.h"
 #include "preview/PreviewInstallPage.h"
 #include "settings/EditSampleTextPage.h"
+#include "widgets/ComboBoxAccessible.h"
 #include "widgets/FixedColours.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -162,6 +163,7 @@ void TfrmMain::CreateMenu()
 void TfrmMain::CreatePages()
 {
     installPaintBoxAccessibility();
+    installComboBoxAccessibility();
     auto* client = new QWidget(this);
     setCentralWidget(client);
     PageControl1 = new QTabWidget(client);

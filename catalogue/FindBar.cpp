@@ -20,9 +20,8 @@ FindBar::FindBar(ListBox* list_, QWidget* parent) : QFrame(parent), list(list_)
     edtFind->setObjectName("edtFind");
     edtFind->setAccessibleName(tr("Find a family"));
     caption->setBuddy(edtFind);
-    lblFindResult = new QLabel(this);
+    lblFindResult = new MessageLabel(this);
     lblFindResult->setObjectName("lblFindResult");
-    lblFindResult->setTextFormat(Qt::PlainText);
     row->addWidget(caption);
     row->addWidget(edtFind, 1);
     row->addWidget(lblFindResult);
@@ -66,7 +65,7 @@ void FindBar::open()
 void FindBar::closeBar()
 {
     hide();
-    lblFindResult->clear();
+    lblFindResult->showMessage(QString());
     list->setFocus(Qt::OtherFocusReason);
 }
 
@@ -102,16 +101,16 @@ void FindBar::findFrom(int start, FindDirection direction)
 {
     const QString text = edtFind->text();
     if (text.isEmpty()) {
-        lblFindResult->clear();
+        lblFindResult->showMessage(QString());
         return;
     }
     refreshNames();
     const int found = finder.find(text, start, direction);
     if (found < 0) {
-        lblFindResult->setText(tr("No family holds \"%1\"").arg(text));
+        lblFindResult->showMessage(tr("No family holds \"%1\"").arg(text));
         return;
     }
-    lblFindResult->clear();
+    lblFindResult->showMessage(QString());
     if (found != list->currentRow())
         list->setCurrentRow(found, QItemSelectionModel::ClearAndSelect);
     QListWidgetItem* item = list->item(found);

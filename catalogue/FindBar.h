@@ -1,10 +1,10 @@
 // FindBar, the find-as-you-type bar over the Main page's font list.
 #pragma once
 #include "catalogue/FamilyFind.h"
+#include "platform/MessageLabel.h"
 #include <QFrame>
 
 class ListBox;
-class QLabel;
 class QLineEdit;
 
 // A bar over the bottom of a list: typing moves the list's current entry to the next
@@ -17,7 +17,7 @@ public:
     FindBar(ListBox* list, QWidget* parent);
 
     QLineEdit* edtFind = nullptr;
-    QLabel* lblFindResult = nullptr;
+    MessageLabel* lblFindResult = nullptr;
 
     // Shown with its text selected and focused, so typing replaces the last search.
     void open();

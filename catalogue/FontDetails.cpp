@@ -4,6 +4,8 @@
 #include "fontfiles/VisibleText.h"
 #include "platform/FontFeatures.h"
 #include "platform/FontVariations.h"
+#include "widgets/CaptionText.h"
+#include "widgets/ReadOnlyLine.h"
 #include "widgets/WidgetFont.h"
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -21,9 +23,8 @@
 namespace {
 QLineEdit* readOnlyLine(const char* name, QWidget* parent)
 {
-    auto* line = new QLineEdit(parent);
+    auto* line = new ReadOnlyLine(parent);
     line->setObjectName(name);
-    line->setReadOnly(true);
     return line;
 }
 
@@ -41,7 +42,7 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* box)
 {
     auto* label = new QLabel(caption, box->parentWidget());
     label->setBuddy(box);
-    box->setAccessibleName(QString(caption).remove('&').remove(':'));
+    box->setAccessibleName(captionText(caption));
     form->addRow(label, box);
 }
 

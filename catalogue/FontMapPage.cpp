@@ -1,6 +1,7 @@
 // The Font Map page: the grid of byte codes 32 to 255, the current character, and its bold and italic boxes.
 #include "catalogue/FontMapPage.h"
 #include "catalogue/ByteGlyphDelegate.h"
+#include "catalogue/UnicodeSearch.h"
 #include "platform/Charset.h"
 #include "platform/DesignFonts.h"
 #include "platform/SymbolFaces.h"
@@ -124,8 +125,10 @@ void FontMapPage::FillFontMap()
             const QString character(Charset::byteToChar(code));
             auto* cell = new QTableWidgetItem(character);
             cell->setTextAlignment(Qt::AlignCenter);
-            // Read out as the current-character label shows it: the code, then the character.
-            cell->setData(Qt::AccessibleTextRole, (QString::number(code) + "  " + character).trimmed());
+            // Read out by the byte code the current-character label shows, then the
+            // character's Unicode code and name.
+            cell->setData(Qt::AccessibleTextRole,
+                          QString::number(code) + "  " + unicodeCodeAndName(character.at(0).unicode()));
             grdFontMap->setItem(r, c, cell);
         }
     // The labels keep their design captions until the page is first visited.

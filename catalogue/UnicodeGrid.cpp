@@ -1,8 +1,8 @@
 // Painting, scrolling, mouse and keys of the Unicode page's character grid.
 #include "catalogue/UnicodeGrid.h"
-#include "platform/UnicodeData.h"
+#include "catalogue/UnicodeGridAccessible.h"
+#include "catalogue/UnicodeSearch.h"
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -16,17 +16,14 @@ namespace {
 // Glyphs drawn ahead per idle moment: about a millisecond's work.
 constexpr int kPrefetchBatch = 24;
 
-// Screen readers see the grid as a table whose description names the current character.
+// Screen readers see the grid as a table of its characters, whose description names
+// the current one.
 QAccessibleInterface* gridAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("UnicodeGrid") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Table);
+    if (className == QLatin1String("UnicodeGrid"))
+        if (auto* grid = qobject_cast<UnicodeGrid*>(object))
+            return new UnicodeGridAccessible(grid);
     return nullptr;
-}
-
-QString describe(char32_t code)
-{
-    return QString("U+%1 %2").arg(uint(code), 4, 16, QChar('0')).toUpper().arg(UnicodeData::characterName(code));
 }
 }
 
@@ -53,6 +50,8 @@ void UnicodeGrid::setCoverage(UnicodeCoverage coverage, const QFont& glyphFont)
     prefetchQueue.clear();
     prefetchTimer.stop();
     prefetchedTop = -1;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
     announceCurrent();
     updateScrollRange();
     verticalScrollBar()->setValue(0);
@@ -79,11 +78,45 @@ void UnicodeGrid::setCurrentIndex(int index)
     emit currentChanged();
 }
 
+QString UnicodeGrid::cellName(int index) const
+{
+    return unicodeCodeAndName(characters.codes()[index]);
+}
+
+QRect UnicodeGrid::cellRectInView(int index) const
+{
+    return cells->cellRect(index).translated(0, -verticalScrollBar()->value());
+}
+
+int UnicodeGrid::cellIndexAt(QPoint inView) const
+{
+    return cells->indexAt(inView + QPoint(0, verticalScrollBar()->value()));
+}
+
 void UnicodeGrid::announceCurrent()
 {
-    setAccessibleDescription(current >= 0 ? describe(currentCode()) : QString());
+    setAccessibleDescription(current >= 0 ? cellName(current) : QString());
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    focusCurrentCell();
+}
+
+// A move made from elsewhere, as by the Find box, leaves the focus where it is.
+void UnicodeGrid::focusCurrentCell()
+{
+    if (current < 0 || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// Qt tells screen readers of the grid's own focus once this returns; the current cell's
+// focus follows it, so that the cell is what is read.
+void UnicodeGrid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &UnicodeGrid::focusCurrentCell, Qt::QueuedConnection);
 }
 
 void UnicodeGrid::showRun(int run)
@@ -241,7 +274,7 @@ void UnicodeGrid::timerEvent(QTimerEvent* event)
 
 void UnicodeGrid::mousePressEvent(QMouseEvent* event)
 {
-    const int index = cells->indexAt(event->position().toPoint() + QPoint(0, verticalScrollBar()->value()));
+    const int index = cellIndexAt(event->position().toPoint());
     if (index >= 0)
         setCurrentIndex(index);
     QAbstractScrollArea::mousePressEvent(event);
@@ -249,7 +282,7 @@ void UnicodeGrid::mousePressEvent(QMouseEvent* event)
 
 void UnicodeGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const int index = cells->indexAt(event->position().toPoint() + QPoint(0, verticalScrollBar()->value()));
+    const int index = cellIndexAt(event->position().toPoint());
     if (index < 0)
         return;
     setCurrentIndex(index);
@@ -305,9 +338,9 @@ bool UnicodeGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int index = cells->indexAt(help->pos() + QPoint(0, verticalScrollBar()->value()));
+        const int index = cellIndexAt(help->pos());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), describe(characters.codes()[index]), viewport());
+            QToolTip::showText(help->globalPos(), cellName(index), viewport());
         else
             QToolTip::hideText();
         return true;

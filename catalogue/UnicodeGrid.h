@@ -26,6 +26,12 @@ public:
     void setCurrentIndex(int index);
     // Scrolls the run's heading to the top and makes its first character current.
     void showRun(int run);
+    // "U+0041 LATIN CAPITAL LETTER A": what the tooltip shows and a screen reader reads.
+    QString cellName(int index) const;
+    // Where a character's cell lies in the viewport, and the cell at a point of it (-1
+    // for a heading or empty space).
+    QRect cellRectInView(int index) const;
+    int cellIndexAt(QPoint inView) const;
     // Whether glyphs of the neighbouring pages are still being drawn ahead.
     bool prefetching() const { return prefetchTimer.isActive(); }
 
@@ -39,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -52,7 +59,10 @@ private:
     void scrollIntoView(const QRect& rect);
     int visibleRows() const;
     void schedulePrefetch();
+    // Tells screen readers of the new current cell: its description, and its focus
+    // while the grid has the focus.
     void announceCurrent();
+    void focusCurrentCell();
     int columnCount = 1;
     int cellWidth;
     int cellHeight;

@@ -8,9 +8,12 @@ UnicodeGridLayout::UnicodeGridLayout(const UnicodeCoverage& coverage_, int colum
 {
     const auto& runs = coverage.blocks();
     runTops.reserve(runs.size());
+    runFirstRows.reserve(runs.size());
     for (int run = 0; run < int(runs.size()); ++run) {
         runTops.push_back(totalHeight);
+        runFirstRows.push_back(totalRows);
         totalHeight += headingH + rowsOf(run) * cellH;
+        totalRows += rowsOf(run);
     }
 }
 
@@ -30,6 +33,27 @@ QRect UnicodeGridLayout::cellRect(int index) const
     const int offset = index - coverage.blocks()[run].first;
     return QRect((offset % columnCount) * cellW, runTops[run] + headingH + (offset / columnCount) * cellH, cellW,
                  cellH);
+}
+
+int UnicodeGridLayout::rowOf(int index) const
+{
+    const int run = coverage.runOf(index);
+    return runFirstRows[run] + (index - coverage.blocks()[run].first) / columnCount;
+}
+
+int UnicodeGridLayout::columnOf(int index) const
+{
+    return (index - coverage.blocks()[coverage.runOf(index)].first) % columnCount;
+}
+
+int UnicodeGridLayout::indexAtCell(int row, int column) const
+{
+    if (row < 0 || row >= totalRows || column < 0 || column >= columnCount)
+        return -1;
+    const int run = int(std::upper_bound(runFirstRows.begin(), runFirstRows.end(), row) - runFirstRows.begin()) - 1;
+    const int offset = (row - runFirstRows[run]) * columnCount + column;
+    const UnicodeBlockRun& block = coverage.blocks()[run];
+    return offset < block.count ? block.first + offset : -1;
 }
 
 int UnicodeGridLayout::runAtHeight(int y) const

@@ -22,6 +22,12 @@ public:
     // Calls back for every character cell that reaches into the band of heights
     // from top to bottom, in order, and returns without looking at the cells below it.
     void forEachCellIn(int top, int bottom, const std::function<void(int index, const QRect& cell)>& visit) const;
+    // The rows of cells over all runs, headings left out, and a cell's row among them.
+    int rowCount() const { return totalRows; }
+    int rowOf(int index) const;
+    int columnOf(int index) const;
+    // The cell at a row and column, -1 past the end of its run's last row.
+    int indexAtCell(int row, int column) const;
     // The character as many rows down (up for negative rows) in the same column, or
     // the nearest one of a shorter row; stays within the coverage.
     int rowsAway(int index, int rows) const;
@@ -33,8 +39,10 @@ private:
     int cellW;
     int cellH;
     int headingH;
-    std::vector<int> runTops; // top of each run's heading
+    std::vector<int> runTops;      // top of each run's heading
+    std::vector<int> runFirstRows; // row of each run's first cells
     int totalHeight = 0;
+    int totalRows = 0;
 };
 
 // The scale that keeps a glyph of this width inside a cell of this width with a margin

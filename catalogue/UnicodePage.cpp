@@ -25,9 +25,13 @@ constexpr int kHeadingHeight = 22;
 constexpr int kGridPointSize = 14;
 constexpr int kEnlargedPointSize = 48;
 
-QLabel* plainLabel(const char* name, QWidget* parent)
+// Words that may wrap, from the top left of their room.
+template <class Label = QLabel>
+Label* plainLabel(const char* name, QWidget* parent)
 {
-    QLabel* text = label(name, QString(), parent);
+    auto* text = new Label(parent);
+    text->setObjectName(name);
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return text;
@@ -54,7 +58,6 @@ void UnicodePage::createTopRow(DesignLayout& layout)
     layout.place(lblUnicodeBlock, 8, 48, 48, 22);
     cboUnicodeBlock = new QComboBox(page);
     cboUnicodeBlock->setObjectName("cboUnicodeBlock");
-    cboUnicodeBlock->setAccessibleName(tr("Block"));
     cboUnicodeBlock->setMaxVisibleItems(20);
     layout.place(cboUnicodeBlock, 58, 44, 300, 26);
     lblUnicodeBlock->setBuddy(cboUnicodeBlock);
@@ -118,7 +121,6 @@ void UnicodePage::createDetails(DesignLayout& layout)
         {&lblUnicodeName, "lblUnicodeName", 284, 36, Grow::Right},
         {&lblUnicodeBlockName, "lblUnicodeBlockName", 322, 36, Grow::Right},
         {&lblUnicodeCount, "lblUnicodeCount", 360, 20, Grow::RightDown},
-        {&lblUnicodeFound, "lblUnicodeFound", 382, 50, Grow::RightDown},
         {&lblUnicodeHint, "lblUnicodeHint", 434, 46, Grow::RightDown},
     };
     for (const Line& line : lines) {
@@ -126,6 +128,10 @@ void UnicodePage::createDetails(DesignLayout& layout)
         (*line.label)->setGeometry(right, layout.scaled(line.top), rightWidth, layout.scaled(line.height));
         layout.anchor(*line.label, line.growth);
     }
+    // A find's or a copy's outcome, spoken where the focus is.
+    lblUnicodeFound = plainLabel<MessageLabel>("lblUnicodeFound", page);
+    lblUnicodeFound->setGeometry(right, layout.scaled(382), rightWidth, layout.scaled(50));
+    layout.anchor(lblUnicodeFound, Grow::RightDown);
     setBoldPixelFont(lblUnicodeCode, layout.scaled(18));
     setFontBold(lblUnicodeName, true);
     lblUnicodeHint->setText(tr("Ctrl+C or a double click copies the character."));
@@ -154,7 +160,7 @@ void UnicodePage::entered()
     pnlUnicodeChar->setFont(faceFont(family, kEnlargedPointSize, bold, italic));
     lblUnicodeCount->setText((blocks == 1 ? tr("Characters: %1 in %2 block") : tr("Characters: %1 in %2 blocks"))
                                  .arg(QLocale().toString(count), QString::number(blocks)));
-    lblUnicodeFound->clear();
+    lblUnicodeFound->showMessage(QString());
     // Every visit starts at "A", as the Font Map does, when the face has it.
     const int letterA = findUnicodeCharacter(grdUnicode->coverage(), "A", -1).index;
     {
@@ -162,6 +168,11 @@ void UnicodePage::entered()
         grdUnicode->setCurrentIndex(qMax(0, letterA));
     }
     grdUnicodeClick();
+}
+
+void UnicodePage::leaving()
+{
+    lblUnicodeFound->showMessage(QString());
 }
 
 void UnicodePage::grdUnicodeClick()
@@ -193,7 +204,7 @@ void UnicodePage::txtUnicodeSearchEnter()
 {
     const UnicodeFind found =
         findUnicodeCharacter(grdUnicode->coverage(), txtUnicodeSearch->text(), grdUnicode->currentIndex());
-    lblUnicodeFound->setText(found.problem);
+    lblUnicodeFound->showMessage(found.problem);
     if (found.index >= 0)
         grdUnicode->setCurrentIndex(found.index);
 }
@@ -204,5 +215,5 @@ void UnicodePage::CopyUnicodeCharacter()
         return;
     const char32_t code = grdUnicode->currentCode();
     QGuiApplication::clipboard()->setText(QString::fromUcs4(&code, 1));
-    lblUnicodeFound->setText(tr("Copied %1 to the clipboard.").arg(unicodeCodeText(code)));
+    lblUnicodeFound->showMessage(tr("Copied %1 to the clipboard.").arg(unicodeCodeText(code)));
 }

@@ -1,5 +1,6 @@
 // UnicodePage, the Unicode page: every character of the current font by block, found, shown enlarged and copied.
 #pragma once
+#include "platform/MessageLabel.h"
 #include "widgets/Page.h"
 
 class DesignLayout;
@@ -28,11 +29,13 @@ public:
     QLabel* lblUnicodeName = nullptr;
     QLabel* lblUnicodeBlockName = nullptr;
     QLabel* lblUnicodeCount = nullptr;
-    QLabel* lblUnicodeFound = nullptr;
+    MessageLabel* lblUnicodeFound = nullptr;
     QLabel* lblUnicodeHint = nullptr;
 
     // Reads the current font's coverage afresh and starts at "A".
     void entered() override;
+    // A find's outcome is not spoken again as the page comes back.
+    void leaving() override;
     void grdUnicodeClick();
     void cboUnicodeBlockChange();
     void txtUnicodeSearchEnter();

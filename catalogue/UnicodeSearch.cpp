@@ -60,6 +60,11 @@ QString unicodeCodeText(char32_t code)
     return "U+" + QString("%1").arg(uint(code), 4, 16, QChar('0')).toUpper();
 }
 
+QString unicodeCodeAndName(char32_t code)
+{
+    return unicodeCodeText(code) + ' ' + UnicodeData::characterName(code);
+}
+
 UnicodeFind findUnicodeCharacter(const UnicodeCoverage& coverage, const QString& typed, int from)
 {
     const QString text = typed.trimmed().isEmpty() ? typed : typed.trimmed();

@@ -15,3 +15,5 @@ struct UnicodeFind {
 UnicodeFind findUnicodeCharacter(const UnicodeCoverage& coverage, const QString& text, int from);
 // "U+20AC": at least four hexadecimal digits.
 QString unicodeCodeText(char32_t code);
+// "U+20AC EURO SIGN": the code and the Unicode name.
+QString unicodeCodeAndName(char32_t code);

@@ -1,14 +1,13 @@
 // The print preview window: recorded pages replayed through the painter canvas, with page and zoom buttons.
 #include "platform/PrintPreviewDialog.h"
+#include "platform/MessageLabel.h"
 #include "platform/PainterCanvas.h"
 #include "platform/PdfEngine.h"
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -50,14 +49,11 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 }
 
 // The counter shows the page in view; a screen reader hears each change.
-void showPageNumber(QLabel* label, const QPrintPreviewWidget* view)
+void showPageNumber(MessageLabel* label, const QPrintPreviewWidget* view)
 {
     const QString text = PrintPreviewDialog::tr("Page %1 of %2").arg(view->currentPage()).arg(view->pageCount());
-    if (text == label->text())
-        return;
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (text != label->text())
+        label->showMessage(text);
 }
 
 // The window's size on a screen large enough for it, and no more than the screen's free
@@ -91,7 +87,7 @@ bool showPrintPreview(QWidget* parent, const QString& title, const QList<PageRec
 
     auto* previous = button(PrintPreviewDialog::tr("&Previous Page"), "cmdPreviousPage", &dialog);
     auto* next = button(PrintPreviewDialog::tr("&Next Page"), "cmdNextPage", &dialog);
-    auto* pageLabel = new QLabel(&dialog);
+    auto* pageLabel = new MessageLabel(&dialog);
     pageLabel->setObjectName("lblPreviewPage");
     auto* zoomIn = button(PrintPreviewDialog::tr("Zoom &In"), "cmdZoomIn", &dialog);
     auto* zoomOut = button(PrintPreviewDialog::tr("Zoom &Out"), "cmdZoomOut", &dialog);

@@ -53,7 +53,6 @@ std::optional<PrintSetupChoice> runPrintSetupDialog(QWidget* parent, const QStri
     auto* paperLabel = new QLabel(PrintSetupDialog::tr("Paper &size:"), &dialog);
     auto* papers = new QComboBox(&dialog);
     papers->setObjectName("cboPaperSize");
-    papers->setAccessibleName(PrintSetupDialog::tr("Paper size"));
     paperLabel->setBuddy(papers);
     fillPapers(papers, papersOf(current.printer), current.paper);
     QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&](int row) {

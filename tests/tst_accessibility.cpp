@@ -1,27 +1,40 @@
 // The accessibility tree of every page and dialog: each focusable control has a role
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
+#include "catalogue/FindBar.h"
+#include "catalogue/FontDetails.h"
+#include "catalogue/FontMapPage.h"
 #include "catalogue/LargeSamplePage.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
+#include "catalogue/UnicodeGrid.h"
+#include "catalogue/UnicodePage.h"
+#include "catalogue/UnicodeSearch.h"
 #include "platform/PrintPreviewDialog.h"
+#include "platform/PrintSetupDialog.h"
 #include "preview/DirectoryList.h"
 #include "preview/Instmsg.h"
 #include "printing/Printmsg.h"
 #include "settings/EditSampleTextPage.h"
 #include "support/PreviewFixtures.h"
+#include "support/ScreenReaderEvents.h"
 #include "support/TestPlatform.h"
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +44,7 @@ namespace {
 struct Control {
     QAccessible::Role role;
     QString name;
+    QString value;
     QString objectName;
     bool labelled;
 };
@@ -52,8 +66,8 @@ void walk(QAccessibleInterface* node, QList<Control>& found)
     const auto* widget = qobject_cast<const QWidget*>(object);
     // A widget that hands its focus to another is reached through that one.
     if (state.focusable && !(widget && widget->focusProxy())) {
-        found.append({node->role(), node->text(QAccessible::Name).trimmed(), object ? object->objectName() : QString(),
-                      !node->relations(QAccessible::Label).isEmpty()});
+        found.append({node->role(), node->text(QAccessible::Name).trimmed(), node->text(QAccessible::Value),
+                      object ? object->objectName() : QString(), !node->relations(QAccessible::Label).isEmpty()});
     }
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface* child = node->child(i))
@@ -67,8 +81,8 @@ QList<Control> focusableControls(QWidget* window)
     return found;
 }
 
-// Every focusable control must say what it is and what it is called. A combo box's name
-// on Linux is its value, so it must be labelled as well.
+// Every focusable control must say what it is and what it is called. A combo box is
+// called by its caption, which labels it, not by its choice.
 void expectRolesAndNames(QWidget* window, const std::string& where)
 {
     const QList<Control> controls = focusableControls(window);
@@ -79,6 +93,7 @@ void expectRolesAndNames(QWidget* window, const std::string& where)
         EXPECT_FALSE(c.name.isEmpty()) << what << " has no name";
         if (c.role == QAccessible::ComboBox) {
             EXPECT_TRUE(c.labelled) << what << " has no label";
+            EXPECT_NE(c.name, c.value) << what << " is called by its choice";
         }
     }
 }
@@ -90,6 +105,12 @@ struct AccessibleWindow : ::testing::Test {
     void SetUp() override
     {
         QAccessible::setActive(true);
+        // Basic Latin and the euro sign: two blocks on the Unicode page.
+        std::vector<char32_t> codes;
+        for (char32_t c = 0x20; c <= 0x7E; ++c)
+            codes.push_back(c);
+        codes.push_back(0x20AC);
+        p.fonts.coverage.insert("arial", codes);
         p.usePrinterFontsOfFaces();
         w = std::make_unique<TestWindow>(p);
     }
@@ -133,8 +154,8 @@ TEST_F(AccessibleWindow, TwinControlsOfAPageAreToldApartAndGroupsAreNamed)
             if (!control->isVisibleTo(page) || !(control->focusPolicy() & Qt::TabFocus))
                 continue;
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
-            // Combo boxes are named by their value; the nameless are another test's.
-            if (!node || node->role() == QAccessible::ComboBox || node->text(QAccessible::Name).trimmed().isEmpty())
+            // The nameless are another test's.
+            if (!node || node->text(QAccessible::Name).trimmed().isEmpty())
                 continue;
             descriptionsByName[node->text(QAccessible::Name).trimmed()] << node->text(QAccessible::Description);
         }
@@ -200,13 +221,190 @@ TEST_F(AccessibleWindow, NumberBoxesAreSpinButtonsWithValueAndLimits)
     }
 }
 
-TEST_F(AccessibleWindow, TheDriveBoxIsLabelledByItsCaption)
+// A combo box is called by what it is for, whatever it holds; its choice is its value.
+TEST_F(AccessibleWindow, ComboBoxesAreCalledByTheirCaptionsAndReadTheirChoiceAsValue)
 {
-    show(m().tabInstall);
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(m().previewInstallPage->driveBox);
-    const auto labels = drive->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Directory/Drive");
+    QDir(folder.path()).mkpath("inner");
+    m().previewInstallPage->driveBox->addItem(folder.path());
+    struct Case {
+        QWidget* page;
+        QComboBox* box;
+        QString name, caption;
+    } cases[] = {
+        {m().tabUnicode, m().unicodePage->cboUnicodeBlock, "Block", "Block:"},
+        {m().tabInstall, m().previewInstallPage->driveBox, "Drive", "Directory/Drive"},
+    };
+    for (const Case& c : cases) {
+        show(c.page);
+        ASSERT_GT(c.box->count(), 0) << c.box->objectName().toStdString();
+        c.box->setCurrentIndex(c.box->count() - 1);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.box);
+        const std::string what = c.box->objectName().toStdString();
+        EXPECT_EQ(box->role(), QAccessible::ComboBox) << what;
+        EXPECT_EQ(box->text(QAccessible::Name), c.name) << what;
+        EXPECT_EQ(box->text(QAccessible::Value), c.box->currentText()) << what;
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << what;
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), c.caption) << what;
+        // Its list of choices is its child, as Qt's own box has it.
+        ASSERT_EQ(box->childCount(), 1) << what;
+        EXPECT_EQ(box->child(0)->object(), c.box->view()) << what;
+        EXPECT_EQ(box->indexOfChild(box->child(0)), 0) << what;
+    }
+}
+
+// A box given no name of its own takes its caption's words: the Print Setup paper box.
+TEST_F(AccessibleWindow, ThePaperBoxIsCalledByItsCaption)
+{
+    QString name, value;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>("cboPaperSize");
+        ASSERT_NE(papers, nullptr);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(papers);
+        name = box->text(QAccessible::Name);
+        value = box->text(QAccessible::Value);
+        dialog->reject();
+    });
+    PrintSetupChoice current;
+    current.paper = QPageSize(QPageSize::A4);
+    runPrintSetupDialog(&m(), {"Office"}, current, [](int) { return QList<QPageSize>{QPageSize(QPageSize::A4)}; });
+    EXPECT_EQ(name, "Paper size");
+    EXPECT_EQ(value, QPageSize(QPageSize::A4).name());
+}
+
+// As the current cell moves by keyboard, the grid gives the focus to that cell, read by
+// its code and Unicode name; the cell is where the table says it is.
+TEST_F(AccessibleWindow, TheUnicodeGridFocusesEachCellItMovesTo)
+{
+    show(m().tabUnicode);
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    UnicodeGrid* grid = m().unicodePage->grdUnicode;
+    ASSERT_EQ(grid->currentCode(), U'A');
+    const int columns = grid->layout().columns();
+    ScreenReaderEvents events;
+    // Entering the grid, the current cell is read after the grid itself.
+    grid->setFocus();
+    ASSERT_TRUE(grid->hasFocus());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(events.all().isEmpty());
+    EXPECT_EQ(events.all().last().type, QAccessible::Focus);
+    EXPECT_EQ(events.all().last().child, grid->currentIndex());
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(events.focusedChildren(grid).join(" | ").toStdString(),
+              ("U+0041 LATIN CAPITAL LETTER A | U+0042 LATIN CAPITAL LETTER B | " + unicodeCodeAndName(U'B' + columns))
+                  .toStdString());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    EXPECT_EQ(table->childCount(), grid->coverage().size());
+    QAccessibleInterface* cell = table->child(grid->currentIndex());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->state().selected);
+    EXPECT_EQ(table->focusChild(), cell);
+    EXPECT_EQ(table->indexOfChild(cell), grid->currentIndex());
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(table->tableInterface()->cellAt(place->rowIndex(), place->columnIndex()), cell);
+    EXPECT_EQ(table->tableInterface()->columnCount(), columns);
+    EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+
+    // Found from the Find box, a cell becomes current without taking the focus from it.
+    m().unicodePage->txtUnicodeSearch->setFocus();
+    events.clear();
+    m().unicodePage->txtUnicodeSearch->setText("euro sign");
+    QTest::keyClick(m().unicodePage->txtUnicodeSearch, Qt::Key_Return);
+    EXPECT_EQ(grid->currentCode(), U'\u20AC');
+    EXPECT_TRUE(events.focusedChildren(grid).isEmpty());
+    EXPECT_FALSE(cell->state().focused);
+}
+
+TEST_F(AccessibleWindow, TheFontMapFocusesEachCellByByteCodeAndUnicodeName)
+{
+    show(m().tabFontMap);
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    QTableWidget* map = m().fontMapPage->grdFontMap;
+    map->setFocus();
+    ScreenReaderEvents events;
+    QTest::keyClick(map, Qt::Key_Right);
+    QTest::keyClick(map, Qt::Key_Down);
+    EXPECT_EQ(events.focusedChildren(map).join(" | ").toStdString(),
+              "66  U+0042 LATIN CAPITAL LETTER B | 98  U+0062 LATIN SMALL LETTER B");
+}
+
+// What a find comes to shows in a label while the focus stays in the find box: a screen
+// reader is shown it as a notification, which it speaks wherever the focus is.
+TEST_F(AccessibleWindow, FindOutcomesAreSpokenWhereTheFocusStays)
+{
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    ScreenReaderEvents events;
+    show(m().tabUnicode);
+    QLineEdit* find = m().unicodePage->txtUnicodeSearch;
+    find->setFocus();
+    find->setText("snowman with a hat");
+    QTest::keyClick(find, Qt::Key_Return);
+    const QString problem = m().unicodePage->lblUnicodeFound->text();
+    ASSERT_FALSE(problem.isEmpty());
+    // Found, the label empties without a word; the copy says what it copied.
+    find->setText("euro sign");
+    QTest::keyClick(find, Qt::Key_Return);
+    ASSERT_EQ(m().unicodePage->grdUnicode->currentCode(), U'\u20AC');
+    m().unicodePage->CopyUnicodeCharacter();
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              (problem + " | Copied U+20AC to the clipboard.").toStdString());
+
+    show(m().tabMain);
+    events.clear();
+    QTest::keyClick(&m(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(m().mainPage->findBar->edtFind->hasFocus());
+    QTest::keyClicks(m().mainPage->findBar->edtFind, "qqz");
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              "No family holds \"q\" | No family holds \"qq\" | No family holds \"qqz\"");
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(m().mainPage->findBar->lblFindResult);
+    EXPECT_EQ(result->role(), QAccessible::Notification);
+    EXPECT_EQ(result->text(QAccessible::Name), "No family holds \"qqz\"");
+
+    // Coming back to a page does not speak its last outcome again.
+    events.clear();
+    show(m().tabUnicode);
+    EXPECT_TRUE(events.notifications().isEmpty()) << events.notifications().join(" | ").toStdString();
+}
+
+// A field shown to be read says it is read-only, not editable, and reads its text; a box
+// to type in stays editable.
+TEST_F(AccessibleWindow, ReadOnlyFieldsSayTheyAreReadOnly)
+{
+    TfrmFontDetails details(&m());
+    details.show();
+    details.txtDetailsFile->setText("/usr/share/fonts/a.ttf");
+    int fields = 0;
+    for (QWidget* field : details.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field))
+            continue;
+        ++fields;
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(field)->state();
+        EXPECT_TRUE(state.readOnly) << field->objectName().toStdString();
+        EXPECT_FALSE(state.editable) << field->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 10);
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(details.txtDetailsFile);
+    EXPECT_EQ(file->role(), QAccessible::EditableText);
+    EXPECT_EQ(file->text(QAccessible::Name), "File");
+    ASSERT_NE(file->textInterface(), nullptr);
+    EXPECT_EQ(file->textInterface()->text(0, file->textInterface()->characterCount()), "/usr/share/fonts/a.ttf");
+    file->textInterface()->setSelection(0, 5, 10);
+    EXPECT_EQ(details.txtDetailsFile->selectedText(), "share");
+
+    show(m().tabUnicode);
+    const QAccessible::State typed = QAccessible::queryAccessibleInterface(m().unicodePage->txtUnicodeSearch)->state();
+    EXPECT_TRUE(typed.editable);
+    EXPECT_FALSE(typed.readOnly);
 }
 
 TEST_F(AccessibleWindow, MoveButtonsAreNamedByWhatTheyDoAndKeepTheirCaptions)
@@ -280,7 +478,7 @@ QList<PageRecording> numberedPages()
 
 TEST(PrintPreview, TheCounterFollowsThePageShownAndTheWindowFitsTheScreen)
 {
-    QAccessible::setActive(true);
+    ScreenReaderEvents events;
     QStringList counts;
     QStringList spoken;
     QSize size;
@@ -310,6 +508,10 @@ TEST(PrintPreview, TheCounterFollowsThePageShownAndTheWindowFitsTheScreen)
     EXPECT_FALSE(showPrintPreview(nullptr, "Sample Text", numberedPages(), letter, 96));
     EXPECT_EQ(counts, QStringList({"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3", "Page 2 of 3"}));
     EXPECT_EQ(spoken, QStringList{"Page 2 of 3"});
+    // The first page is spoken as the window opens, then each move; a press that moves
+    // nothing is not.
+    EXPECT_EQ(events.notifications().join(" | ").toStdString(),
+              "Page 1 of 3 | Page 2 of 3 | Page 3 of 3 | Page 2 of 3");
     EXPECT_EQ(pagesName, "Pages");
     // No bigger than the screen it opens on, and able to shrink to a small one's room.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();

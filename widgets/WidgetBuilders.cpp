@@ -1,5 +1,6 @@
 // Labels, panels and number boxes as the pages' designs draw them, each named for the tests.
 #include "widgets/WidgetBuilders.h"
+#include "widgets/CaptionText.h"
 #include "widgets/FixedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WidgetFont.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QRegularExpression>
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
@@ -51,9 +51,7 @@ SpinEdit* numberBox(const char* name, QLabel* caption, int minimum, int maximum,
 {
     auto* box = new SpinEdit(minimum, maximum, value, parent);
     box->setObjectName(name);
-    // "&x" reads as "x", "&&" as "&".
-    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
-    box->setAccessibleName(caption->text().replace(mnemonic, QStringLiteral("\\1")));
+    box->setAccessibleName(captionText(caption->text()));
     caption->setBuddy(box);
     return box;
 }
