@@ -75,7 +75,6 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
     auto* classCaption = label("lblFamilyClass", tr("This family's class:"), this);
     cboFamilyClass = new QComboBox(this);
     cboFamilyClass->setObjectName("cboFamilyClass");
-    cboFamilyClass->setAccessibleName(classCaption->text());
     classCaption->setBuddy(cboFamilyClass);
     column->addWidget(classCaption);
     column->addWidget(cboFamilyClass);
@@ -83,7 +82,6 @@ FilterPanel::FilterPanel(Session& session_, QWidget* parent) : QFrame(parent), s
     auto* collectionCaption = label("lblCollections", tr("Collection:"), this);
     cboCollections = new QComboBox(this);
     cboCollections->setObjectName("cboCollections");
-    cboCollections->setAccessibleName(collectionCaption->text());
     collectionCaption->setBuddy(cboCollections);
     edtCollectionName = new QLineEdit(this);
     edtCollectionName->setObjectName("edtCollectionName");

@@ -1,6 +1,7 @@
 // The accessibility tree of every page and dialog: each focusable control has a role
 // and a name, number boxes are spin buttons, painted surfaces read as text.
 #include "app/About.h"
+#include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
 #include "catalogue/FontDetails.h"
 #include "catalogue/FontMapPage.h"
@@ -233,6 +234,7 @@ TEST_F(AccessibleWindow, ComboBoxesAreCalledByTheirCaptionsAndReadTheirChoiceAsV
     } cases[] = {
         {m().tabUnicode, m().unicodePage->cboUnicodeBlock, "Block", "Block:"},
         {m().tabInstall, m().previewInstallPage->driveBox, "Drive", "Directory/Drive"},
+        {m().tabMain, m().mainPage->filterPanel->cboFamilyClass, "This family's class", "This family's class:"},
     };
     for (const Case& c : cases) {
         show(c.page);
