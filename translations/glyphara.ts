@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>CairoCanvas</name>
+    <message>
+        <source>no font file for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This face cannot be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CairoCanvas::Face</name>
+    <message>
+        <source>cairo cannot draw the face</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckResultsDialog</name>
+    <message>
+        <source>Checking font files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damaged font files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ots-sanitize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1 font files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with problems, listed below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 font file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 font files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled after %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>glyphara: %1
@@ -41,6 +118,113 @@ the fonts of that folder (a font file&apos;s folder, with that file&apos;s entry
     <name>DirectoryList</name>
     <message>
         <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font and its copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable the &amp;Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch off every other copy of the font, keeping the chosen copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the chosen copy from your fonts folder to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font is installed more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts installed more than once: %1. &quot;used&quot; marks the copy programs get when they ask for the font by its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the copy of %1 to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to disable the other copies: %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in your fonts folder (%2): only the copies installed there can be moved to the trash. Disable the others instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to move %1 to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -124,6 +308,214 @@ Changes will take effect when the Save button is clicked.</source>
     </message>
 </context>
 <context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Unclassified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slab serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TrueType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters wait for the font index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Least coverage, %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This family&apos;s class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the collection to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name to save under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexing the fonts: %1 of %2 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n faces indexed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For every user (system)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(every font)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name for the collection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name and select the fonts to keep in the collection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collections.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collections (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No family holds &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FontCommands</name>
     <message>
         <source>Fo&amp;nt</source>
@@ -154,11 +546,6 @@ Changes will take effect when the Save button is clicked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Uninstall the font &quot;%1&quot;? These files will be deleted from your fonts folder:
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The font &quot;%1&quot; is uninstalled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -175,7 +562,65 @@ Changes will take effect when the Save button is clicked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These files could not be deleted: %1</source>
+        <source>&quot;%1&quot; lies in a folder linked into your fonts folder from elsewhere (%2): only fonts kept in your fonts folder itself can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of your own fonts, but outside your fonts folder %2 (%3): only fonts in that folder can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall the font &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files will be deleted from your fonts folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These fonts are in the same files and are uninstalled with them:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps its other fonts, which stay installed:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to uninstall font %1: %2 changed while you were asked, so nothing was uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written again without its faces: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be deleted or written again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontFileChecks</name>
+    <message>
+        <source>the file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s font list leaves it out, though it opens: its configuration may refuse such fonts (bitmap fonts, say)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s font list skipped it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +652,119 @@ Changes will take effect when the Save button is clicked.</source>
     </message>
 </context>
 <context>
+    <name>FontSwitchCommands</name>
+    <message>
+        <source>Di&amp;sable...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enable...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fonts chosen have no font file on this computer to disable: choose installed fonts in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled fonts stay on this computer, but programs no longer offer them (other programs from their next start or font reload). Disable these faces:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to disable the fonts: %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and every other face of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These fonts are disabled. Enable the ones ticked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to enable the fonts: %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigFaceCheck</name>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read, or is larger than a font can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font reader could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its face %1 cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its face %1 is not one the font list can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreeTypeFaceCheck</name>
+    <message>
+        <source>it is in no format FreeType knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an offset points outside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType cannot open it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType cannot open font %1 of it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Error</source>
@@ -218,6 +776,17 @@ Changes will take effect when the Save button is clicked.</source>
     </message>
     <message>
         <source>Glyphara Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniProfileFile</name>
+    <message>
+        <source>Another copy of the program kept the file locked for %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -237,6 +806,21 @@ Changes will take effect when the Save button is clicked.</source>
     </message>
     <message>
         <source>Large sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCommands</name>
+    <message>
+        <source>Du&amp;plicates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Fonts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Fonts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -325,6 +909,61 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>The current heading font is %1.<byte value="xd"/>Change it to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some faces switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some faces of this family are switched off; Enable... switches them on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched off: no program offers it until Enable... switches it on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is switched off: no program offers it until it is switched on again.<byte value="xd"/>
+Enable... switches it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OtsSanitizer</name>
+    <message>
+        <source>sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PainterCanvas</name>
+    <message>
+        <source>This face cannot be printed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,6 +1108,74 @@ and cannot be displayed.</source>
         <source>Loading %1 fonts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to install font %1 from %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of one folder open together; these were not opened:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the font files of this folder for damage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Font Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These font files could not be read:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no font this program can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintFace</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType cannot read face %1 of the file (error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the face gives no size for its em</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the face has neither outlines nor bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeType cannot size the face&apos;s bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintFaces</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintOptionsPanel</name>
@@ -575,10 +1282,6 @@ and cannot be displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paper size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Orientation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -678,6 +1381,21 @@ and cannot be displayed.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>the name of %1 holds characters that a fontconfig file cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Information</source>
@@ -721,6 +1439,24 @@ and cannot be displayed.</source>
         <source>Selected Fonts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Missing: %1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>List missing &amp;characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemPrinter</name>
@@ -762,6 +1498,10 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>The printer cannot be changed while a page is being printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,6 +1592,26 @@ and cannot be displayed.</source>
     </message>
     <message>
         <source>No font file of this name is installed on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable (default instance)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis %1 (%2): %3 to %4, default %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Va&amp;riations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature&amp;s:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -945,6 +1705,10 @@ so the large sample and font map are not available.</source>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrinting</name>
@@ -968,6 +1732,10 @@ so the large sample and font map are not available.</source>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These faces could not be printed; their pages say so in their place:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplash</name>
@@ -984,14 +1752,6 @@ so the large sample and font map are not available.</source>
     </message>
     <message>
         <source>Bloc&amp;k:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1038,6 +1798,10 @@ so the large sample and font map are not available.</source>
         <source>Copied %1 to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fin&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnicodeSearch</name>
@@ -1051,6 +1815,33 @@ so the large sample and font map are not available.</source>
     </message>
     <message>
         <source>No character of this font is named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariationPanel</name>
+    <message>
+        <source>I&amp;nstance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between instances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fea&amp;tures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script and language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 to %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
