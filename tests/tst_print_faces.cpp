@@ -1,5 +1,6 @@
 // Faces on paper: a face given by its file, named instances as themselves, bitmap and colour
 // faces, faces that cannot be drawn, and font files that change while a job prints.
+#include "platform/FaceFileBytes.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/PainterCanvas.h"
 #include "platform/PrintFace.h"
@@ -11,6 +12,7 @@
 #include "support/PdfReadBack.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -55,6 +57,38 @@ struct PdfJob {
         return printer.endJob();
     }
 };
+
+// A job's fonts are read from private copies: the original may change or go meanwhile,
+// no one else may enter the copies' folder, and a copy is gone once no one draws from it.
+TEST(FaceFileBytes, ACopyHoldsTheBytesAsReadAndGoesWithThem)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath("face.ttf");
+    FileTools::writeBytes(original, "bytes of a font");
+    FaceFileBytes read = readFaceFileBytes(original);
+    ASSERT_TRUE(read.data) << read.problem.toStdString();
+    const QString copy = QFile::decodeName(privateCopyPath(read.data));
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(QFileInfo(QFileInfo(copy).path()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    FileTools::writeBytes(original, "other bytes");
+    ASSERT_TRUE(QFile::remove(original));
+    EXPECT_EQ(*read.data, "bytes of a font");
+    releaseResidentPages(read.data);
+    EXPECT_EQ(*read.data, "bytes of a font");
+    read.data.reset();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    for (const auto& [name, problem] :
+         {std::pair{"missing.ttf", "the file does not exist"}, {"empty.ttf", "the file is empty"}}) {
+        if (QString(name) == "empty.ttf")
+            FileTools::writeBytes(dir.filePath(name), "");
+        const FaceFileBytes refused = readFaceFileBytes(dir.filePath(name));
+        EXPECT_FALSE(refused.data) << name;
+        EXPECT_EQ(refused.problem, problem);
+    }
+}
 
 TEST(SfntTables, MalformedFilesGiveNoFaceAndWrittenFilesReadBack)
 {
