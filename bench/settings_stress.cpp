@@ -2,12 +2,10 @@
 // copies of the program closing together do; the figure is how many of the 1,600 values
 // are missing afterwards (the goal is none).
 #include "GoalRow.h"
+#include "WritersAtOnce.h"
 #include "platform/IniProfileFile.h"
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 constexpr int kProcesses = 8;
@@ -28,17 +26,15 @@ QString valueOf(int process, int write)
     return QString("copy %1 value %2").arg(process).arg(write);
 }
 
-// Waits for the start signal, then saves; the exit status counts the failed saves.
-[[noreturn]] void writer(int process, int startPipe, const QString& path)
+// Saves the process's settings one at a time; the number that failed.
+int saveAll(int process, const QString& path)
 {
-    char go = 0;
-    const bool started = ::read(startPipe, &go, 1) == 1;
     IniProfileFile profile;
-    int failed = started ? 0 : kWrites;
-    for (int i = 0; started && i < kWrites; ++i)
+    int failed = 0;
+    for (int i = 0; i < kWrites; ++i)
         if (!profile.writeStrings(path, sectionOf(process), {{keyOf(i), valueOf(process, i)}}, nullptr))
             ++failed;
-    _exit(failed > 255 ? 255 : failed);
+    return failed;
 }
 }
 
@@ -46,34 +42,12 @@ int main()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("GLYPHARA.INI");
-    int start[2];
-    if (!dir.isValid() || ::pipe(start) != 0)
+    if (!dir.isValid())
         return 1;
-    QList<pid_t> children;
-    for (int p = 0; p < kProcesses; ++p) {
-        const pid_t pid = fork();
-        if (pid < 0)
-            return 1;
-        if (pid == 0) {
-            ::close(start[1]);
-            writer(p, start[0], path);
-        }
-        children.append(pid);
-    }
-    ::close(start[0]);
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray go(kProcesses, 'g');
-    if (::write(start[1], go.constData(), size_t(go.size())) != go.size())
+    const auto outcome = writeAtOnce(kProcesses, kWrites, [&](int process) { return saveAll(process, path); });
+    if (!outcome)
         return 1;
-    ::close(start[1]);
-    int reportedFailures = 0;
-    for (pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        reportedFailures += WIFEXITED(status) ? WEXITSTATUS(status) : kWrites;
-    }
-    const double seconds = timer.elapsed() / 1000.0;
+    const auto [reportedFailures, seconds] = *outcome;
 
     IniProfileFile profile;
     int lost = 0;

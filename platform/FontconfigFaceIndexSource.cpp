@@ -1,27 +1,20 @@
 // Listing every face with the objects the index reads; a face's coverage worked out only when asked.
 #include "platform/FontconfigFaceIndexSource.h"
 #include "platform/LanguageCoverage.h"
+#include "platform/PatternStrings.h"
 #include <QDir>
 #include <QStandardPaths>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
 namespace {
-QString stringValue(FcPattern* pattern, const char* object)
-{
-    FcChar8* value = nullptr;
-    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch
-               ? QString::fromUtf8(reinterpret_cast<const char*>(value))
-               : QString();
-}
-
 FaceFormat formatOf(FcPattern* pattern)
 {
     FcBool outline = FcFalse;
     FcPatternGetBool(pattern, FC_OUTLINE, 0, &outline);
     if (!outline)
         return FaceFormat::Bitmap;
-    const QString format = stringValue(pattern, FC_FONTFORMAT);
+    const QString format = patternString(pattern, FC_FONTFORMAT);
     if (format == "TrueType")
         return FaceFormat::TrueType;
     if (format == "CFF")
@@ -34,11 +27,9 @@ FaceFormat formatOf(FcPattern* pattern)
 FaceFacts factsOf(FcPattern* pattern, const QString& home)
 {
     FaceFacts facts;
-    facts.file = stringValue(pattern, FC_FILE);
+    facts.file = patternString(pattern, FC_FILE);
     FcPatternGetInteger(pattern, FC_INDEX, 0, &facts.index);
-    FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-        facts.families << QString::fromUtf8(reinterpret_cast<const char*>(family));
+    facts.families = patternStrings(pattern, FC_FAMILY);
     facts.format = formatOf(pattern);
     int spacing = FC_PROPORTIONAL;
     facts.monoSpacing = FcPatternGetInteger(pattern, FC_SPACING, 0, &spacing) == FcResultMatch &&

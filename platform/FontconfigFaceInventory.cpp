@@ -1,18 +1,11 @@
 // Lists faces with FcFontList, matches with FcFontMatch after the configuration's substitutions.
 #include "platform/FontconfigFaceInventory.h"
 #include "platform/NativeName.h"
+#include "platform/PatternStrings.h"
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 
 namespace {
-QString stringOf(FcPattern* pattern, const char* object)
-{
-    FcChar8* value = nullptr;
-    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch
-               ? QString::fromUtf8(reinterpret_cast<const char*>(value))
-               : QString();
-}
-
 QString fileOf(FcPattern* pattern)
 {
     FcChar8* value = nullptr;
@@ -40,9 +33,9 @@ std::vector<InstalledFace> FontconfigFaceInventory::installedFaces()
             FcPattern* font = set->fonts[i];
             FcBool variable = FcFalse;
             FcPatternGetBool(font, FC_VARIABLE, 0, &variable);
-            faces.push_back({fileOf(font), integerOf(font, FC_INDEX), stringOf(font, FC_FAMILY),
-                             stringOf(font, FC_STYLE), stringOf(font, FC_POSTSCRIPT_NAME),
-                             stringOf(font, FC_FONTFORMAT), integerOf(font, FC_FONTVERSION), variable == FcTrue});
+            faces.push_back({fileOf(font), integerOf(font, FC_INDEX), patternString(font, FC_FAMILY),
+                             patternString(font, FC_STYLE), patternString(font, FC_POSTSCRIPT_NAME),
+                             patternString(font, FC_FONTFORMAT), integerOf(font, FC_FONTVERSION), variable == FcTrue});
         }
         FcFontSetDestroy(set);
     }

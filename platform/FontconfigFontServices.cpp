@@ -7,6 +7,7 @@
 #include "platform/FontChangeEvent.h"
 #include "platform/FontconfigFaceCheck.h"
 #include "platform/NativeName.h"
+#include "platform/PatternStrings.h"
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -22,15 +23,6 @@
 #include <unordered_set>
 
 namespace {
-QStringList stringValues(FcPattern* pattern, const char* object)
-{
-    QStringList values;
-    FcChar8* value = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, object, i, &value) == FcResultMatch; ++i)
-        values << QString::fromUtf8(reinterpret_cast<const char*>(value));
-    return values;
-}
-
 bool boolValue(FcPattern* pattern, const char* object)
 {
     FcBool value = FcFalse;
@@ -42,7 +34,7 @@ bool boolValue(FcPattern* pattern, const char* object)
 FaceMetrics metricsOf(FcPattern* pattern)
 {
     FaceMetrics m;
-    const QStringList format = stringValues(pattern, FC_FONTFORMAT);
+    const QStringList format = patternStrings(pattern, FC_FONTFORMAT);
     const QString kind = format.isEmpty() ? QString() : format.first();
     const bool outline = boolValue(pattern, FC_OUTLINE);
     const bool symbol = boolValue(pattern, FC_SYMBOL);
@@ -57,11 +49,11 @@ FaceMetrics metricsOf(FcPattern* pattern)
 FontconfigFontServices::Face faceOf(FcPattern* pattern)
 {
     FontconfigFontServices::Face face;
-    face.families = stringValues(pattern, FC_FAMILY);
-    face.styles = stringValues(pattern, FC_STYLE);
-    face.fullNames = stringValues(pattern, FC_FULLNAME);
+    face.families = patternStrings(pattern, FC_FAMILY);
+    face.styles = patternStrings(pattern, FC_STYLE);
+    face.fullNames = patternStrings(pattern, FC_FULLNAME);
     face.metrics = metricsOf(pattern);
-    const QStringList file = stringValues(pattern, FC_FILE);
+    const QStringList file = patternStrings(pattern, FC_FILE);
     face.file = file.isEmpty() ? QString() : file.first();
     int index = 0;
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
@@ -70,7 +62,7 @@ FontconfigFontServices::Face faceOf(FcPattern* pattern)
     int slant = FC_SLANT_ROMAN;
     FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
     face.slanted = slant != FC_SLANT_ROMAN;
-    const QStringList format = stringValues(pattern, FC_FONTFORMAT);
+    const QStringList format = patternStrings(pattern, FC_FONTFORMAT);
     face.fileDrawable = boolValue(pattern, FC_OUTLINE) && !format.isEmpty() && format.first() == "TrueType";
     return face;
 }
@@ -399,14 +391,14 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
     if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
         for (int i = 0; i < set->nfont; ++i) {
             FcPattern* face = set->fonts[i];
-            const QStringList faceFamilies = stringValues(face, FC_FAMILY);
+            const QStringList faceFamilies = patternStrings(face, FC_FAMILY);
             const auto named = std::find_if(faceFamilies.cbegin(), faceFamilies.cend(), [&](const QString& f) {
                 return QString::compare(f, family, Qt::CaseInsensitive) == 0;
             });
             if (named == faceFamilies.cend())
                 continue;
             const qsizetype familyIndex = named - faceFamilies.cbegin();
-            const QStringList styles = stringValues(face, FC_STYLE);
+            const QStringList styles = patternStrings(face, FC_STYLE);
             // The file's name as its bytes: one that is not UTF-8 must still open and move.
             FcChar8* file = nullptr;
             const QString path = FcPatternGetString(face, FC_FILE, 0, &file) == FcResultMatch
@@ -415,7 +407,7 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
             // A font this run added from memory has no file of its own: its file is listed as well.
             if (!path.startsWith(u'/'))
                 continue;
-            const QStringList formats = stringValues(face, FC_FONTFORMAT);
+            const QStringList formats = patternStrings(face, FC_FONTFORMAT);
             FcCharSet* charset = nullptr;
             const int characters =
                 FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) == FcResultMatch ? int(FcCharSetCount(charset)) : 0;
