@@ -46,13 +46,7 @@ struct ShowAllOver {
 
     explicit ShowAllOver(const QStringList& names, const QString& sample = kSample)
     {
-        fontList.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        fontList.addItems(names);
-        fontList.selectAll();
-        FontSelection& selection = f.session.selection;
-        selection.fontList = &fontList;
-        selection.FontCount = selection.SelectedCount = int(fontList.count());
-        selection.ScreenFonts.addAll(names);
+        f.listAllSelected(fontList, names);
         f.session.texts.sample = sample;
         page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
     }

@@ -102,12 +102,7 @@ TEST(SubpixelDesktopReal, ShowAllDrawsEveryRowInGreyscale)
     f.services.fonts = &fonts;
     const QStringList names = {"C059", "DejaVu Sans"};
     QListWidget list;
-    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list.addItems(names);
-    list.selectAll();
-    f.session.selection.fontList = &list;
-    f.session.selection.FontCount = f.session.selection.SelectedCount = int(list.count());
-    f.session.selection.ScreenFonts.addAll(names);
+    f.listAllSelected(list, names);
     f.session.texts.sample = "The quick brown fox jumps over the lazy dog";
     f.session.texts.HeadingFontName = "DejaVu Sans";
     auto* page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);

@@ -806,13 +806,7 @@ protected:
         QStringList names;
         for (int i = 1; i <= fonts; ++i)
             names << numbered(i);
-        fontList.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        fontList.addItems(names);
-        fontList.selectAll();
-        FontSelection& selection = f.session.selection;
-        selection.fontList = &fontList;
-        selection.FontCount = selection.SelectedCount = int(fontList.count());
-        selection.ScreenFonts.addAll(names);
+        f.listAllSelected(fontList, names);
         f.session.texts.sample = "Pack my box";
         page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
     }
@@ -1002,12 +996,7 @@ TEST(ShowAllReal, AMathFacesRowIsAsTallAsItsLine)
     f.services.fonts = &fonts;
     const QStringList names = {"DejaVu Sans", "STIX Math", "Noto Sans"};
     QListWidget list;
-    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list.addItems(names);
-    list.selectAll();
-    f.session.selection.fontList = &list;
-    f.session.selection.FontCount = f.session.selection.SelectedCount = int(list.count());
-    f.session.selection.ScreenFonts.addAll(names);
+    f.listAllSelected(list, names);
     f.session.texts.sample = "The quick brown fox jumps over the lazy dog";
     auto* page = new ShowAllSelectedPage(f.tab.get(), f.session, f.layout);
     const QFontMetrics stix(screenFont("STIX Math", 12, {}, 120));

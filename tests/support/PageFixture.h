@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "session/Session.h"
 #include "widgets/DesignLayout.h"
+#include <QListWidget>
 #include <QWidget>
 #include <memory>
 
@@ -20,5 +21,17 @@ struct PageFixture {
     {
         tab->resize(773 + width, 497 + height);
         layout.setExtraRoom(QSize(width, height));
+    }
+    // The session's font list is this one, holding the names, every one selected and on
+    // the screen, as the Main page hands its list.
+    void listAllSelected(QListWidget& list, const QStringList& names)
+    {
+        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list.addItems(names);
+        list.selectAll();
+        FontSelection& selection = session.selection;
+        selection.fontList = &list;
+        selection.FontCount = selection.SelectedCount = int(list.count());
+        selection.ScreenFonts.addAll(names);
     }
 };
