@@ -152,11 +152,23 @@ void MainPage::applyFilter()
 {
     const QString current = session.selection.CurrentFontName;
     LoadFontList();
-    if (QList<QListWidgetItem*> found = lstFonts->findItems(current, Qt::MatchFixedString); !found.isEmpty()) {
-        const QSignalBlocker quiet(lstFonts);
-        lstFonts->setCurrentItem(found.first(), QItemSelectionModel::ClearAndSelect);
+    // The refill keeps the current entry where it is still listed; only a name listed
+    // in another letter case is looked for, as that is a walk over every entry.
+    QListWidgetItem* again = lstFonts->currentItem();
+    if (!again || again->text() != current) {
+        const QList<QListWidgetItem*> found = lstFonts->findItems(current, Qt::MatchFixedString);
+        again = found.isEmpty() ? nullptr : found.first();
     }
-    lstFontsClick();
+    if (again) {
+        const QSignalBlocker quiet(lstFonts);
+        lstFonts->setCurrentItem(again, QItemSelectionModel::ClearAndSelect);
+    }
+    // The same font still current, only the selection changed: its sample, its styles and
+    // the pages that follow the current font stay as they are.
+    if (again && !current.isEmpty() && again->text() == current)
+        showSelectedCount();
+    else
+        lstFontsClick();
 }
 
 void MainPage::openFindBar()
@@ -430,9 +442,7 @@ void MainPage::lstFontsClick()
     filterPanel->showFamily(selection.CurrentFontName);
     lblSample->setText(tr("Sample: %1").arg(visibleText(selection.CurrentFontName)));
     lblSample->adjustSize();
-    selection.SelectedCount = lstFonts->selectedCount();
-    lblSelected->setText(tr("Selected: %1").arg(selection.SelectedCount));
-    lblSelected->adjustSize();
+    showSelectedCount();
 
     // A face to which no type rule applies shows no type rather than the last font's.
     selection.FontTypeName.clear();
@@ -452,8 +462,15 @@ void MainPage::lstFontsClick()
     if (selection.NoScreenFont && focused >= 0 && !switchedOff)
         selection.FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
-    emit selection.selectionChanged();
     emit selection.currentFontChanged();
+}
+
+void MainPage::showSelectedCount()
+{
+    session.selection.SelectedCount = lstFonts->selectedCount();
+    lblSelected->setText(tr("Selected: %1").arg(session.selection.SelectedCount));
+    lblSelected->adjustSize();
+    emit session.selection.selectionChanged();
 }
 
 QString MainPage::sampleFace(int listIndex) const

@@ -117,6 +117,7 @@ private:
     int whollySwitchedOffEntries = 0;
     // "Fonts: N", or "Fonts: N of M" while a filter leaves some out.
     void showFontCount();
+    void showSelectedCount();
     int totalFonts = 0;
     bool faceIndexStarted = false;
     void createSample();

@@ -1,5 +1,6 @@
 // Lists a folder by readdir so that names keep their bytes, and types from the listing itself.
 #include "preview/FolderEntries.h"
+#include "platform/CaseBlindOrder.h"
 #include "platform/NativeName.h"
 #include <algorithm>
 #include <dirent.h>
@@ -33,7 +34,6 @@ QStringList visibleEntryNames(const QString& folder,
             names << NativeName::decode(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), caseBlindLess);
     return names;
 }

@@ -1,5 +1,6 @@
 // Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
+#include "platform/CaseBlindOrder.h"
 #include "preview/PreviewItem.h"
 #include <QSignalBlocker>
 #include <algorithm>
@@ -46,7 +47,7 @@ void moveAllEntriesSorted(ListBox* source, ListBox* list)
 {
     QList<QListWidgetItem*> entries = takeAll(list) + takeAll(source);
     std::stable_sort(entries.begin(), entries.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-        return QString::compare(a->text(), b->text(), Qt::CaseInsensitive) < 0;
+        return caseBlindLess(a->text(), b->text());
     });
     for (QListWidgetItem* entry : entries)
         list->addItem(entry);

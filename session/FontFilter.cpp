@@ -56,16 +56,19 @@ QStringList filterFamilies(const QStringList& families, const FontIndex& index, 
     FontFilter faces = filter;
     faces.families.clear();
     faces.switchedOff.clear();
+    const bool facesFiltered = !faces.isEmpty();
+    const std::vector<const std::vector<int>*>& rows = index.faceRowsOfEach(families);
     QStringList kept;
-    for (const QString& family : families) {
+    for (qsizetype i = 0; i < families.size(); ++i) {
+        const QString& family = families[i];
         if (!filter.families.isEmpty() && !filter.families.contains(family, Qt::CaseInsensitive))
             continue;
-        if (faces.isEmpty()) {
+        if (!facesFiltered) {
             kept << family;
             continue;
         }
         const auto chosen = choices.isEmpty() ? choices.cend() : choices.constFind(family.toCaseFolded());
-        for (const int row : index.faceRowsOf(family)) {
+        for (const int row : *rows[size_t(i)]) {
             const IndexedFace& face = index.faces()[size_t(row)];
             const FaceClass faceClass = chosen != choices.cend() ? *chosen : face.faceClass;
             if (faceMeets(face, faceClass, filter)) {

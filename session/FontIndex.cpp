@@ -60,6 +60,8 @@ void FontIndex::setFaces(std::vector<IndexedFace> faces)
     all = std::move(faces);
     byFamily.clear();
     byExactFamily.clear();
+    rowsAskedFor.clear();
+    rowsOfAsked.clear();
     for (int i = 0; i < int(all.size()); ++i) {
         QSet<QString> keys;
         QSet<QString> exact;
@@ -84,6 +86,18 @@ const std::vector<int>& FontIndex::faceRowsOf(const QString& family) const
         return *exact;
     const auto folded = byFamily.constFind(family.toCaseFolded());
     return folded != byFamily.cend() ? *folded : none;
+}
+
+const std::vector<const std::vector<int>*>& FontIndex::faceRowsOfEach(const QStringList& families) const
+{
+    if (families.isEmpty() || families != rowsAskedFor) {
+        rowsAskedFor = families;
+        rowsOfAsked.clear();
+        rowsOfAsked.reserve(size_t(families.size()));
+        for (const QString& family : families)
+            rowsOfAsked.push_back(&faceRowsOf(family));
+    }
+    return rowsOfAsked;
 }
 
 std::vector<const IndexedFace*> FontIndex::facesOf(const QString& family) const

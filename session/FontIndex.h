@@ -26,8 +26,10 @@ public:
     const std::vector<IndexedFace>& faces() const { return all; }
     // The faces that name the family, ignoring case.
     std::vector<const IndexedFace*> facesOf(const QString& family) const;
-    // The same as places in faces(), found without a copy: filters ask for every family at each key.
-    const std::vector<int>& faceRowsOf(const QString& family) const;
+    // For each family of the list, in its order, the places in faces() of the faces that
+    // name it. The filters ask for the same list at every key, so the answer for the last
+    // list asked is kept.
+    const std::vector<const std::vector<int>*>& faceRowsOfEach(const QStringList& families) const;
     // Every language some face covers at least half of, by tag.
     QStringList languages() const;
 
@@ -38,10 +40,13 @@ signals:
 
 private:
     void stopBuilding();
+    const std::vector<int>& faceRowsOf(const QString& family) const;
     std::vector<IndexedFace> all;
     QHash<QString, std::vector<int>> byFamily;      // case-folded family -> faces
     QHash<QString, std::vector<int>> byExactFamily; // the family as the faces spell it -> faces
     bool ready_ = false;
+    mutable QStringList rowsAskedFor;
+    mutable std::vector<const std::vector<int>*> rowsOfAsked;
     std::unique_ptr<QThread> worker;
     std::shared_ptr<std::atomic<bool>> stopWorker;
 };

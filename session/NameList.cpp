@@ -1,12 +1,11 @@
 // Binary search over the face names, ignoring letter case.
 #include "session/NameList.h"
+#include "platform/CaseBlindOrder.h"
 #include <algorithm>
 
 qsizetype NameList::lowerBound(const QString& name) const
 {
-    auto it = std::lower_bound(names.cbegin(), names.cend(), name, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    auto it = std::lower_bound(names.cbegin(), names.cend(), name, caseBlindLess);
     return it - names.cbegin();
 }
 
@@ -33,14 +32,11 @@ bool NameList::add(const QString& name)
 
 void NameList::addAll(const QStringList& list)
 {
-    const auto inOrder = [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    };
     // The screen's list is in order from its second name on ("Default" leads it): those
     // go in whole when the list holds nothing yet, the first then finds its place.
     const auto rest = list.size() > 1 ? list.cbegin() + 1 : list.cend();
     if (names.isEmpty() && std::adjacent_find(rest, list.cend(), [&](const QString& a, const QString& b) {
-                               return !inOrder(a, b);
+                               return !caseBlindLess(a, b);
                            }) == list.cend()) {
         names = QStringList(rest, list.cend());
         answers.clear();

@@ -6,11 +6,13 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ScreenSurface.h"
+#include "platform/CaseBlindOrder.h"
 #include "platform/DesignFonts.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/FreeTypeText.h"
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "widgets/ListBox.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -789,5 +791,81 @@ TEST(Catalogue, ScreenFontNamesAddedWholeAsOneByOne)
             EXPECT_TRUE(whole.contains(name)) << name.toStdString();
             EXPECT_TRUE(whole.contains(name.toUpper())) << name.toStdString();
         }
+    }
+}
+
+// The lists' quick order must be the order of Qt's case-blind comparison, whichever letters the names hold.
+TEST(CaseBlindOrder, OrdersAsTheCaseBlindComparisonDoes)
+{
+    const QStringList names = {"",
+                               "a",
+                               "A",
+                               "ab",
+                               "aB",
+                               "Abc",
+                               "_x",
+                               "Zapf",
+                               "zapf",
+                               "Z059",
+                               "[bar]",
+                               "~tilde",
+                               "Éclair",
+                               "eclair",
+                               "Ecl",
+                               "ß",
+                               "ss",
+                               "Straße",
+                               "STRASSE",
+                               "Ωmega",
+                               "ωmega",
+                               "Noto Sans",
+                               "Noto Sans CJK",
+                               "Noto\u00a0Sans",
+                               "1942 report",
+                               "9"};
+    for (const QString& a : names)
+        for (const QString& b : names)
+            EXPECT_EQ(caseBlindLess(a, b), QString::compare(a, b, Qt::CaseInsensitive) < 0)
+                << a.toStdString() << " / " << b.toStdString();
+}
+
+// A refill writes entries over: none keeps what was set on it before, the current entry
+// and the selection follow their names, and what watches the model hears of the change.
+TEST(ListBoxRefill, EntriesKeepNothingButTheirNameAndTheModelTellsOfIt)
+{
+    struct Case {
+        QStringList before, after;
+    } cases[] = {
+        {{"Alpha", "Beta", "Gamma", "Delta"}, {"Beta", "Delta"}},
+        {{"Beta", "Delta"}, {"Alpha", "Beta", "Delta", "Gamma", "Omega"}},
+        {{"Alpha", "Beta"}, {"Beta", "Zeta"}},
+    };
+    for (const Case& c : cases) {
+        ListBox list;
+        list.setSortedItems(c.before);
+        list.setCurrentRow(list.sortedInsertIndex("Beta") - 1, QItemSelectionModel::ClearAndSelect);
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem* entry = list.item(row);
+            if (entry->text() != "Beta")
+                entry->setFlags(entry->flags() & ~Qt::ItemIsSelectable);
+            entry->setToolTip("dressed");
+            entry->setData(Qt::UserRole, true);
+        }
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
+        ASSERT_TRUE(list.refillKeepingChoice(c.after));
+        QStringList names;
+        for (int row = 0; row < list.count(); ++row) {
+            const QListWidgetItem* entry = list.item(row);
+            names << entry->text();
+            EXPECT_EQ(entry->flags(), QListWidgetItem().flags()) << entry->text().toStdString();
+            EXPECT_TRUE(entry->toolTip().isEmpty());
+            EXPECT_FALSE(entry->data(Qt::UserRole).isValid());
+            EXPECT_EQ(entry->isSelected(), entry->text() == "Beta");
+        }
+        EXPECT_EQ(names, c.after);
+        EXPECT_EQ(list.currentItem()->text(), "Beta");
+        EXPECT_GT(changed.size() + inserted.size() + removed.size(), 0);
     }
 }

@@ -11,6 +11,7 @@
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
 #include "settings/EditSampleTextPage.h"
+#include "widgets/ListBox.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -340,6 +343,52 @@ TEST(FolderList, IndentsEntriesWithoutFoldMarksInEitherTheme)
             for (int y = row.top(); y <= row.bottom(); ++y)
                 for (int x = 0; x < row.left(); ++x)
                     ASSERT_EQ(shot.pixel(x, y), base) << "dark " << dark << ", entry " << i << " at " << x << "," << y;
+        }
+    }
+}
+
+namespace {
+QImage listPicture(ListBox& list)
+{
+    QCoreApplication::processEvents();
+    return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+}
+
+// The font lists draw their entries from text laid out once; what they draw must be what
+// the style draws: plain, current and selected, greyed italic, too long for the row (the
+// style elides it), right to left, and in a list without the focus.
+TEST(ListEntries, AreDrawnAsTheStyleDrawsThem)
+{
+    ListBox list;
+    list.resize(180, 200);
+    list.addItems({"Arial", "Bitstream Vera Sans Mono Extra Condensed Oblique", "C059", "\u05d0\u05d1\u05d2 Hebrew",
+                   "DejaVu Serif", "Zapf"});
+    QListWidgetItem* greyed = list.item(4);
+    QFont italic = list.font();
+    italic.setItalic(true);
+    greyed->setFont(italic);
+    greyed->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
+    list.item(2)->setSelected(true);
+    list.item(5)->setSelected(true);
+    list.setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    list.show();
+    list.activateWindow();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    for (const bool focused : {true, false}) {
+        if (!focused)
+            list.clearFocus();
+        const QImage ours = listPicture(list);
+        QAbstractItemDelegate* kept = list.itemDelegate();
+        QStyledItemDelegate styles;
+        list.setItemDelegate(&styles);
+        const QImage theStyles = listPicture(list);
+        list.setItemDelegate(kept);
+        EXPECT_EQ(ours, theStyles) << (focused ? "focused" : "not focused");
+        if (ours != theStyles) {
+            ours.save(QDir::temp().filePath("list-entries-ours.png"));
+            theStyles.save(QDir::temp().filePath("list-entries-style.png"));
         }
     }
 }

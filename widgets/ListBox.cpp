@@ -1,5 +1,7 @@
 // One coalesced click per user change of focus or selection, case-blind sorting, and focus on an empty list.
 #include "widgets/ListBox.h"
+#include "platform/CaseBlindOrder.h"
+#include "widgets/ListEntryDelegate.h"
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -11,6 +13,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new ListEntryDelegate(this));
     connect(this, &QListWidget::currentRowChanged, this, &ListBox::scheduleClick);
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::scheduleClick);
 }
@@ -28,15 +31,17 @@ void ListBox::scheduleClick()
 
 void ListBox::setSortedItems(QStringList names)
 {
-    const auto before = [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    };
-    // The font services list families sorted already: one pass tells, where a sort of
-    // thousands of names would compare each a dozen times.
-    if (!std::is_sorted(names.cbegin(), names.cend(), before))
-        std::stable_sort(names.begin(), names.end(), before);
+    sortCaseBlind(names);
     clear();
     addItems(names);
+}
+
+void ListBox::sortCaseBlind(QStringList& names)
+{
+    // The font services list families sorted already: one pass tells, where a sort of
+    // thousands of names would compare each a dozen times.
+    if (!std::is_sorted(names.cbegin(), names.cend(), caseBlindLess))
+        std::stable_sort(names.begin(), names.end(), caseBlindLess);
 }
 
 bool ListBox::refillKeepingChoice(QStringList names)
@@ -46,24 +51,43 @@ bool ListBox::refillKeepingChoice(QStringList names)
     for (const QListWidgetItem* entry : selectedItems())
         selected.insert(entry->text());
     const int scrolled = verticalScrollBar()->value();
-    setSortedItems(std::move(names));
-    QListWidgetItem* again = nullptr;
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem* entry = item(i);
-        if (!again && !current.isEmpty() && entry->text() == current)
-            again = entry;
-        if (selected.contains(entry->text()))
-            entry->setSelected(true);
-    }
-    if (!again) {
-        clearSelection();
+    sortCaseBlind(names);
+    replaceEntries(names);
+    // The names are read from the list given, not back from the entries: at thousands of
+    // entries each refill would otherwise read every entry's text twice.
+    const qsizetype again = current.isEmpty() ? -1 : names.indexOf(current);
+    if (again < 0)
         return false;
+    if (selected.size() == 1 && selected.contains(current)) {
+        item(int(again))->setSelected(true);
+    } else if (!selected.isEmpty()) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (selected.contains(names[i]))
+                item(int(i))->setSelected(true);
     }
-    setCurrentItem(again, QItemSelectionModel::NoUpdate);
+    setCurrentItem(item(int(again)), QItemSelectionModel::NoUpdate);
     // The range follows the new entries only once they are laid out.
     doItemsLayout();
     verticalScrollBar()->setValue(scrolled);
     return true;
+}
+
+void ListBox::replaceEntries(const QStringList& names)
+{
+    clearSelection();
+    // From the front: the list gives up its first entries at no cost, where the model's
+    // removal of a later range moves the rest of the list up once for every entry removed.
+    if (const int surplus = count() - int(names.size()); surplus > 0)
+        model()->removeRows(0, surplus);
+    const int kept = count();
+    // Entries are written over rather than deleted and made again, which at thousands of
+    // fonts is most of a refill; written over, an entry keeps nothing of what was set on
+    // it. The model hears of them all at once rather than one by one.
+    for (int row = 0; row < kept; ++row)
+        *item(row) = QListWidgetItem(names[row]);
+    if (kept > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(kept - 1, 0));
+    addItems(names.mid(kept));
 }
 
 int ListBox::sortedInsertIndex(const QString& name) const
@@ -72,7 +96,7 @@ int ListBox::sortedInsertIndex(const QString& name) const
     int hi = count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (QString::compare(item(mid)->text(), name, Qt::CaseInsensitive) <= 0)
+        if (!caseBlindLess(name, item(mid)->text()))
             lo = mid + 1;
         else
             hi = mid;

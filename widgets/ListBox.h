@@ -31,6 +31,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static void sortCaseBlind(QStringList& names);
+    void replaceEntries(const QStringList& names);
     void scheduleClick();
     bool clickPending = false;
 };
