@@ -3,32 +3,75 @@
 #include "platform/CharsetCodes.h"
 #include <QByteArray>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 #include <unicode/uloc.h>
 
 namespace {
+using PageMap = std::array<FcChar32, FC_CHARSET_MAP_SIZE>;
+constexpr int kPages = 0x110000 >> 8;
+
+// An orthography by its 256-character pages: a face is measured against every language
+// fontconfig knows, and a page's bits counted directly cost far less than a walk over
+// both sets for each language.
 struct Orthography {
     QString tag;
-    const FcCharSet* characters = nullptr; // owned by fontconfig for the run
+    std::vector<std::pair<int, PageMap>> pages; // (slot, characters of the page)
     FcChar32 count = 0;
 };
 
-// Read once: the orthographies are fontconfig's static data.
-const std::vector<Orthography>& orthographies()
+struct Orthographies {
+    std::vector<Orthography> languages;
+    std::array<int, kPages> slotOfPage{}; // -1 for a page no orthography uses
+    int pageSlots = 0;
+};
+
+template <typename Visit>
+void forEachPage(const FcCharSet* set, Visit visit)
 {
-    static const std::vector<Orthography> all = [] {
-        std::vector<Orthography> list;
+    PageMap map{};
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(set, map.data(), &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(set, map.data(), &next))
+        if ((base >> 8) < FcChar32(kPages))
+            visit(int(base >> 8), map);
+}
+
+// Read once: the orthographies are fontconfig's static data.
+const Orthographies& orthographies()
+{
+    static const Orthographies all = [] {
+        Orthographies known;
+        known.slotOfPage.fill(-1);
         FcStrSet* langs = FcGetLangs();
         FcStrList* walk = FcStrListCreate(langs);
-        while (FcChar8* tag = FcStrListNext(walk))
-            if (const FcCharSet* set = FcLangGetCharSet(tag); set && FcCharSetCount(set) > 0)
-                list.push_back({QString::fromUtf8(reinterpret_cast<const char*>(tag)), set, FcCharSetCount(set)});
+        while (FcChar8* tag = FcStrListNext(walk)) {
+            const FcCharSet* set = FcLangGetCharSet(tag);
+            if (!set || FcCharSetCount(set) == 0)
+                continue;
+            Orthography language{QString::fromUtf8(reinterpret_cast<const char*>(tag)), {}, FcCharSetCount(set)};
+            forEachPage(set, [&](int page, const PageMap& map) {
+                if (known.slotOfPage[size_t(page)] < 0)
+                    known.slotOfPage[size_t(page)] = known.pageSlots++;
+                language.pages.emplace_back(known.slotOfPage[size_t(page)], map);
+            });
+            known.languages.push_back(std::move(language));
+        }
         FcStrListDone(walk);
         FcStrSetDestroy(langs);
-        return list;
+        return known;
     }();
     return all;
+}
+
+int commonCount(const PageMap& a, const PageMap& b)
+{
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        count += std::popcount(a[i] & b[i]);
+    return count;
 }
 }
 
@@ -37,8 +80,21 @@ std::vector<LanguageShare> languageCoverage(const FcCharSet* characters)
     std::vector<LanguageShare> shares;
     if (!characters)
         return shares;
-    for (const Orthography& language : orthographies()) {
-        const FcChar32 covered = FcCharSetIntersectCount(language.characters, characters);
+    const Orthographies& known = orthographies();
+    // The face's pages that some orthography uses, by slot; the others count for nothing.
+    std::vector<PageMap> facePages(size_t(known.pageSlots));
+    std::vector<bool> present(size_t(known.pageSlots), false);
+    forEachPage(characters, [&](int page, const PageMap& map) {
+        if (const int slot = known.slotOfPage[size_t(page)]; slot >= 0) {
+            facePages[size_t(slot)] = map;
+            present[size_t(slot)] = true;
+        }
+    });
+    for (const Orthography& language : known.languages) {
+        FcChar32 covered = 0;
+        for (const auto& [slot, map] : language.pages)
+            if (present[size_t(slot)])
+                covered += FcChar32(commonCount(facePages[size_t(slot)], map));
         const int percent = int(covered * 100 / language.count);
         if (percent >= 50)
             shares.push_back({language.tag, percent});

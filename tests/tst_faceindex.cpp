@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utime.h>
 
 namespace {
@@ -190,6 +192,48 @@ TEST(LanguageCoverage, SharesFromTheCharacters)
     }));
     EXPECT_EQ(languageName("el"), "Greek");
     EXPECT_EQ(languageName("zz-qq"), "zz-qq");
+}
+
+// The shares counted page by page are the shares fontconfig's own intersection gives, for
+// every language, on the machine's faces (Latin, Greek, Cyrillic, CJK, symbols) and on a
+// set that takes every other character.
+TEST(LanguageCoverage, EachShareIsFontconfigsOwnCount)
+{
+    std::vector<const FcCharSet*> sets;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, static_cast<char*>(nullptr));
+    FcFontSet* faces = FcFontList(nullptr, all, objects);
+    ASSERT_TRUE(faces && faces->nfont > 0);
+    for (int i = 0; i < faces->nfont; i += std::max(1, faces->nfont / 40)) {
+        FcCharSet* set = nullptr;
+        if (FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &set) == FcResultMatch)
+            sets.push_back(set);
+    }
+    const std::unique_ptr<FcCharSet, void (*)(FcCharSet*)> alternate(FcCharSetCreate(), FcCharSetDestroy);
+    for (FcChar32 code = 0; code < 0x30000; code += 2)
+        FcCharSetAddChar(alternate.get(), code);
+    sets.push_back(alternate.get());
+    FcStrSet* langs = FcGetLangs();
+    for (const FcCharSet* set : sets) {
+        std::vector<LanguageShare> expected;
+        FcStrList* walk = FcStrListCreate(langs);
+        while (FcChar8* tag = FcStrListNext(walk)) {
+            const FcCharSet* language = FcLangGetCharSet(tag);
+            if (!language || FcCharSetCount(language) == 0)
+                continue;
+            const int percent = int(FcCharSetIntersectCount(language, set) * 100 / FcCharSetCount(language));
+            if (percent >= 50)
+                expected.push_back({QString::fromUtf8(reinterpret_cast<const char*>(tag)), percent});
+        }
+        FcStrListDone(walk);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const LanguageShare& a, const LanguageShare& b) { return a.percent > b.percent; });
+        EXPECT_EQ(languageCoverage(set), expected) << FcCharSetCount(set) << " characters";
+    }
+    FcStrSetDestroy(langs);
+    FcFontSetDestroy(faces);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(all);
 }
 
 // Fixture faces written into a temporary folder, with the facts a font service gives of them.
