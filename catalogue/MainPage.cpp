@@ -2,6 +2,7 @@
 #include "catalogue/MainPage.h"
 #include "catalogue/FilterPanel.h"
 #include "catalogue/FindBar.h"
+#include "catalogue/FontPrefetch.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/SwitchedOffRules.h"
 #include "fontfiles/VisibleText.h"
@@ -20,6 +21,7 @@
 #include "widgets/WidgetFont.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -106,6 +108,7 @@ void MainPage::createFontList()
     connect(&session.selection, &FontSelection::installEnded, this, &MainPage::markFirstFontAfterInstall);
     connect(&session.selection, &FontSelection::fontsChanged, this, &MainPage::reloadFontList);
     findBar = new FindBar(lstFonts, tab());
+    neighbourPrefetch = new FontPrefetch(this);
     filterPanel = new FilterPanel(session, tab());
     connect(filterPanel, &FilterPanel::filterChanged, this, &MainPage::applyFilter);
     connect(filterPanel, &FilterPanel::selectMatchingClicked, this, &MainPage::cmdSelectAllClick);
@@ -413,9 +416,11 @@ void MainPage::lstFontsClick()
     // With nothing in the list there is no current font: nothing is shown.
     selection.CurrentFontName = focused >= 0 ? lstFonts->item(focused)->text() : QString();
     const bool switchedOff = isWhollySwitchedOff(focused);
+    // Emptied before its face changes: the box would otherwise lay the last font's text
+    // out again in the new face, only to lay out the new text at once.
+    memDispFont->clear();
     if (focused < 0) {
         selection.NoScreenFont = true;
-        memDispFont->clear();
     } else if (switchedOff) {
         // No face of it is there to show: the sample says why, in the system face.
         selection.NoScreenFont = true;
@@ -463,6 +468,32 @@ void MainPage::lstFontsClick()
         selection.FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
     emit selection.currentFontChanged();
+    prefetchNeighbourSamples(focused);
+}
+
+// The fonts an arrow key shows next are loaded while the user looks at this one: the
+// first use of a face costs the screen's font service a match against every installed
+// face, which would otherwise fall in the key's own time.
+void MainPage::prefetchNeighbourSamples(int focused)
+{
+    QList<FontPrefetch::Load> neighbours;
+    const QFont shown = memDispFont->font();
+    // Measured as well as loaded: the glyphs' advances are read from the file at their
+    // first use, and the sample's layout would read them in the key's time.
+    const QString text = memDispFont->toPlainText();
+    for (const int row : {focused + 1, focused - 1, focused + 2}) {
+        if (focused < 0 || row < 0 || row >= lstFonts->count() || isWhollySwitchedOff(row))
+            continue;
+        const QString face = lstFonts->item(row)->text();
+        if (!session.selection.ScreenFonts.contains(face))
+            continue;
+        neighbours << FontPrefetch::Load{face, [shown, face, text] {
+                                             QFont font = shown;
+                                             font.setFamilies({face});
+                                             QFontMetricsF(font).horizontalAdvance(text);
+                                         }};
+    }
+    neighbourPrefetch->schedule(neighbours);
 }
 
 void MainPage::showSelectedCount()

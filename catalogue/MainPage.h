@@ -7,6 +7,7 @@
 class DesignLayout;
 class FilterPanel;
 class FindBar;
+class FontPrefetch;
 class ListBox;
 class PrintJobHost;
 class PrintOptionsPanel;
@@ -40,6 +41,8 @@ public:
     FindBar* findBar = nullptr;
     // Beside the list where the window has room for it (none at the design size).
     FilterPanel* filterPanel = nullptr;
+    // Loads, while the program is idle, the fonts next to the current one in the list.
+    FontPrefetch* neighbourPrefetch = nullptr;
     QFrame* samplePanel = nullptr;
     QTextEdit* memDispFont = nullptr;
     // Over the bottom of the sample, shown only when the font cannot write the sample text.
@@ -109,6 +112,7 @@ public:
 
 private:
     void showInstanceStyles(bool listed);
+    void prefetchNeighbourSamples(int focused);
     void createFontList();
     void placeListArea();
     // The entries with faces switched off marked as such, those wholly off greyed and left

@@ -21,7 +21,7 @@ QList<FamilyInstance> familyInstances(const QList<FaceDetails>& faces)
     QSet<QString> names;
     for (const FaceDetails& face : faces) {
         const int inFile = faceInFile(face.index);
-        if (facesRead.contains({face.file, inFile}))
+        if (!face.mayVary || facesRead.contains({face.file, inFile}))
             continue;
         facesRead.insert({face.file, inFile});
         const FaceVariations variations = readFaceVariations(face.file, inFile);

@@ -63,6 +63,9 @@ struct FaceDetails {
     int index = 0;      // the face's place in its file (a collection holds several)
     QString format;     // "TrueType", "CFF", "Type 1", "PCF", ...
     int characters = 0; // how many characters the face maps
+    // False only where the font service knows the face has no variations: its file then
+    // need not be opened to look for named instances.
+    bool mayVary = true;
     bool operator==(const FaceDetails&) const = default;
 };
 

@@ -386,7 +386,7 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
     const QByteArray name = family.toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_CHARSET,
-                                            static_cast<char*>(nullptr));
+                                            FC_VARIABLE, static_cast<char*>(nullptr));
     QList<FaceDetails> faces;
     if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
         for (int i = 0; i < set->nfont; ++i) {
@@ -411,8 +411,13 @@ QList<FaceDetails> FontconfigFontServices::installedFaceDetails(const QString& f
             FcCharSet* charset = nullptr;
             const int characters =
                 FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) == FcResultMatch ? int(FcCharSetCount(charset)) : 0;
-            faces.append({styles.value(familyIndex, styles.value(0)), path, integerValue(face, FC_INDEX, 0),
-                          formats.value(0), characters});
+            const int index = integerValue(face, FC_INDEX, 0);
+            // Fontconfig marks a font with variations, and lists its named instances with an
+            // instance number above the face's.
+            FcBool variable = FcFalse;
+            FcPatternGetBool(face, FC_VARIABLE, 0, &variable);
+            faces.append({styles.value(familyIndex, styles.value(0)), path, index, formats.value(0), characters,
+                          variable || (index >> 16) != 0});
         }
         FcFontSetDestroy(set);
     }

@@ -3,6 +3,7 @@
 #include "PageFixtureHost.h"
 #include "TestPlatform.h"
 #include "catalogue/FontMapPage.h"
+#include "catalogue/FontPrefetch.h"
 #include "catalogue/MainPage.h"
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ScreenSurface.h"
@@ -868,4 +869,22 @@ TEST(ListBoxRefill, EntriesKeepNothingButTheirNameAndTheModelTellsOfIt)
         EXPECT_EQ(list.currentItem()->text(), "Beta");
         EXPECT_GT(changed.size() + inserted.size() + removed.size(), 0);
     }
+}
+
+// After a pick, idle time loads the fonts an arrow key shows next (below first, then
+// above, then the second below); a printer-resident neighbour has nothing to load.
+TEST(Catalogue, IdleTimeLoadsTheFontsNextToTheCurrentOne)
+{
+    TestPlatform p;
+    p.printer.fontLists = {{"Arial", "Bodoni", "Courier", "Helvetica", "Zapf"}};
+    p.fonts.screenNames = {"Default", "Arial", "Bodoni", "Courier", "Zapf"};
+    TestWindow w(p);
+    ListBox* list = w->mainPage->lstFonts;
+    list->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    w->mainPage->lstFontsClick();
+    EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Zapf"}));
+    list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    w->mainPage->lstFontsClick();
+    EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Courier"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->mainPage->neighbourPrefetch->pendingFaces().isEmpty(); }));
 }

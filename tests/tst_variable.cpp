@@ -198,6 +198,10 @@ TEST_F(VariableFace, AFamilysInstancesAndTheFaceForAStyle)
         {{"", path, 0, "TrueType", 7}, {"Black", path, 2 << 16, "TrueType", 7}, {"", copy, 0, "TrueType", 7}});
     EXPECT_EQ(instances, (QList<FamilyInstance>{
                              {"Thin", path, 1 << 16}, {"Black", path, 2 << 16}, {"Black Italic", path, 3 << 16}}));
+    // A face the font service knows to have no variations is not opened: its file's
+    // instances stay unread, whatever the file holds.
+    EXPECT_TRUE(familyInstances({{"", path, 0, "TrueType", 7, false}}).isEmpty());
+    EXPECT_EQ(familyInstances({{"", path, 0, "TrueType", 7, false}, {"", path, 0, "TrueType", 7, true}}).size(), 3);
     EXPECT_EQ(instanceForStyle(instances, false, false), -1);
     EXPECT_EQ(instanceForStyle({{"Bold Italic", path, 1 << 16}}, true, true), 0);
     struct Case {
