@@ -104,7 +104,12 @@ void MainPage::createFontList()
     layout.anchor(lstFonts, kListGrowth);
     session.selection.fontList = lstFonts;
     lstFonts->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstFonts, &ListBox::clickedByUser, this, &MainPage::lstFontsClick);
+    // Only the user's picks load the neighbours: at the start they would hold up the
+    // first picture's last touches.
+    connect(lstFonts, &ListBox::clickedByUser, this, [this] {
+        lstFontsClick();
+        prefetchNeighbourSamples(lstFonts->focusedIndex());
+    });
     connect(&session.selection, &FontSelection::installEnded, this, &MainPage::markFirstFontAfterInstall);
     connect(&session.selection, &FontSelection::fontsChanged, this, &MainPage::reloadFontList);
     findBar = new FindBar(lstFonts, tab());
@@ -468,7 +473,6 @@ void MainPage::lstFontsClick()
         selection.FontTypeName = tr("Printer Resident");
     lblFontType->setText(tr("Font Type: %1").arg(selection.FontTypeName));
     emit selection.currentFontChanged();
-    prefetchNeighbourSamples(focused);
 }
 
 // The fonts an arrow key shows next are loaded while the user looks at this one: the

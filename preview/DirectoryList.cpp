@@ -4,6 +4,7 @@
 #include "preview/FolderEntries.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStyle>
 
 namespace {
@@ -85,19 +86,22 @@ void DirectoryList::fill()
         if (d == "/" || d == root)
             break;
     }
+    // Asked for once a fill: the style looks each icon up in the desktop's icon theme.
+    const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
     QTreeWidgetItem* parent = nullptr;
     for (const QString& ancestor : chain) {
         const QString name = parent ? QFileInfo(ancestor).fileName() : ancestor;
         const QStringList shown{NativeName::display(name)};
         auto* item = parent ? new QTreeWidgetItem(parent, shown) : new QTreeWidgetItem(this, shown);
         item->setData(0, kPathRole, ancestor);
-        item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        item->setIcon(0, openFolder);
         parent = item;
     }
     for (const QString& sub : subfolderNames(folder)) {
         auto* item = new QTreeWidgetItem(parent, {NativeName::display(sub)});
         item->setData(0, kPathRole, folder == "/" ? "/" + sub : folder + "/" + sub);
-        item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+        item->setIcon(0, closedFolder);
     }
     // The desktop's accessibility bridge does not pass a tree entry's depth on; the
     // entry says it itself.

@@ -871,8 +871,8 @@ TEST(ListBoxRefill, EntriesKeepNothingButTheirNameAndTheModelTellsOfIt)
     }
 }
 
-// After a pick, idle time loads the fonts an arrow key shows next (below first, then
-// above, then the second below); a printer-resident neighbour has nothing to load.
+// After the user's pick, idle time loads the fonts an arrow key shows next (below first,
+// then above, then the second below); a printer-resident neighbour has nothing to load.
 TEST(Catalogue, IdleTimeLoadsTheFontsNextToTheCurrentOne)
 {
     TestPlatform p;
@@ -880,11 +880,12 @@ TEST(Catalogue, IdleTimeLoadsTheFontsNextToTheCurrentOne)
     p.fonts.screenNames = {"Default", "Arial", "Bodoni", "Courier", "Zapf"};
     TestWindow w(p);
     ListBox* list = w->mainPage->lstFonts;
+    EXPECT_TRUE(w->mainPage->neighbourPrefetch->pendingFaces().isEmpty()) << "the start loads no neighbours";
     list->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
-    w->mainPage->lstFontsClick();
+    emit list->clickedByUser();
     EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Zapf"}));
     list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    w->mainPage->lstFontsClick();
+    emit list->clickedByUser();
     EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Courier"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->mainPage->neighbourPrefetch->pendingFaces().isEmpty(); }));
 }
