@@ -25,12 +25,6 @@ QString parentOf(const QString& path)
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
-
-// Folders and links to folders, their names' bytes kept; hidden ones (".") left out.
-QStringList subfolderNames(const QString& folder)
-{
-    return visibleEntryNames(folder, [](const QByteArray&, mode_t fileType) { return S_ISDIR(fileType); });
-}
 }
 
 DirectoryList::DirectoryList(QWidget* parent) : QTreeWidget(parent)
@@ -98,7 +92,7 @@ void DirectoryList::fill()
         item->setIcon(0, openFolder);
         parent = item;
     }
-    for (const QString& sub : subfolderNames(folder)) {
+    for (const QString& sub : reader.entriesOf(folder).subfolders) {
         auto* item = new QTreeWidgetItem(parent, {NativeName::display(sub)});
         item->setData(0, kPathRole, folder == "/" ? "/" + sub : folder + "/" + sub);
         item->setIcon(0, closedFolder);

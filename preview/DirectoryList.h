@@ -1,5 +1,6 @@
 // The Preview/Install page's folder list, a tree of the current folder's ancestors and subfolders.
 #pragma once
+#include "preview/FolderEntries.h"
 #include <QTreeWidget>
 
 // The folder list of one drive: the folder's ancestors from the drive's root, each
@@ -18,6 +19,9 @@ public:
     void setDrive(const QString& driveRoot);
     // The entries from the top, each with its level (0 for the drive's root).
     QList<QTreeWidgetItem*> entries() const;
+    // The folder's font files, from the reading its subfolders came from while the folder
+    // has not changed since.
+    QStringList fontFiles() { return reader.entriesOf(folder).fontFiles; }
 
 signals:
     void directoryChanged();
@@ -32,4 +36,5 @@ private:
     void fill();
     QString folder;
     QString root = QStringLiteral("/");
+    FolderEntriesReader reader;
 };

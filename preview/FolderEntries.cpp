@@ -2,11 +2,32 @@
 #include "preview/FolderEntries.h"
 #include "platform/CaseBlindOrder.h"
 #include "platform/NativeName.h"
+#include <QByteArray>
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
+// A folder changed less than its file system's time step before it was read may change
+// again without its time showing it. Times with no fraction of a second may come from a
+// file system that keeps two-second steps; the others move with the kernel's clock tick.
+constexpr qint64 kCoarseStepNs = 2'000'000'000;
+constexpr qint64 kFineStepNs = 20'000'000;
+
+qint64 nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool isSettled(const timespec& change)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now) - nanoseconds(change) >= (change.tv_nsec != 0 ? kFineStepNs : kCoarseStepNs);
+}
+
 // The listing gives most entries' types: only a link, or a file system that keeps no types,
 // needs a look at the entry itself. 0 for a link that leads nowhere.
 mode_t fileTypeOf(int folder, const dirent& entry)
@@ -16,24 +37,53 @@ mode_t fileTypeOf(int folder, const dirent& entry)
     struct stat status {};
     return ::fstatat(folder, entry.d_name, &status, 0) == 0 ? status.st_mode & S_IFMT : 0;
 }
+
+bool isFontFileName(const char* name)
+{
+    const size_t length = std::strlen(name);
+    if (length < 4 || name[length - 4] != '.')
+        return false;
+    const QByteArray ending = QByteArray(name + length - 3, 3).toLower();
+    return ending == "ttf" || ending == "otf" || ending == "ttc" || ending == "otc";
 }
 
-QStringList visibleEntryNames(const QString& folder,
-                              const std::function<bool(const QByteArray& name, mode_t fileType)>& keep)
+bool sameTime(const timespec& a, const timespec& b)
 {
-    QStringList names;
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+}
+
+FolderEntries readFolderEntries(const QString& folder)
+{
+    FolderEntries entries;
     DIR* dir = ::opendir(NativeName::encode(folder).constData());
     if (!dir)
-        return names;
+        return entries;
     const int folderFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        const QByteArray name(entry->d_name);
-        if (const mode_t type = fileTypeOf(folderFd, *entry); type != 0 && keep(name, type))
-            names << NativeName::decode(name);
+        const mode_t type = fileTypeOf(folderFd, *entry);
+        if (S_ISDIR(type))
+            entries.subfolders << NativeName::decode(QByteArray(entry->d_name));
+        else if (S_ISREG(type) && isFontFileName(entry->d_name))
+            entries.fontFiles << NativeName::decode(QByteArray(entry->d_name));
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), caseBlindLess);
-    return names;
+    std::sort(entries.subfolders.begin(), entries.subfolders.end(), caseBlindLess);
+    std::sort(entries.fontFiles.begin(), entries.fontFiles.end(), caseBlindLess);
+    return entries;
+}
+
+const FolderEntries& FolderEntriesReader::entriesOf(const QString& folder)
+{
+    struct stat status {};
+    const bool known = ::stat(NativeName::encode(folder).constData(), &status) == 0;
+    if (known && settled && folder == readFolder && sameTime(status.st_mtim, readChange))
+        return entries;
+    entries = readFolderEntries(folder);
+    readFolder = folder;
+    readChange = status.st_mtim;
+    settled = known && isSettled(status.st_mtim);
+    return entries;
 }

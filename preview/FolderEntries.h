@@ -1,13 +1,33 @@
-// The visible entries of a folder, read by their bytes and sorted ignoring letter case.
+// The visible entries of a folder, read by their bytes in one pass and sorted ignoring letter case.
 #pragma once
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <sys/stat.h>
+#include <ctime>
 
-// Entry names (platform/NativeName, whether or not they are UTF-8) whose name and file
-// type (S_IFREG, S_IFDIR, ... of what a link points to) pass `keep`; names beginning with
-// "." are hidden, as on the desktop, and links that lead nowhere are left out.
-QStringList visibleEntryNames(const QString& folder,
-                              const std::function<bool(const QByteArray& name, mode_t fileType)>& keep);
+// Entry names (platform/NativeName, whether or not they are UTF-8), each list sorted
+// ignoring letter case; names beginning with "." are hidden, as on the desktop, and links
+// that lead nowhere are left out.
+struct FolderEntries {
+    QStringList subfolders; // folders and links to folders
+    // The font files ("*.ttf", "*.otf" and the collections "*.ttc", "*.otc", matched
+    // ignoring letter case). Only regular files (or links to them) count: a FIFO, socket
+    // or device named like a font would block or never end.
+    QStringList fontFiles;
+};
+
+FolderEntries readFolderEntries(const QString& folder);
+
+// A folder's entries read once for both of the page's lists, its tree and its font files,
+// and read again only when the folder has changed since: with tens of thousands of files
+// a second pass is a good part of a load. A folder whose time of change is too recent for
+// a later change to show in it is read again each time.
+class FolderEntriesReader {
+public:
+    const FolderEntries& entriesOf(const QString& folder);
+
+private:
+    QString readFolder;
+    timespec readChange{};
+    bool settled = false;
+    FolderEntries entries;
+};

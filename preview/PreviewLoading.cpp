@@ -1,7 +1,6 @@
 // The Preview/Install page: drive and folder choice, and loading the names of a folder's font files.
 #include "fontfiles/TrueTypeNames.h"
 #include "preview/DirectoryList.h"
-#include "preview/FontFileNames.h"
 #include "preview/InstanceEntries.h"
 #include "preview/PreviewEntries.h"
 #include "preview/PreviewInstallPage.h"
@@ -145,7 +144,7 @@ void PreviewInstallPage::Dir1Change()
     setPreviewSampleVisible(false);
     cmdPreview->setEnabled(false);
     fontFileList->clear();
-    fontFileList->addItems(fontFileNames(folderTree->directory()));
+    fontFileList->addItems(folderTree->fontFiles());
     lblFontFiles->setText(tr("Font Files: %1").arg(fontFileList->count()));
     cmdPreview->setEnabled(fontFileList->count() > 0);
     cmdCheckFiles->setEnabled(fontFileList->count() > 0);

@@ -16,9 +16,15 @@ BASE_DIRS = [
     "/usr/share/fonts/opentype/urw-base35",
     "/usr/share/fonts/X11/Type1",
 ]
-# Copies beside the Noto files: the first batch makes 1,947 faces, the second 4,947.
-BATCHES = [("copies-a", 0, 1540), ("copies-b", 1540, 4540)]
-SIZES = {139: [], 1947: [NOTO, "copies-a"], 4947: [NOTO, "copies-a", "copies-b"]}
+# Copies beside the Noto files: the first batch makes 1,947 faces, the second 4,947, the
+# third 10,000.
+BATCHES = [("copies-a", 0, 1540), ("copies-b", 1540, 4540), ("copies-c", 4540, 9593)]
+SIZES = {
+    139: [],
+    1947: [NOTO, "copies-a"],
+    4947: [NOTO, "copies-a", "copies-b"],
+    10000: [NOTO, "copies-a", "copies-b", "copies-c"],
+}
 RENAMED_IDS = (1, 3, 4, 6, 16, 21)
 
 

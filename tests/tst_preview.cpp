@@ -3,9 +3,11 @@
 #include "platform/NativeName.h"
 #include "platform/QtEventPump.h"
 #include "preview/DirectoryList.h"
+#include "preview/FolderEntries.h"
 #include "preview/PreviewItem.h"
 #include "printing/PrintJobHost.h"
 #include "printing/Printmsg.h"
+#include "support/FileTools.h"
 #include "support/MessageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageFixtureHost.h"
@@ -14,6 +16,7 @@
 #include "support/TestPlatform.h"
 #include "support/WindowTest.h"
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
@@ -781,4 +784,37 @@ TEST_F(PreviewPage, NamesThatAreNotUtf8AreListedLoadedAndShown)
     EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 1");
     w->previewInstallPage->cmdPreview->click();
     EXPECT_EQ(texts(w->previewInstallPage->lstPreview), QStringList{"Inner Font"});
+}
+
+// The tree and the font files come from one reading of the folder, read again once the
+// folder has changed; a folder changed too lately for a later change to show is always
+// read again.
+TEST(FolderEntriesReading, OneReadingServesUntilTheFolderChanges)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    FileTools::writeBytes(folder + "/a.ttf", "x");
+    QDir(folder).mkdir("Sub");
+    const auto setChange = [&](time_t when) {
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+    };
+    FolderEntriesReader reader;
+    setChange(::time(nullptr) - 60);
+    EXPECT_EQ(reader.entriesOf(folder).fontFiles, QStringList{"a.ttf"});
+    EXPECT_EQ(reader.entriesOf(folder).subfolders, QStringList{"Sub"});
+    // A file slipped in behind an unchanged time: the reading stands.
+    FileTools::writeBytes(folder + "/b.ttf", "x");
+    setChange(::time(nullptr) - 60);
+    EXPECT_EQ(reader.entriesOf(folder).fontFiles, QStringList{"a.ttf"});
+    setChange(::time(nullptr) - 30);
+    EXPECT_EQ(reader.entriesOf(folder).fontFiles, QStringList({"a.ttf", "b.ttf"}));
+    // Changed just now: read each time, whatever its time says.
+    setChange(::time(nullptr));
+    FileTools::writeBytes(folder + "/c.otf", "x");
+    setChange(::time(nullptr));
+    EXPECT_EQ(reader.entriesOf(folder).fontFiles, QStringList({"a.ttf", "b.ttf", "c.otf"}));
+    FileTools::writeBytes(folder + "/d.TTC", "x");
+    setChange(::time(nullptr));
+    EXPECT_EQ(reader.entriesOf(folder).fontFiles, QStringList({"a.ttf", "b.ttf", "c.otf", "d.TTC"}));
 }
