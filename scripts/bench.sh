@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark, printing its figures, then the goal table: each goal with the
 # figures measured, the ratio or value, and whether it was met. The installed fonts are
-# a private collection (scripts/bench-fonts.py) of 139, 1,947 and 4,947 faces, built
+# a private collection (scripts/bench-fonts.py) of 139, 1,947, 4,947 and 10,000 faces, built
 # once into the user's cache folder and given to each run through FONTCONFIG_FILE. The
 # Unicode page's benchmark runs on the machine's own fonts: GNU Unifont and Noto Sans CJK,
 # whose tens of thousands of characters the page shows. The last rows are measured from
@@ -21,7 +21,7 @@ mkdir -p "$fixture"
   if [ "$(cat "$fixture/complete" 2>/dev/null)" != "$stamp" ]; then
     echo "== building the font collection in $fixture (once)"
     /usr/bin/python3 scripts/bench-fonts.py "$fixture"
-    for faces in 139 1947 4947; do FONTCONFIG_FILE="$fixture/fonts-$faces.conf" fc-cache; done
+    for faces in 139 1947 4947 10000; do FONTCONFIG_FILE="$fixture/fonts-$faces.conf" fc-cache; done
     echo "$stamp" > "$fixture/complete"
   fi
 ) 9> "$fixture.lock"
@@ -44,9 +44,9 @@ run() {
   env "${config[@]}" "build-bench/bench/$bench" | tee -a "$log" ||
     echo "goal|$bench at $faces faces|failed (exit $?)|-|-|MISSED" | tee -a "$log"
 }
-for faces in 139 1947 4947; do run "$faces" bench_startup; done
-run 4947 bench_showall
-run 4947 bench_findfilter
+for faces in 139 1947 4947 10000; do run "$faces" bench_startup; done
+run 10000 bench_showall
+run 10000 bench_findfilter
 run system bench_unicode
 for bench in build-bench/bench/bench_*; do
   name="$(basename "$bench")"
@@ -84,7 +84,7 @@ xvfb=$!
 trap 'kill "$xvfb" 2> /dev/null; rm -f "$log" "$xfile"' EXIT
 for _ in $(seq 50); do [ -s "$xfile" ] && break; sleep 0.1; done
 display="$(head -n1 "$xfile")"
-for faces in 139 1947 4947; do
+for faces in 139 1947 4947 10000; do
   echo "== outside start-up, $faces fonts"
   out="$(probe "$faces" start --runs 15 -- build-bench/glyphara -- build-bench/bench/bench_bare_window)"
   echo "$out"
@@ -94,11 +94,11 @@ for faces in 139 1947 4947; do
   goal_row "Start-up from outside, exec to last repaint, vs bare Qt window at $faces faces" "$ours / $bare ms" \
     "$(awk -v a="${ours:--1}" -v b="${bare:--1}" 'BEGIN { print (a >= 0 && b > 0 ? a / b : -1) }')" x "$limit"
 done
-echo "== outside pick, 4947 fonts"
+echo "== outside pick, 10000 fonts"
 keys=40
-out="$(probe 4947 key --runs "$keys" --quiet 250 -- build-bench/glyphara)"
+out="$(probe 10000 key --runs "$keys" --quiet 250 -- build-bench/glyphara)"
 echo "$out"
-goal_row "Pick from outside, Down key to last repaint at 4947 faces" "median of $keys" "$(echo "$out" | median_of 0)" \
+goal_row "Pick from outside, Down key to last repaint at 10000 faces" "median of $keys" "$(echo "$out" | median_of 0)" \
   " ms" 10
 
 echo
