@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -542,8 +543,9 @@ int MainPage::FontInfoEnumProc(const FaceMetrics& face)
 void MainPage::showInstanceStyles(bool listed)
 {
     const QString family = session.selection.CurrentFontName;
-    styleInstances =
-        listed ? familyInstances(session.platform.fonts->installedFaceDetails(family)) : QList<FamilyInstance>{};
+    styleInstances = listed && mayHaveInstances(family)
+                         ? familyInstances(session.platform.fonts->installedFaceDetails(family))
+                         : QList<FamilyInstance>{};
     qsizetype current = -1;
     if (session.variation.appliesTo(family))
         for (qsizetype i = 0; i < styleInstances.size(); ++i)
@@ -568,6 +570,17 @@ void MainPage::showInstanceStyles(bool listed)
         sample.setStyleName(style);
         memDispFont->setFont(sample);
     }
+}
+
+// Once built, the index tells a family without variations at once, where the font
+// service's listing of the family's faces is a pass over every installed face. A family
+// the index does not know yet is looked for in the listing.
+bool MainPage::mayHaveInstances(const QString& family) const
+{
+    if (!session.index.isReady())
+        return true;
+    const std::vector<const IndexedFace*> faces = session.index.facesOf(family);
+    return faces.empty() || std::any_of(faces.cbegin(), faces.cend(), [](const IndexedFace* f) { return f->variable; });
 }
 
 void MainPage::cboStylesChange(int instance)

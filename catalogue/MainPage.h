@@ -112,6 +112,7 @@ public:
 
 private:
     void showInstanceStyles(bool listed);
+    bool mayHaveInstances(const QString& family) const;
     void prefetchNeighbourSamples(int focused);
     void createFontList();
     void placeListArea();

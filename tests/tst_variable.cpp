@@ -811,6 +811,20 @@ TEST_F(VariableFace, TheMainPageListsAndChoosesTheInstancesAsStyles)
     main->lstFontsClick();
     EXPECT_EQ(main->cboStyles->currentText(), "Black Italic");
     EXPECT_EQ(main->memDispFont->font().styleName(), "Black Italic");
+
+    // Once the index is built, it answers for a family: one it holds without variations
+    // lists no instances, whatever the font service would list of its files.
+    IndexedFace indexed;
+    indexed.file = path;
+    indexed.families = {kVaria};
+    indexed.variable = true;
+    f.session.index.setFaces({indexed});
+    main->lstFontsClick();
+    EXPECT_TRUE(main->cboStyles->isVisibleTo(f.tab.get()));
+    indexed.variable = false;
+    f.session.index.setFaces({indexed});
+    main->lstFontsClick();
+    EXPECT_FALSE(main->cboStyles->isVisibleTo(f.tab.get()));
 }
 
 // Every installed Inter instance is a style of the Main page, and each is shown as
