@@ -481,13 +481,15 @@ void MainPage::lstFontsClick()
 // face, which would otherwise fall in the key's own time.
 void MainPage::prefetchNeighbourSamples(int focused)
 {
+    if (focused < 0)
+        return;
     QList<FontPrefetch::Load> neighbours;
     const QFont shown = memDispFont->font();
     // Measured as well as loaded: the glyphs' advances are read from the file at their
     // first use, and the sample's layout would read them in the key's time.
     const QString text = memDispFont->toPlainText();
     for (const int row : {focused + 1, focused - 1, focused + 2}) {
-        if (focused < 0 || row < 0 || row >= lstFonts->count() || isWhollySwitchedOff(row))
+        if (row < 0 || row >= lstFonts->count() || isWhollySwitchedOff(row))
             continue;
         const QString face = lstFonts->item(row)->text();
         if (!session.selection.ScreenFonts.contains(face))

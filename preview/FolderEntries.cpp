@@ -51,7 +51,6 @@ bool sameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
-}
 
 FolderEntries readFolderEntries(const QString& folder)
 {
@@ -73,6 +72,7 @@ FolderEntries readFolderEntries(const QString& folder)
     std::sort(entries.subfolders.begin(), entries.subfolders.end(), caseBlindLess);
     std::sort(entries.fontFiles.begin(), entries.fontFiles.end(), caseBlindLess);
     return entries;
+}
 }
 
 const FolderEntries& FolderEntriesReader::entriesOf(const QString& folder)

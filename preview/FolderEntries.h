@@ -15,8 +15,6 @@ struct FolderEntries {
     QStringList fontFiles;
 };
 
-FolderEntries readFolderEntries(const QString& folder);
-
 // A folder's entries read once for both of the page's lists, its tree and its font files,
 // and read again only when the folder has changed since: with tens of thousands of files
 // a second pass is a good part of a load. A folder whose time of change is too recent for

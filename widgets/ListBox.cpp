@@ -58,13 +58,10 @@ bool ListBox::refillKeepingChoice(QStringList names)
     const qsizetype again = current.isEmpty() ? -1 : names.indexOf(current);
     if (again < 0)
         return false;
-    if (selected.size() == 1 && selected.contains(current)) {
-        item(int(again))->setSelected(true);
-    } else if (!selected.isEmpty()) {
+    if (!selected.isEmpty())
         for (qsizetype i = 0; i < names.size(); ++i)
             if (selected.contains(names[i]))
                 item(int(i))->setSelected(true);
-    }
     setCurrentItem(item(int(again)), QItemSelectionModel::NoUpdate);
     // The range follows the new entries only once they are laid out.
     doItemsLayout();

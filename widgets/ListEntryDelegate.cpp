@@ -50,12 +50,12 @@ void ListEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     initStyleOption(&entry, index);
     const QWidget* widget = entry.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = entry.rect.adjusted(margin, 0, -margin, 0);
     if (!isPlain(entry)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = entry.rect.adjusted(margin, 0, -margin, 0);
     const QStaticText& text = laidOut(entry.text, entry.font);
     if (text.size().width() > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);
