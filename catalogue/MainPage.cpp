@@ -97,10 +97,7 @@ void MainPage::createFontList()
     lstFonts->setObjectName("lstFonts");
     lstFonts->setAccessibleName(tr("Fonts"));
     lstFonts->setFrameShape(QFrame::NoFrame);
-    // Family names in other scripts need other fonts' glyphs: the list keeps Qt's fallback.
-    QFont listFont = designFont(kDesignSansSerif, layout.scaled(13), true);
-    listFont.setStyleStrategy(QFont::PreferDefault);
-    lstFonts->setFont(listFont);
+    lstFonts->setFont(designFont(kDesignSansSerif, layout.scaled(13), true));
     lstFonts->setGeometry(fontListPanel->contentsRect());
     layout.anchor(lstFonts, kListGrowth);
     session.selection.fontList = lstFonts;

@@ -11,6 +11,9 @@ public:
     virtual ~SampleSurface() = default;
     virtual void setFont(const QString& face, int pointSize, FontStyle style) = 0;
     virtual void textOut(int x, int y, const QString& text) = 0;
+    // The text in the font last set, with the characters its face lacks in other fonts'
+    // glyphs, as the interface's own captions show them: a name in another script.
+    virtual void borrowingTextOut(int x, int y, const QString& text) = 0;
     // The text in a face at a chosen point of its design space and with chosen features,
     // at the size the last font was set at; the face's ascent puts it on its baseline.
     virtual void variedTextOut(int x, int y, VariedText& face, const QString& text) = 0;

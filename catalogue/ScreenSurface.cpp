@@ -92,6 +92,17 @@ void ScreenSurface::textOut(int x, int y, const QString& text)
     lastLineHeight = metrics.ascent() + metrics.descent();
 }
 
+void ScreenSurface::borrowingTextOut(int x, int y, const QString& text)
+{
+    QFont font = screenFont(face, pointSize, style, pixelsPerInch);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    painter.setFont(font);
+    painterFontSet = false;
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(x, y + metrics.ascent(), text);
+    lastLineHeight = metrics.ascent() + metrics.descent();
+}
+
 void ScreenSurface::variedTextOut(int x, int y, VariedText& varied, const QString& text)
 {
     varied.setPixelSize(pixelSizeOf(pointSize, pixelsPerInch));

@@ -24,6 +24,7 @@ public:
     ScreenSurface(QPainter& painter, int pixelsPerInch, FontServices& fonts);
     void setFont(const QString& face, int pointSize, FontStyle style) override;
     void textOut(int x, int y, const QString& text) override;
+    void borrowingTextOut(int x, int y, const QString& text) override;
     void variedTextOut(int x, int y, VariedText& face, const QString& text) override;
     int textWidth(const QString& text) override;
     int lineHeight() const override { return lastLineHeight; }

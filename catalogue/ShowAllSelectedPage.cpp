@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -204,6 +205,7 @@ void ShowAllSelectedPage::repaintOnSharedChanges()
         writableSamples.clear();
         rowLayoutMemo.reset();
     };
+    connect(&session.selection, &FontSelection::fontsChanged, this, [this] { headingCoverage.reset(); });
     for (auto changed : {&FontSelection::fontsChanged, &FontSelection::selectionChanged})
         connect(&session.selection, changed, this, forgetSamples);
     connect(&session.texts, &SampleTexts::changed, this, forgetSamples);
@@ -232,8 +234,11 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
     for (int row = first; row < last; ++row) {
         const WritableSample& sample = writableSampleOf(fonts[row]);
         surface.setFont(headingFace, kHeadingPoints, FontStyle{true, false});
-        surface.textOut(kLeftMargin, listLayout.nameTop(row),
-                        sample.note.isEmpty() ? fonts[row] : tr("%1 (%2)").arg(fonts[row], sample.note));
+        const QString name = sample.note.isEmpty() ? fonts[row] : tr("%1 (%2)").arg(fonts[row], sample.note);
+        if (headingFaceWrites(headingFace, name))
+            surface.textOut(kLeftMargin, listLayout.nameTop(row), name);
+        else
+            surface.borrowingTextOut(kLeftMargin, listLayout.nameTop(row), name);
         surface.setFont(fonts[row], size, sampleStyle);
         if (VariedText* varied = chosenFaceOf(fonts[row]))
             surface.variedTextOut(kLeftMargin, listLayout.sampleTop(row), *varied, sample.text);
@@ -250,6 +255,17 @@ int ShowAllSelectedPage::DrawSelectedFonts(int size, SampleSurface& surface, con
         }
     }
     return listLayout.height(int(fonts.size()));
+}
+
+bool ShowAllSelectedPage::headingFaceWrites(const QString& headingFace, const QString& text)
+{
+    if (!headingCoverage || headingCoverage->face != headingFace)
+        headingCoverage =
+            HeadingCoverage{headingFace, session.platform.fonts->characterCoverage(headingFace, true, false)};
+    const std::vector<char32_t>& codes = headingCoverage->codes;
+    const auto covered = [&codes](char32_t code) { return std::binary_search(codes.cbegin(), codes.cend(), code); };
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(), [&](uint code) { return covered(char32_t(code)); });
 }
 
 const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& family) const

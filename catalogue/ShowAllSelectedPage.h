@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class DesignLayout;
 class FontPrefetch;
@@ -123,6 +124,14 @@ private:
     // Kept while the page is const: the row layout asks which fonts lack characters.
     const WritableSample& writableSampleOf(const QString& family) const;
     mutable QHash<QString, WritableSample> writableSamples;
+    // Whether the face the names are drawn in has every character of the text; its
+    // characters are kept until the fonts change.
+    bool headingFaceWrites(const QString& headingFace, const QString& text);
+    struct HeadingCoverage {
+        QString face;
+        std::vector<char32_t> codes;
+    };
+    std::optional<HeadingCoverage> headingCoverage;
     // The face of the family the variation choice holds for, set as chosen; null for any
     // other family and for a file that cannot be read. Opened again only for another file.
     VariedText* chosenFaceOf(const QString& family);

@@ -60,8 +60,5 @@ QFont designFont(const QString& name, int pixels, bool bold)
     font.setFamilies({face});
     font.setPixelSize(qMax(1, pixels));
     font.setBold(bold);
-    // Captions are Latin text: with per-glyph fallback on, Qt would ask fontconfig for
-    // every font that might stand in, a search that grows with each installed face.
-    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

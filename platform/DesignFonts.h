@@ -22,5 +22,7 @@ QString chooseDesignFace(const QStringList& candidates, const std::function<bool
 // they are.
 QString designFace(const QString& name);
 
-// The face for a design face name at a height in pixels, its own glyphs only.
+// The face for a design face name at a height in pixels. The characters it lacks (a
+// font's name or a path in another script) come from other fonts, as elsewhere on the
+// desktop; Qt looks for those only when a text needs them.
 QFont designFont(const QString& name, int pixels, bool bold);

@@ -121,6 +121,27 @@ TEST(InterfaceFont, CaptionsDesignedBoldAreBold)
         EXPECT_FALSE(QFontInfo(widget->font()).bold()) << widget->objectName().toStdString();
 }
 
+// A family named in another script (fontconfig lists WenQuanYi under its Chinese names
+// too) is written on every caption that shows a font's name; a specimen keeps its face's
+// own glyphs.
+TEST(InterfaceFont, NamesInOtherScriptsBorrowGlyphsWhereSpecimensDoNot)
+{
+    const char32_t han = U'\u6587';
+    if (!QFontMetrics(QFont("WenQuanYi Micro Hei")).inFontUcs4(han))
+        GTEST_SKIP() << "no font on this machine writes Chinese";
+    TestPlatform p;
+    TestWindow w(p);
+    for (QWidget* caption : std::initializer_list<QWidget*>{
+             w->mainPage->lblSample, w->mainPage->lstFonts, w->largeSamplePage->lblLargeSample,
+             w->fontMapPage->lblGridHeading, w->findChild<QLabel*>("lblPreviewSample")}) {
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(QFontMetrics(caption->font()).inFontUcs4(han)) << caption->objectName().toStdString();
+    }
+    w->mainPage->lstFontsClick();
+    EXPECT_FALSE(QFontMetrics(w->mainPage->memDispFont->font()).inFontUcs4(han))
+        << w->mainPage->memDispFont->font().family().toStdString();
+}
+
 TEST(Captions, FitTheirControlsAndStayInsideTheirParents)
 {
     for (double ppi : {96.0, 120.0, 144.0}) {

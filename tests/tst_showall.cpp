@@ -304,6 +304,25 @@ TEST(ShowAllMissing, TheBoxListsWhatEachFontLacksInALineOfItsRow)
     EXPECT_FALSE(all.page->selectedFontsText().contains("Missing"));
 }
 
+// A name the heading face cannot write is drawn with other fonts' glyphs for what it
+// lacks; the names it can write stay in its own glyphs, drawn from its file.
+TEST(ShowAllNames, ANameInAScriptTheHeadingFaceLacksBorrowsItsGlyphs)
+{
+    const QString chinese = QString::fromUtf8("\u6587\u6cc9\u9a7f");
+    ShowAllOver all({"Plain", chinese, QString::fromUtf8("Caf\u00e9")});
+    all.f.session.texts.HeadingFontName = "Heading";
+    all.f.session.selection.ScreenFonts.add("Heading");
+    all.f.p.fonts.coverage["heading"] = codesOf(QString::fromUtf8("CPaefinl\u00e9"));
+    const RecordingSurface drawn = all.paintAll();
+    ASSERT_EQ(drawn.names(), (QStringList{"Plain", chinese, QString::fromUtf8("Caf\u00e9")}));
+    QList<bool> borrowing;
+    for (qsizetype i = 0; i < drawn.lines.size(); i += 2)
+        borrowing << drawn.lines[i].borrowing;
+    EXPECT_EQ(borrowing, (QList<bool>{false, true, false}));
+    EXPECT_EQ(drawn.lines[2].face, "Heading");
+    EXPECT_FALSE(drawn.lines[3].borrowing) << "a sample keeps its face's own glyphs";
+}
+
 // Ticking the box keeps the row at the top of the view there, though the rows above it grow.
 TEST(ShowAllMissing, TickingKeepsTheTopRowInView)
 {

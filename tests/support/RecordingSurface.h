@@ -19,6 +19,7 @@ struct RecordingSurface : SampleSurface {
         QString text;
         bool varied = false;
         BaselineRaster ink; // a varied line's
+        bool borrowing = false;
     };
     QList<Line> lines;
     QString face;
@@ -34,6 +35,10 @@ struct RecordingSurface : SampleSurface {
     void textOut(int x, int y, const QString& text) override
     {
         lines.push_back({face, size, style, x, y, text, false, {}});
+    }
+    void borrowingTextOut(int x, int y, const QString& text) override
+    {
+        lines.push_back({face, size, style, x, y, text, false, {}, true});
     }
     void variedTextOut(int x, int y, VariedText& varied, const QString& text) override
     {
