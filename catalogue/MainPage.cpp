@@ -497,7 +497,7 @@ void MainPage::prefetchNeighbourSamples(int focused)
                                              QFontMetricsF(font).horizontalAdvance(text);
                                          }};
     }
-    neighbourPrefetch->schedule(neighbours);
+    neighbourPrefetch->scheduleAfterPaintOf(*memDispFont->viewport(), neighbours);
 }
 
 void MainPage::showSelectedCount()
