@@ -1,56 +1,42 @@
-// qpdf 11 asks its users to say they are ready for its smart pointers to be std::shared_ptr.
-#define POINTERHOLDER_TRANSITION 4
+// Opens the joining module at the first join, beside the program or in its build folder.
 #include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <memory>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-#include <vector>
+#include <dlfcn.h>
 
 namespace {
-// The joined file says what made it, as its parts do: their document information goes with it.
-void keepDocumentInfo(QPDF& joined, QPDF& source)
+const char* const kModuleName = "libglyphara_pdfjoin.so";
+
+// The entry, or null with the cause in problem; a module found stays loaded for the run.
+decltype(&glypharaJoinPdfs) joinEntry(QString* problem)
 {
-    QPDFObjectHandle info = source.getTrailer().getKey("/Info");
-    if (info.isDictionary() && info.isIndirect())
-        joined.getTrailer().replaceKey("/Info", joined.copyForeignObject(info));
+    static decltype(&glypharaJoinPdfs) entry = nullptr;
+    if (entry)
+        return entry;
+    for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(GLYPHARA_MODULE_BUILD_DIR)}) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(kModuleName));
+        void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (module)
+            entry = reinterpret_cast<decltype(&glypharaJoinPdfs)>(dlsym(module, "glypharaJoinPdfs"));
+        if (entry)
+            return entry;
+        // Where the installed program looks first is the cause worth telling.
+        if (problem->isEmpty())
+            *problem = QString::fromLocal8Bit(dlerror());
+    }
+    return nullptr;
 }
 }
 
 void joinPdfs(const QStringList& inputs, const QString& output)
 {
-    const QByteArray target = QFile::encodeName(output);
-    try {
-        QPDF joined;
-        joined.emptyPDF();
-        QPDFPageDocumentHelper joinedPages(joined);
-        // The inputs' objects are copied as the joined file is written, so they stay open until then.
-        std::vector<std::unique_ptr<QPDF>> sources;
-        size_t pages = 0;
-        for (const QString& input : inputs) {
-            auto source = std::make_unique<QPDF>();
-            source->processFile(QFile::encodeName(input).constData());
-            if (sources.empty())
-                keepDocumentInfo(joined, *source);
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) {
-                joinedPages.addPage(page, false);
-                ++pages;
-            }
-            sources.push_back(std::move(source));
-        }
-        QPDFWriter writer(joined, target.constData());
-        writer.setCompressStreams(true);
-        writer.write();
-        // A reader must be able to open what is delivered.
-        QPDF check;
-        check.processFile(target.constData());
-        if (QPDFPageDocumentHelper(check).getAllPages().size() != pages)
-            throw PlatformError(QCoreApplication::translate("PdfJoin", "the joined file does not hold every page"));
-
-    } catch (const std::exception& error) {
-        throw PlatformError(QString::fromLocal8Bit(error.what()));
-    }
+    QString problem;
+    const auto entry = joinEntry(&problem);
+    if (!entry)
+        throw PlatformError(
+            QCoreApplication::translate("PdfJoin", "the PDF joiner could not be loaded: %1").arg(problem));
+    if (!entry(inputs, output, &problem))
+        throw PlatformError(problem);
 }

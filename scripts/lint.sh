@@ -13,7 +13,7 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 # warnings. Qt's headers make each file slow to analyse, so files run in parallel.
 # The PDF joiner is left out: qpdf's headers do not parse under clang 14 in C++20 mode.
 git ls-files 'app/*.cpp' 'session/*.cpp' 'widgets/*.cpp' 'fontfiles/*.cpp' 'settings/*.cpp' 'catalogue/*.cpp' 'printing/*.cpp' 'preview/*.cpp' 'platform/*.cpp' \
-  ':!platform/PdfJoin.cpp' |
+  ':!platform/QpdfJoin.cpp' |
   xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2>/dev/null ||
   {
     echo "lint: clang-tidy failed (findings above, or no compile commands in $build)" >&2

@@ -90,6 +90,8 @@ TEST(DesktopInstallReal, ProgramOnThePathWithItsHelpBesideIt)
     // The program finds its folder (help, site settings) through the link.
     EXPECT_EQ(onPath.canonicalFilePath(), QFileInfo(prefix + "/lib/glyphara/glyphara").canonicalFilePath());
     EXPECT_TRUE(QFileInfo(prefix + "/lib/glyphara/GLYPHARA.HLP").isFile());
+    // Opened beside the program at the first join of PDF pages.
+    EXPECT_TRUE(QFileInfo(prefix + "/lib/glyphara/libglyphara_pdfjoin.so").isFile());
 
     for (const QString option : {"--version", "--help"}) {
         const ProcessRun r = run(onPath.filePath(), {option}, withoutDisplay());

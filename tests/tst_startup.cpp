@@ -7,17 +7,20 @@
 #include "catalogue/PrintOptionsPanel.h"
 #include "catalogue/ShowAllSelectedPage.h"
 #include "platform/FileFaceLine.h"
+#include "platform/PdfJoin.h"
 #include "preview/DirectoryList.h"
 #include "printing/Printmsg.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabBar>
@@ -25,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <link.h>
 
 using namespace PreviewFixtures;
 
@@ -105,6 +110,16 @@ struct PaintWatch : QObject {
     bool painted = false;
 };
 
+// Whether a library whose file name holds the text is loaded in this process.
+bool libraryLoaded(const char* name)
+{
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void* text) {
+                   return std::strstr(info->dlpi_name, static_cast<const char*>(text)) ? 1 : 0;
+               },
+               const_cast<char*>(name)) != 0;
+}
+
 int tabIndexOf(const TfrmMain& main, const QWidget* page)
 {
     return main.PageControl1->indexOf(const_cast<QWidget*>(page));
@@ -155,6 +170,28 @@ TEST(StartUp, LaterPagesAreBuiltJustAfterTheFirstPictureAsTheyAreAtOnce)
     sameAsReference(Parts::Everything);
     EXPECT_EQ(w->showAllSelectedPage->PageScrollStep, reference->showAllSelectedPage->PageScrollStep);
     EXPECT_EQ(w->previewInstallPage->folderTree->directory(), reference->previewInstallPage->folderTree->directory());
+}
+
+// qpdf, with what it pulls in, loads when pages are first joined, not with the program.
+TEST(StartUp, ThePdfJoinerLoadsAtTheFirstJoinNotBefore)
+{
+    TestPlatform p;
+    StartingWindow w(p);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tabInstall->findChildren<QWidget*>().isEmpty(); }));
+    EXPECT_FALSE(libraryLoaded("libqpdf"));
+
+    QTemporaryDir folder;
+    QStringList parts;
+    for (const char* name : {"one.pdf", "two.pdf"}) {
+        parts << folder.filePath(name);
+        QPdfWriter writer(parts.last());
+        QPainter painter(&writer);
+        painter.drawText(100, 100, name);
+    }
+    joinPdfs(parts, folder.filePath("joined.pdf"));
+    EXPECT_TRUE(libraryLoaded("libqpdf"));
+    EXPECT_GT(QFileInfo(folder.filePath("joined.pdf")).size(), 0);
 }
 
 // Input reaches the window before the later pages are built: they are built first.

@@ -984,6 +984,10 @@ Enable... switches it on.</source>
         <source>the joined file does not hold every page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the PDF joiner could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewInstallPage</name>
