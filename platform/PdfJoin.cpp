@@ -1,4 +1,4 @@
-// Opens the joining module at the first join, beside the program or in its build folder.
+// Opens the joining module at the first join, beside the program or one folder up.
 #include "platform/PdfJoin.h"
 #include "platform/PlatformError.h"
 #include <QCoreApplication>
@@ -15,7 +15,10 @@ decltype(&glypharaJoinPdfs) joinEntry(QString* problem)
     static decltype(&glypharaJoinPdfs) entry = nullptr;
     if (entry)
         return entry;
-    for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(GLYPHARA_MODULE_BUILD_DIR)}) {
+    // Installed, the module sits beside the program; in the build folder, the tests run
+    // one folder below it. No other place is tried, so no other file can stand in for it.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {programFolder.path(), programFolder.filePath(QStringLiteral(".."))}) {
         const QByteArray path = QFile::encodeName(QDir(folder).filePath(kModuleName));
         void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
         if (module)
