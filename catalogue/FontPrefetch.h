@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 
 // Loads fonts while the program is idle, one per turn of the event loop, so that a
@@ -19,15 +18,10 @@ public:
     explicit FontPrefetch(QObject* parent = nullptr) : QObject(parent) {}
     // Replaces the loads still waiting.
     void schedule(const QList<Load>& loads);
-    // Replaces the loads still waiting, and starts them once the widget has painted: run
-    // before its repaint, each load would hold the new picture back.
-    void scheduleAfterPaintOf(QWidget& widget, const QList<Load>& loads);
     QStringList pendingFaces() const;
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void loadNext();
     QList<Load> waiting;
     bool turnRequested = false;
-    QWidget* heldFor = nullptr;
 };

@@ -497,7 +497,7 @@ void MainPage::prefetchNeighbourSamples(int focused)
                                              QFontMetricsF(font).horizontalAdvance(text);
                                          }};
     }
-    neighbourPrefetch->scheduleAfterPaintOf(*memDispFont->viewport(), neighbours);
+    neighbourPrefetch->schedule(neighbours);
 }
 
 void MainPage::showSelectedCount()

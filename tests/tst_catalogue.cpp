@@ -887,9 +887,5 @@ TEST(Catalogue, IdleTimeLoadsTheFontsNextToTheCurrentOne)
     list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     emit list->clickedByUser();
     EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Courier"}));
-    // The new sample goes out first: no load runs before its repaint.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(w->mainPage->neighbourPrefetch->pendingFaces(), QStringList({"Bodoni", "Courier"}));
-    w->mainPage->memDispFont->viewport()->repaint();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->mainPage->neighbourPrefetch->pendingFaces().isEmpty(); }));
 }
