@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <numeric>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -135,11 +137,6 @@ void FaceIndexCache::put(const QString& file, qint64 size, qint64 modified, std:
     entries.insert(file, {size, modified, std::move(faces)});
 }
 
-void FaceIndexCache::keepOnly(const QSet<QString>& files)
-{
-    entries.removeIf([&](const auto& entry) { return !files.contains(entry.key()); });
-}
-
 namespace {
 // One file's part of the index, worked out on any thread.
 struct FileResult {
@@ -150,97 +147,137 @@ struct FileResult {
     std::vector<IndexedFace> faces;
 };
 
-FileResult indexFile(const std::vector<FaceFacts>& facts, size_t first, size_t end, const FaceIndexCache& cache)
+bool readStatus(const QByteArray& native, FileResult& result)
 {
-    FileResult result;
-    const QByteArray native = NativeName::encode(facts[first].file);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)
-        return result;
+        return false;
     result.present = true;
     result.size = status.st_size;
     result.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    const std::vector<IndexedFace>* cached = cache.find(facts[first].file, result.size, result.modified);
-    if (cached && cached->size() == end - first) {
-        result.fromCache = true;
-        result.faces = *cached;
+    return true;
+}
+
+// `faces` are the facts of one file, in the order listed; they are put in index order, and
+// a face listed twice (a folder the configuration names twice) is indexed once.
+FileResult indexFile(const std::vector<FaceFacts>& facts, std::vector<size_t>& faces, const FaceIndexCache& cache)
+{
+    std::sort(faces.begin(), faces.end(), [&](size_t a, size_t b) { return facts[a].index < facts[b].index; });
+    faces.erase(
+        std::unique(faces.begin(), faces.end(), [&](size_t a, size_t b) { return facts[a].index == facts[b].index; }),
+        faces.end());
+    const QString& path = facts[faces.front()].file;
+    const QByteArray native = NativeName::encode(path);
+    FileResult result;
+    // A file the cache knows is checked by its status alone; any other is opened at once.
+    if (cache.contains(path)) {
+        if (!readStatus(native, result))
+            return result;
+        const std::vector<IndexedFace>* cached = cache.find(path, result.size, result.modified);
+        if (cached && cached->size() == faces.size()) {
+            result.fromCache = true;
+            result.faces = *cached;
+            return result;
+        }
+    }
+    SfntFile file(native);
+    if (file.isOpen()) {
+        result.present = true;
+        result.size = file.size();
+        result.modified = file.modified();
+    } else if (!result.present && !readStatus(native, result)) {
         return result;
     }
     // Named instances share their face's tables: read once per face of the file.
     int tablesOf = -1;
     std::optional<SfntClassTables> tables;
-    for (size_t i = first; i < end; ++i) {
+    for (const size_t i : faces) {
         if ((facts[i].index & 0xFFFF) != tablesOf) {
             tablesOf = facts[i].index & 0xFFFF;
-            tables = readSfntClassTables(native, tablesOf);
+            tables = file.isOpen() ? file.classTables(tablesOf) : std::nullopt;
         }
         result.faces.push_back(indexFace(facts[i], tables));
     }
     return result;
 }
 
-// Files are read a batch at a time by a few threads: most of a first build waits on
-// reading files and counting characters, which several cores share well.
-void indexBatch(const std::vector<FaceFacts>& facts, const std::vector<std::pair<size_t, size_t>>& files, size_t from,
-                size_t to, const FaceIndexCache& cache, std::vector<FileResult>& results)
+// Most of a first build waits on reading files and counting characters, which the cores
+// this process may run on share well; past eight, they mostly wait on one another.
+unsigned workerCount(size_t files)
 {
-    std::atomic<size_t> next{from};
-    const auto work = [&] {
-        for (size_t f = next++; f < to; f = next++)
-            results[f - from] = indexFile(facts, files[f].first, files[f].second, cache);
-    };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = ::sched_getaffinity(0, sizeof cores, &cores) == 0
+                              ? CPU_COUNT(&cores)
+                              : int(std::max(1u, std::thread::hardware_concurrency()));
+    return unsigned(std::clamp<qsizetype>(std::min<qsizetype>(available, qsizetype(files)), 1, 8));
 }
 }
 
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
                                         const IndexProgress& progress)
 {
-    std::sort(facts.begin(), facts.end(), [](const FaceFacts& a, const FaceFacts& b) {
-        return a.file != b.file ? a.file < b.file : a.index < b.index;
-    });
-    // A folder the configuration names twice brings its faces twice.
-    facts.erase(
-        std::unique(facts.begin(), facts.end(),
-                    [](const FaceFacts& a, const FaceFacts& b) { return a.file == b.file && a.index == b.index; }),
-        facts.end());
-    std::vector<std::pair<size_t, size_t>> files;
-    for (size_t first = 0; first < facts.size();) {
-        size_t end = first;
-        while (end < facts.size() && facts[end].file == facts[first].file)
-            ++end;
-        files.emplace_back(first, end);
-        first = end;
-    }
-    const int fileTotal = int(files.size());
-
-    constexpr size_t kBatch = 256;
-    std::vector<IndexedFace> index;
-    QSet<QString> present;
-    std::vector<FileResult> results;
-    for (size_t from = 0; from < files.size(); from += kBatch) {
-        const size_t to = std::min(files.size(), from + kBatch);
-        results.assign(to - from, {});
-        indexBatch(facts, files, from, to, cache, results);
-        for (size_t f = from; f < to; ++f) {
-            FileResult& result = results[f - from];
-            if (!result.present)
-                continue;
-            const QString& file = facts[files[f].first].file;
-            present.insert(file);
-            index.insert(index.end(), result.faces.begin(), result.faces.end());
-            if (!result.fromCache)
-                cache.put(file, result.size, result.modified, std::move(result.faces));
+    // The faces by file, in the order listed: the files are read while their order is sorted out.
+    std::vector<std::vector<size_t>> files;
+    std::vector<const QString*> names;
+    {
+        QHash<QString, size_t> fileOf;
+        fileOf.reserve(qsizetype(facts.size()));
+        for (size_t i = 0; i < facts.size(); ++i) {
+            auto it = fileOf.find(facts[i].file);
+            if (it == fileOf.end()) {
+                it = fileOf.insert(facts[i].file, files.size());
+                files.emplace_back();
+                names.push_back(&facts[i].file);
+            }
+            files[*it].push_back(i);
         }
-        if (progress && !progress(int(to), fileTotal))
-            return index;
     }
-    cache.keepOnly(present);
+    const size_t total = files.size();
+    std::vector<FileResult> results(total);
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> finished{0};
+    std::atomic<bool> stopped{false};
+    const auto work = [&] {
+        for (size_t f = next++; f < total && !stopped; f = next++) {
+            results[f] = indexFile(facts, files[f], cache);
+            ++finished;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < workerCount(total); ++t)
+        helpers.emplace_back(work);
+
+    std::vector<size_t> order(total);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return *names[a] < *names[b]; });
+
+    // This thread reads too, and tells the progress every so many files.
+    constexpr size_t kProgressEvery = 256;
+    size_t nextReport = kProgressEvery;
+    for (size_t f = next++; f < total && !stopped; f = next++) {
+        results[f] = indexFile(facts, files[f], cache);
+        if (++finished >= nextReport && progress) {
+            nextReport += kProgressEvery;
+            stopped = !progress(int(finished), int(total));
+        }
+    }
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (stopped || (progress && !progress(int(total), int(total))))
+        return {};
+
+    std::vector<IndexedFace> index;
+    index.reserve(facts.size());
+    FaceIndexCache indexed;
+    indexed.reserve(int(total));
+    for (const size_t f : order) {
+        FileResult& result = results[f];
+        if (!result.present)
+            continue;
+        index.insert(index.end(), result.faces.begin(), result.faces.end());
+        indexed.put(*names[f], result.size, result.modified, std::move(result.faces));
+    }
+    cache = std::move(indexed);
     return index;
 }
