@@ -6,8 +6,31 @@
 #include <QStandardPaths>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
+// Faces that share one character set have their coverage worked out once, by whichever
+// thread asks first: fontconfig keeps a single copy of equal sets, as a family's styles
+// often are.
+struct SharedCoverage {
+    explicit SharedCoverage(FcCharSet* set) : characters(FcCharSetCopy(set)) {}
+    ~SharedCoverage() { FcCharSetDestroy(characters); }
+    SharedCoverage(const SharedCoverage&) = delete;
+    SharedCoverage& operator=(const SharedCoverage&) = delete;
+    std::vector<LanguageShare> shares()
+    {
+        std::call_once(counted, [this] { counts = languageCoverage(characters); });
+        return counts;
+    }
+
+private:
+    FcCharSet* characters;
+    std::once_flag counted;
+    std::vector<LanguageShare> counts;
+};
+using CoverageBySet = std::unordered_map<const FcCharSet*, std::shared_ptr<SharedCoverage>>;
+
 FaceFormat formatOf(FcPattern* pattern)
 {
     FcBool outline = FcFalse;
@@ -24,7 +47,7 @@ FaceFormat formatOf(FcPattern* pattern)
     return FaceFormat::Other;
 }
 
-FaceFacts factsOf(FcPattern* pattern, const QString& home)
+FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& coverages)
 {
     FaceFacts facts;
     facts.file = patternString(pattern, FC_FILE);
@@ -41,8 +64,10 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home)
     facts.userInstalled = facts.file.startsWith(home);
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch) {
-        std::shared_ptr<FcCharSet> held(FcCharSetCopy(charset), FcCharSetDestroy);
-        facts.languages = [held] { return languageCoverage(held.get()); };
+        std::shared_ptr<SharedCoverage>& coverage = coverages[charset];
+        if (!coverage)
+            coverage = std::make_shared<SharedCoverage>(charset);
+        facts.languages = [coverage] { return coverage->shares(); };
     }
     return facts;
 }
@@ -57,8 +82,9 @@ std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
                                             FC_VARIABLE, FC_CHARSET, static_cast<char*>(nullptr));
     if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
         faces.reserve(size_t(set->nfont));
+        CoverageBySet coverages;
         for (int i = 0; i < set->nfont; ++i)
-            faces.push_back(factsOf(set->fonts[i], home));
+            faces.push_back(factsOf(set->fonts[i], home, coverages));
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(objects);
