@@ -1,4 +1,4 @@
-// Listing every face with the objects the index reads; a face's coverage worked out only when asked.
+// Reading every configured face's objects the index needs; a face's coverage worked out only when asked.
 #include "platform/FontconfigFaceIndexSource.h"
 #include "platform/LanguageCoverage.h"
 #include "platform/PatternStrings.h"
@@ -73,22 +73,23 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& covera
 }
 }
 
+// The configuration's own sets, read in place while the configuration is held: a listing
+// would copy every pattern only to free it again, two thirds of its time with thousands of
+// faces. A face keeps only its character set, by reference.
 std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
 {
     std::vector<FaceFacts> faces;
     const QString home = QDir::homePath() + "/";
-    FcPattern* all = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SPACING,
-                                            FC_VARIABLE, FC_CHARSET, static_cast<char*>(nullptr));
-    if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
-        faces.reserve(size_t(set->nfont));
-        CoverageBySet coverages;
-        for (int i = 0; i < set->nfont; ++i)
-            faces.push_back(factsOf(set->fonts[i], home, coverages));
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(all);
+    FcInitBringUptoDate();
+    FcConfig* config = FcConfigReference(nullptr);
+    CoverageBySet coverages;
+    for (const FcSetName name : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* set = FcConfigGetFonts(config, name)) {
+            faces.reserve(faces.size() + size_t(set->nfont));
+            for (int i = 0; i < set->nfont; ++i)
+                faces.push_back(factsOf(set->fonts[i], home, coverages));
+        }
+    FcConfigDestroy(config);
     return faces;
 }
 
