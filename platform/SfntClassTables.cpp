@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 namespace {
-// Enough for the header and directory of any ordinary face, and the small tables near them.
-constexpr qint64 kWindow = 8192;
+// Enough for the header and directory of an ordinary face, or a naming table's records and
+// the tables beside it; more would only be copied for nothing.
+constexpr qint64 kWindow = 1024;
 
 quint16 u16(const char* at)
 {

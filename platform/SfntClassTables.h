@@ -14,8 +14,8 @@ struct SfntClassTables {
 };
 
 // A font file opened once for all its faces, with the size and modification time it had
-// then. Its bytes are read a window at a time: a face's header, directory and small tables
-// mostly lie within a few kilobytes of one another, so a few reads serve them all.
+// then. Its bytes are read a window at a time: a face's header and directory, and most
+// often its small tables, lie close together, so three reads or so serve them all.
 class SfntFile {
 public:
     // Only a regular file opens; a FIFO named like a font does not block the opening.
