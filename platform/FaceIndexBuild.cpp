@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <numeric>
 #include <sched.h>
 #include <sys/stat.h>
@@ -141,10 +142,11 @@ namespace {
 // One file's part of the index, worked out on any thread.
 struct FileResult {
     bool present = false;
-    bool fromCache = false;
     qint64 size = 0;
     qint64 modified = 0;
     std::vector<IndexedFace> faces;
+    // The cache's own copy, made here so that the threads share the copying too.
+    std::vector<IndexedFace> cached;
 };
 
 bool readStatus(const QByteArray& native, FileResult& result)
@@ -175,8 +177,8 @@ FileResult indexFile(const std::vector<FaceFacts>& facts, std::vector<size_t>& f
             return result;
         const std::vector<IndexedFace>* cached = cache.find(path, result.size, result.modified);
         if (cached && cached->size() == faces.size()) {
-            result.fromCache = true;
             result.faces = *cached;
+            result.cached = *cached;
             return result;
         }
     }
@@ -198,6 +200,7 @@ FileResult indexFile(const std::vector<FaceFacts>& facts, std::vector<size_t>& f
         }
         result.faces.push_back(indexFace(facts[i], tables));
     }
+    result.cached = result.faces;
     return result;
 }
 
@@ -238,15 +241,19 @@ std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexC
     std::atomic<size_t> next{0};
     std::atomic<size_t> finished{0};
     std::atomic<bool> stopped{false};
-    const auto work = [&] {
-        for (size_t f = next++; f < total && !stopped; f = next++) {
-            results[f] = indexFile(facts, files[f], cache);
-            ++finished;
-        }
+    // Files are taken a few neighbours at a time: neighbours often share a character set,
+    // whose coverage one thread then counts while the others read other files.
+    constexpr size_t kFilesTaken = 16;
+    const auto work = [&](const auto& fileDone) {
+        for (size_t from = next.fetch_add(kFilesTaken); from < total && !stopped; from = next.fetch_add(kFilesTaken))
+            for (size_t f = from; f < std::min(total, from + kFilesTaken); ++f) {
+                results[f] = indexFile(facts, files[f], cache);
+                fileDone(++finished);
+            }
     };
     std::vector<std::thread> helpers;
     for (unsigned t = 1; t < workerCount(total); ++t)
-        helpers.emplace_back(work);
+        helpers.emplace_back([&] { work([](size_t) {}); });
 
     std::vector<size_t> order(total);
     std::iota(order.begin(), order.end(), size_t(0));
@@ -255,13 +262,12 @@ std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexC
     // This thread reads too, and tells the progress every so many files.
     constexpr size_t kProgressEvery = 256;
     size_t nextReport = kProgressEvery;
-    for (size_t f = next++; f < total && !stopped; f = next++) {
-        results[f] = indexFile(facts, files[f], cache);
-        if (++finished >= nextReport && progress) {
-            nextReport += kProgressEvery;
-            stopped = !progress(int(finished), int(total));
+    work([&](size_t done) {
+        if (progress && done >= nextReport) {
+            nextReport = done + kProgressEvery;
+            stopped = !progress(int(done), int(total));
         }
-    }
+    });
     for (std::thread& helper : helpers)
         helper.join();
     if (stopped || (progress && !progress(int(total), int(total))))
@@ -275,8 +281,8 @@ std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexC
         FileResult& result = results[f];
         if (!result.present)
             continue;
-        index.insert(index.end(), result.faces.begin(), result.faces.end());
-        indexed.put(*names[f], result.size, result.modified, std::move(result.faces));
+        std::move(result.faces.begin(), result.faces.end(), std::back_inserter(index));
+        indexed.put(*names[f], result.size, result.modified, std::move(result.cached));
     }
     cache = std::move(indexed);
     return index;
