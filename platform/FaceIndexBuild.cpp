@@ -135,7 +135,7 @@ const std::vector<IndexedFace>* FaceIndexCache::find(const QString& file, qint64
 
 void FaceIndexCache::put(const QString& file, qint64 size, qint64 modified, std::vector<IndexedFace> faces)
 {
-    entries.insert(file, {size, modified, std::move(faces)});
+    entries.emplace(file, Entry{size, modified, std::move(faces)});
 }
 
 namespace {
