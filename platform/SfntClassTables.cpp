@@ -157,6 +157,14 @@ std::optional<SfntClassTables> SfntFile::classTables(int faceIndex)
         if (panose != std::array<quint8, 10>{})
             found.panose = panose;
     }
+    // The naming and post tables mostly lie side by side, past the glyphs: one read serves both.
+    if (post && name) {
+        const qint64 from = std::min(post->offset, name->offset);
+        const qint64 to =
+            std::max(post->offset + std::min<qint64>(post->length, 16), name->offset + std::min(name->length, kWindow));
+        if (to - from <= 4 * kWindow)
+            bytes(from, to - from);
+    }
     if (const char* postBytes = post && post->length >= 16 ? bytes(post->offset, 16) : nullptr)
         found.fixedPitch = u32(postBytes + 12) != 0;
     if (name)
