@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <iterator>
-#include <numeric>
+#include <mutex>
 #include <sched.h>
 #include <sys/stat.h>
 #include <thread>
@@ -160,15 +162,10 @@ bool readStatus(const QByteArray& native, FileResult& result)
     return true;
 }
 
-// `faces` are the facts of one file, in the order listed; they are put in index order, and
-// a face listed twice (a folder the configuration names twice) is indexed once.
-FileResult indexFile(const std::vector<FaceFacts>& facts, std::vector<size_t>& faces, const FaceIndexCache& cache)
+// `faces` are facts of one file, in index order, none twice.
+FileResult indexFile(const std::vector<const FaceFacts*>& faces, const FaceIndexCache& cache)
 {
-    std::sort(faces.begin(), faces.end(), [&](size_t a, size_t b) { return facts[a].index < facts[b].index; });
-    faces.erase(
-        std::unique(faces.begin(), faces.end(), [&](size_t a, size_t b) { return facts[a].index == facts[b].index; }),
-        faces.end());
-    const QString& path = facts[faces.front()].file;
+    const QString& path = faces.front()->file;
     const QByteArray native = NativeName::encode(path);
     FileResult result;
     // A file the cache knows is checked by its status alone; any other is opened at once.
@@ -193,97 +190,206 @@ FileResult indexFile(const std::vector<FaceFacts>& facts, std::vector<size_t>& f
     // Named instances share their face's tables: read once per face of the file.
     int tablesOf = -1;
     std::optional<SfntClassTables> tables;
-    for (const size_t i : faces) {
-        if ((facts[i].index & 0xFFFF) != tablesOf) {
-            tablesOf = facts[i].index & 0xFFFF;
+    for (const FaceFacts* facts : faces) {
+        if ((facts->index & 0xFFFF) != tablesOf) {
+            tablesOf = facts->index & 0xFFFF;
             tables = file.isOpen() ? file.classTables(tablesOf) : std::nullopt;
         }
-        result.faces.push_back(indexFace(facts[i], tables));
+        result.faces.push_back(indexFace(*facts, tables));
     }
     result.cached = result.faces;
     return result;
 }
 
-// Most of a first build waits on reading files and counting characters, which the cores
-// this process may run on share well; past eight, they mostly wait on one another.
-unsigned workerCount(size_t files)
+// Most of a first build waits on reading files and counting characters, which several
+// cores share well; past eight, they mostly wait on one another.
+unsigned indexThreadCount()
 {
     cpu_set_t cores;
     CPU_ZERO(&cores);
     const int available = ::sched_getaffinity(0, sizeof cores, &cores) == 0
                               ? CPU_COUNT(&cores)
                               : int(std::max(1u, std::thread::hardware_concurrency()));
-    return unsigned(std::clamp<qsizetype>(std::min<qsizetype>(available, qsizetype(files)), 1, 8));
+    return unsigned(std::clamp(available, 1, 8));
 }
+
+void inIndexOrder(std::vector<const FaceFacts*>& faces)
+{
+    std::sort(faces.begin(), faces.end(), [](const FaceFacts* a, const FaceFacts* b) { return a->index < b->index; });
+    // A folder the configuration names twice brings its faces twice.
+    faces.erase(std::unique(faces.begin(), faces.end(),
+                            [](const FaceFacts* a, const FaceFacts* b) { return a->index == b->index; }),
+                faces.end());
+}
+
+// A build under way: faces are added a batch at a time while threads already read the
+// files of those added before. A file's faces listed apart (rare: fontconfig lists a
+// file's faces together) are read apart and joined at the end.
+class IndexBuild {
+public:
+    explicit IndexBuild(const FaceIndexCache& previous) : cache(previous) {}
+    ~IndexBuild() { stopHelpers(); }
+    IndexBuild(const IndexBuild&) = delete;
+    IndexBuild& operator=(const IndexBuild&) = delete;
+
+    void add(std::vector<FaceFacts> faces)
+    {
+        const std::vector<FaceFacts>& batch = batches.emplace_back(std::move(faces));
+        {
+            const std::lock_guard lock(mutex);
+            for (size_t first = 0; first < batch.size();) {
+                Run& run = runs.emplace_back();
+                size_t end = first;
+                for (; end < batch.size() && batch[end].file == batch[first].file; ++end)
+                    run.faces.push_back(&batch[end]);
+                inIndexOrder(run.faces);
+                first = end;
+            }
+        }
+        added.notify_all();
+        while (helpers.size() + 1 < std::min<size_t>(threadLimit, runs.size()))
+            helpers.emplace_back([this] { work([](size_t) {}); });
+    }
+
+    std::vector<IndexedFace> finish(FaceIndexCache& indexed, const IndexProgress& progress)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            listed = true;
+        }
+        added.notify_all();
+        // No run is added any more: their order is sorted out while the threads read.
+        std::vector<Run*> order;
+        order.reserve(runs.size());
+        for (Run& run : runs)
+            order.push_back(&run);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Run* a, const Run* b) { return a->faces.front()->file < b->faces.front()->file; });
+        const size_t total = runs.size();
+        size_t nextReport = kProgressEvery;
+        work([&](size_t done) {
+            if (progress && done >= nextReport) {
+                nextReport = done + kProgressEvery;
+                if (!progress(int(done), int(total)))
+                    stopped = true;
+            }
+        });
+        stopHelpers();
+        if (stopped || (progress && total > 0 && !progress(int(total), int(total))))
+            return {};
+
+        std::vector<IndexedFace> index;
+        index.reserve(total);
+        FaceIndexCache next;
+        next.reserve(int(total));
+        for (size_t at = 0; at < order.size();) {
+            size_t end = at + 1;
+            while (end < order.size() && order[end]->faces.front()->file == order[at]->faces.front()->file)
+                ++end;
+            FileResult result = end - at == 1 ? std::move(order[at]->result) : joined(order, at, end);
+            if (result.present) {
+                std::move(result.faces.begin(), result.faces.end(), std::back_inserter(index));
+                next.put(order[at]->faces.front()->file, result.size, result.modified, std::move(result.cached));
+            }
+            at = end;
+        }
+        indexed = std::move(next);
+        return index;
+    }
+
+private:
+    struct Run {
+        std::vector<const FaceFacts*> faces;
+        FileResult result;
+    };
+    static constexpr size_t kProgressEvery = 256;
+    // Runs are taken a few neighbours at a time: neighbours often share a character set,
+    // whose coverage one thread then counts while the others read other files.
+    static constexpr size_t kRunsTaken = 16;
+
+    // Reads runs until none is left and the listing is over, or the build is stopped.
+    template <typename RunDone>
+    void work(const RunDone& runDone)
+    {
+        std::vector<Run*> taken;
+        for (;;) {
+            taken.clear();
+            {
+                std::unique_lock lock(mutex);
+                added.wait(lock, [&] { return stopped || listed || nextRun < runs.size(); });
+                if (stopped || nextRun == runs.size())
+                    return;
+                for (; nextRun < runs.size() && taken.size() < kRunsTaken; ++nextRun)
+                    taken.push_back(&runs[nextRun]);
+            }
+            for (Run* run : taken) {
+                run->result = indexFile(run->faces, cache);
+                runDone(++finished);
+            }
+        }
+    }
+
+    void stopHelpers()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            listed = true;
+        }
+        added.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
+        helpers.clear();
+    }
+
+    // A file read in several runs, its faces put together again.
+    static FileResult joined(const std::vector<Run*>& order, size_t from, size_t to)
+    {
+        FileResult result;
+        for (size_t at = from; at < to; ++at) {
+            FileResult& part = order[at]->result;
+            if (!part.present)
+                continue;
+            if (!result.present) {
+                result.present = true;
+                result.size = part.size;
+                result.modified = part.modified;
+            }
+            std::move(part.faces.begin(), part.faces.end(), std::back_inserter(result.faces));
+        }
+        std::stable_sort(result.faces.begin(), result.faces.end(),
+                         [](const IndexedFace& a, const IndexedFace& b) { return a.index < b.index; });
+        result.faces.erase(std::unique(result.faces.begin(), result.faces.end(),
+                                       [](const IndexedFace& a, const IndexedFace& b) { return a.index == b.index; }),
+                           result.faces.end());
+        result.cached = result.faces;
+        return result;
+    }
+
+    const FaceIndexCache& cache;
+    const unsigned threadLimit = indexThreadCount();
+    std::deque<std::vector<FaceFacts>> batches;
+    std::deque<Run> runs;
+    std::mutex mutex;
+    std::condition_variable added;
+    size_t nextRun = 0;
+    bool listed = false;
+    std::atomic<bool> stopped{false};
+    std::atomic<size_t> finished{0};
+    std::vector<std::thread> helpers;
+};
 }
 
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
                                         const IndexProgress& progress)
 {
-    // The faces by file, in the order listed: the files are read while their order is sorted out.
-    std::vector<std::vector<size_t>> files;
-    std::vector<const QString*> names;
-    {
-        QHash<QString, size_t> fileOf;
-        fileOf.reserve(qsizetype(facts.size()));
-        for (size_t i = 0; i < facts.size(); ++i) {
-            auto it = fileOf.find(facts[i].file);
-            if (it == fileOf.end()) {
-                it = fileOf.insert(facts[i].file, files.size());
-                files.emplace_back();
-                names.push_back(&facts[i].file);
-            }
-            files[*it].push_back(i);
-        }
-    }
-    const size_t total = files.size();
-    std::vector<FileResult> results(total);
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> finished{0};
-    std::atomic<bool> stopped{false};
-    // Files are taken a few neighbours at a time: neighbours often share a character set,
-    // whose coverage one thread then counts while the others read other files.
-    constexpr size_t kFilesTaken = 16;
-    const auto work = [&](const auto& fileDone) {
-        for (size_t from = next.fetch_add(kFilesTaken); from < total && !stopped; from = next.fetch_add(kFilesTaken))
-            for (size_t f = from; f < std::min(total, from + kFilesTaken); ++f) {
-                results[f] = indexFile(facts, files[f], cache);
-                fileDone(++finished);
-            }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < workerCount(total); ++t)
-        helpers.emplace_back([&] { work([](size_t) {}); });
+    IndexBuild build(cache);
+    build.add(std::move(facts));
+    return build.finish(cache, progress);
+}
 
-    std::vector<size_t> order(total);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return *names[a] < *names[b]; });
-
-    // This thread reads too, and tells the progress every so many files.
-    constexpr size_t kProgressEvery = 256;
-    size_t nextReport = kProgressEvery;
-    work([&](size_t done) {
-        if (progress && done >= nextReport) {
-            nextReport = done + kProgressEvery;
-            stopped = !progress(int(done), int(total));
-        }
-    });
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (stopped || (progress && !progress(int(total), int(total))))
-        return {};
-
-    std::vector<IndexedFace> index;
-    index.reserve(facts.size());
-    FaceIndexCache indexed;
-    indexed.reserve(int(total));
-    for (const size_t f : order) {
-        FileResult& result = results[f];
-        if (!result.present)
-            continue;
-        std::move(result.faces.begin(), result.faces.end(), std::back_inserter(index));
-        indexed.put(*names[f], result.size, result.modified, std::move(result.cached));
-    }
-    cache = std::move(indexed);
-    return index;
+std::vector<IndexedFace> buildFaceIndex(FaceIndexSource& source, FaceIndexCache& cache, const IndexProgress& progress)
+{
+    IndexBuild build(cache);
+    source.listInstalledFaces([&](std::vector<FaceFacts> faces) { build.add(std::move(faces)); });
+    return build.finish(cache, progress);
 }

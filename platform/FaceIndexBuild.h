@@ -36,3 +36,7 @@ using IndexProgress = std::function<bool(int done, int total)>;
 // as a font is indexed from the facts and its names.
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
                                         const IndexProgress& progress = {});
+// The same for every face the source lists: the first files are read while the source
+// still lists the rest.
+std::vector<IndexedFace> buildFaceIndex(FaceIndexSource& source, FaceIndexCache& cache,
+                                        const IndexProgress& progress = {});

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <fontconfig/fontconfig.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 // Faces that share one character set have their coverage worked out once, by whichever
@@ -75,21 +77,34 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& covera
 
 // The configuration's own sets, read in place while the configuration is held: a listing
 // would copy every pattern only to free it again, two thirds of its time with thousands of
-// faces. A face keeps only its character set, by reference.
-std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
+// faces. A face keeps only its character set, by reference. A batch ends between files,
+// so that a file's faces, which fontconfig keeps together, are handed over together.
+void FontconfigFaceIndexSource::listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take)
 {
-    std::vector<FaceFacts> faces;
+    constexpr size_t kBatch = 256;
     const QString home = QDir::homePath() + "/";
     FcInitBringUptoDate();
     FcConfig* config = FcConfigReference(nullptr);
     CoverageBySet coverages;
+    std::vector<FaceFacts> batch;
     for (const FcSetName name : {FcSetSystem, FcSetApplication})
-        if (const FcFontSet* set = FcConfigGetFonts(config, name)) {
-            faces.reserve(faces.size() + size_t(set->nfont));
-            for (int i = 0; i < set->nfont; ++i)
-                faces.push_back(factsOf(set->fonts[i], home, coverages));
-        }
+        if (const FcFontSet* set = FcConfigGetFonts(config, name))
+            for (int i = 0; i < set->nfont; ++i) {
+                FaceFacts facts = factsOf(set->fonts[i], home, coverages);
+                if (batch.size() >= kBatch && facts.file != batch.back().file)
+                    take(std::exchange(batch, {}));
+                batch.push_back(std::move(facts));
+            }
+    if (!batch.empty())
+        take(std::move(batch));
     FcConfigDestroy(config);
+}
+
+std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
+{
+    std::vector<FaceFacts> faces;
+    listInstalledFaces(
+        [&](std::vector<FaceFacts> batch) { std::move(batch.begin(), batch.end(), std::back_inserter(faces)); });
     return faces;
 }
 

@@ -9,6 +9,7 @@
 class FontconfigFaceIndexSource : public FaceIndexSource {
 public:
     std::vector<FaceFacts> installedFaceFacts() override;
+    void listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take) override;
     QString cacheFile() override;
     QString collectionsFile() override;
 };
