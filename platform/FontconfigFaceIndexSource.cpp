@@ -76,9 +76,10 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& covera
 }
 
 // The configuration's own sets, read in place while the configuration is held: a listing
-// would copy every pattern only to free it again, two thirds of its time with thousands of
-// faces. A face keeps only its character set, by reference. A batch ends between files,
-// so that a file's faces, which fontconfig keeps together, are handed over together.
+// would copy every pattern only to free it again, which at 10,000 faces took three times
+// as long as reading them. A face keeps only its character set, by reference. A batch
+// ends between files, so that a file's faces, which fontconfig keeps together, are handed
+// over together.
 void FontconfigFaceIndexSource::listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take)
 {
     constexpr size_t kBatch = 256;
