@@ -141,14 +141,14 @@ void indexBuild()
         QElapsedTimer timer;
         timer.start();
         FaceIndexCache cold;
-        const std::vector<IndexedFace> index = buildFaceIndex(source.installedFaceFacts(), cold);
+        const std::vector<IndexedFace> index = buildFaceIndex(source, cold);
         building.push_back(timer.nsecsElapsed() / 1e6);
         cold.save(cachePath);
         timer.start();
         FaceIndexCache warm;
         warm.load(cachePath);
         warmReads.push_back(timer.nsecsElapsed() / 1e6);
-        buildFaceIndex(source.installedFaceFacts(), warm);
+        buildFaceIndex(source, warm);
         warmBuilds.push_back(timer.nsecsElapsed() / 1e6);
         if (index.empty())
             std::printf("no faces indexed\n");

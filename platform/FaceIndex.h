@@ -52,6 +52,12 @@ public:
     virtual ~FaceIndexSource() = default;
     // Every installed face, in no particular order.
     virtual std::vector<FaceFacts> installedFaceFacts() = 0;
+    // The same faces handed over a batch at a time as they are read, so that work on the
+    // first may begin before the last are read; all at once unless the source does better.
+    virtual void listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take)
+    {
+        take(installedFaceFacts());
+    }
     // The index's cache, per user.
     virtual QString cacheFile() = 0;
     // The user's collections and class choices.

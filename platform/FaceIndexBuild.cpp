@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -132,115 +137,259 @@ const std::vector<IndexedFace>* FaceIndexCache::find(const QString& file, qint64
 
 void FaceIndexCache::put(const QString& file, qint64 size, qint64 modified, std::vector<IndexedFace> faces)
 {
-    entries.insert(file, {size, modified, std::move(faces)});
-}
-
-void FaceIndexCache::keepOnly(const QSet<QString>& files)
-{
-    entries.removeIf([&](const auto& entry) { return !files.contains(entry.key()); });
+    entries.emplace(file, Entry{size, modified, std::move(faces)});
 }
 
 namespace {
 // One file's part of the index, worked out on any thread.
 struct FileResult {
     bool present = false;
-    bool fromCache = false;
     qint64 size = 0;
     qint64 modified = 0;
     std::vector<IndexedFace> faces;
+    // The cache's own copy, made here so that the threads share the copying too.
+    std::vector<IndexedFace> cached;
 };
 
-FileResult indexFile(const std::vector<FaceFacts>& facts, size_t first, size_t end, const FaceIndexCache& cache)
+bool readStatus(const QByteArray& native, FileResult& result)
 {
-    FileResult result;
-    const QByteArray native = NativeName::encode(facts[first].file);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)
-        return result;
+        return false;
     result.present = true;
     result.size = status.st_size;
     result.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    const std::vector<IndexedFace>* cached = cache.find(facts[first].file, result.size, result.modified);
-    if (cached && cached->size() == end - first) {
-        result.fromCache = true;
-        result.faces = *cached;
+    return true;
+}
+
+// `faces` are facts of one file, in index order, none twice.
+FileResult indexFile(const std::vector<const FaceFacts*>& faces, const FaceIndexCache& cache)
+{
+    const QString& path = faces.front()->file;
+    const QByteArray native = NativeName::encode(path);
+    FileResult result;
+    // A file the cache knows is checked by its status alone; any other is opened at once.
+    if (cache.contains(path)) {
+        if (!readStatus(native, result))
+            return result;
+        const std::vector<IndexedFace>* cached = cache.find(path, result.size, result.modified);
+        if (cached && cached->size() == faces.size()) {
+            result.faces = *cached;
+            result.cached = *cached;
+            return result;
+        }
+    }
+    SfntFile file(native);
+    if (file.isOpen()) {
+        result.present = true;
+        result.size = file.size();
+        result.modified = file.modified();
+    } else if (!result.present && !readStatus(native, result)) {
         return result;
     }
     // Named instances share their face's tables: read once per face of the file.
     int tablesOf = -1;
     std::optional<SfntClassTables> tables;
-    for (size_t i = first; i < end; ++i) {
-        if ((facts[i].index & 0xFFFF) != tablesOf) {
-            tablesOf = facts[i].index & 0xFFFF;
-            tables = readSfntClassTables(native, tablesOf);
+    for (const FaceFacts* facts : faces) {
+        if ((facts->index & 0xFFFF) != tablesOf) {
+            tablesOf = facts->index & 0xFFFF;
+            tables = file.isOpen() ? file.classTables(tablesOf) : std::nullopt;
         }
-        result.faces.push_back(indexFace(facts[i], tables));
+        result.faces.push_back(indexFace(*facts, tables));
     }
+    result.cached = result.faces;
     return result;
 }
 
-// Files are read a batch at a time by a few threads: most of a first build waits on
-// reading files and counting characters, which several cores share well.
-void indexBatch(const std::vector<FaceFacts>& facts, const std::vector<std::pair<size_t, size_t>>& files, size_t from,
-                size_t to, const FaceIndexCache& cache, std::vector<FileResult>& results)
+// Most of a first build waits on reading files and counting characters, which several
+// cores share well; past eight, they mostly wait on one another.
+unsigned indexThreadCount()
 {
-    std::atomic<size_t> next{from};
-    const auto work = [&] {
-        for (size_t f = next++; f < to; f = next++)
-            results[f - from] = indexFile(facts, files[f].first, files[f].second, cache);
-    };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = ::sched_getaffinity(0, sizeof cores, &cores) == 0
+                              ? CPU_COUNT(&cores)
+                              : int(std::max(1u, std::thread::hardware_concurrency()));
+    return unsigned(std::clamp(available, 1, 8));
 }
+
+void inIndexOrder(std::vector<const FaceFacts*>& faces)
+{
+    std::sort(faces.begin(), faces.end(), [](const FaceFacts* a, const FaceFacts* b) { return a->index < b->index; });
+    // A folder the configuration names twice brings its faces twice.
+    faces.erase(std::unique(faces.begin(), faces.end(),
+                            [](const FaceFacts* a, const FaceFacts* b) { return a->index == b->index; }),
+                faces.end());
+}
+
+// A build under way: faces are added a batch at a time while threads already read the
+// files of those added before. A file's faces listed apart (rare: fontconfig lists a
+// file's faces together) are read apart and joined at the end.
+class IndexBuild {
+public:
+    explicit IndexBuild(const FaceIndexCache& previous) : cache(previous) {}
+    ~IndexBuild() { stopHelpers(); }
+    IndexBuild(const IndexBuild&) = delete;
+    IndexBuild& operator=(const IndexBuild&) = delete;
+
+    void add(std::vector<FaceFacts> faces)
+    {
+        const std::vector<FaceFacts>& batch = batches.emplace_back(std::move(faces));
+        {
+            const std::lock_guard lock(mutex);
+            for (size_t first = 0; first < batch.size();) {
+                Run& run = runs.emplace_back();
+                size_t end = first;
+                for (; end < batch.size() && batch[end].file == batch[first].file; ++end)
+                    run.faces.push_back(&batch[end]);
+                inIndexOrder(run.faces);
+                first = end;
+            }
+        }
+        added.notify_all();
+        while (helpers.size() + 1 < std::min<size_t>(threadLimit, runs.size()))
+            helpers.emplace_back([this] { work([](size_t) {}); });
+    }
+
+    std::vector<IndexedFace> finish(FaceIndexCache& indexed, const IndexProgress& progress)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            listed = true;
+        }
+        added.notify_all();
+        // No run is added any more: their order is sorted out while the threads read.
+        std::vector<Run*> order;
+        order.reserve(runs.size());
+        for (Run& run : runs)
+            order.push_back(&run);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Run* a, const Run* b) { return a->faces.front()->file < b->faces.front()->file; });
+        const size_t total = runs.size();
+        size_t nextReport = kProgressEvery;
+        work([&](size_t done) {
+            if (progress && done >= nextReport) {
+                nextReport = done + kProgressEvery;
+                if (!progress(int(done), int(total)))
+                    stopped = true;
+            }
+        });
+        stopHelpers();
+        if (stopped || (progress && total > 0 && !progress(int(total), int(total))))
+            return {};
+
+        std::vector<IndexedFace> index;
+        index.reserve(total);
+        FaceIndexCache next;
+        next.reserve(int(total));
+        for (size_t at = 0; at < order.size();) {
+            size_t end = at + 1;
+            while (end < order.size() && order[end]->faces.front()->file == order[at]->faces.front()->file)
+                ++end;
+            FileResult result = end - at == 1 ? std::move(order[at]->result) : joined(order, at, end);
+            if (result.present) {
+                std::move(result.faces.begin(), result.faces.end(), std::back_inserter(index));
+                next.put(order[at]->faces.front()->file, result.size, result.modified, std::move(result.cached));
+            }
+            at = end;
+        }
+        indexed = std::move(next);
+        return index;
+    }
+
+private:
+    struct Run {
+        std::vector<const FaceFacts*> faces;
+        FileResult result;
+    };
+    static constexpr size_t kProgressEvery = 256;
+    // Runs are taken a few neighbours at a time: neighbours often share a character set,
+    // whose coverage one thread then counts while the others read other files.
+    static constexpr size_t kRunsTaken = 16;
+
+    // Reads runs until none is left and the listing is over, or the build is stopped.
+    template <typename RunDone>
+    void work(const RunDone& runDone)
+    {
+        std::vector<Run*> taken;
+        for (;;) {
+            taken.clear();
+            {
+                std::unique_lock lock(mutex);
+                added.wait(lock, [&] { return stopped || listed || nextRun < runs.size(); });
+                if (stopped || nextRun == runs.size())
+                    return;
+                for (; nextRun < runs.size() && taken.size() < kRunsTaken; ++nextRun)
+                    taken.push_back(&runs[nextRun]);
+            }
+            for (Run* run : taken) {
+                run->result = indexFile(run->faces, cache);
+                runDone(++finished);
+            }
+        }
+    }
+
+    void stopHelpers()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            listed = true;
+        }
+        added.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
+        helpers.clear();
+    }
+
+    // A file read in several runs, its faces put together again.
+    static FileResult joined(const std::vector<Run*>& order, size_t from, size_t to)
+    {
+        FileResult result;
+        for (size_t at = from; at < to; ++at) {
+            FileResult& part = order[at]->result;
+            if (!part.present)
+                continue;
+            if (!result.present) {
+                result.present = true;
+                result.size = part.size;
+                result.modified = part.modified;
+            }
+            std::move(part.faces.begin(), part.faces.end(), std::back_inserter(result.faces));
+        }
+        std::stable_sort(result.faces.begin(), result.faces.end(),
+                         [](const IndexedFace& a, const IndexedFace& b) { return a.index < b.index; });
+        result.faces.erase(std::unique(result.faces.begin(), result.faces.end(),
+                                       [](const IndexedFace& a, const IndexedFace& b) { return a.index == b.index; }),
+                           result.faces.end());
+        result.cached = result.faces;
+        return result;
+    }
+
+    const FaceIndexCache& cache;
+    const unsigned threadLimit = indexThreadCount();
+    std::deque<std::vector<FaceFacts>> batches;
+    std::deque<Run> runs;
+    std::mutex mutex;
+    std::condition_variable added;
+    size_t nextRun = 0;
+    bool listed = false;
+    std::atomic<bool> stopped{false};
+    std::atomic<size_t> finished{0};
+    std::vector<std::thread> helpers;
+};
 }
 
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
                                         const IndexProgress& progress)
 {
-    std::sort(facts.begin(), facts.end(), [](const FaceFacts& a, const FaceFacts& b) {
-        return a.file != b.file ? a.file < b.file : a.index < b.index;
-    });
-    // A folder the configuration names twice brings its faces twice.
-    facts.erase(
-        std::unique(facts.begin(), facts.end(),
-                    [](const FaceFacts& a, const FaceFacts& b) { return a.file == b.file && a.index == b.index; }),
-        facts.end());
-    std::vector<std::pair<size_t, size_t>> files;
-    for (size_t first = 0; first < facts.size();) {
-        size_t end = first;
-        while (end < facts.size() && facts[end].file == facts[first].file)
-            ++end;
-        files.emplace_back(first, end);
-        first = end;
-    }
-    const int fileTotal = int(files.size());
+    IndexBuild build(cache);
+    build.add(std::move(facts));
+    return build.finish(cache, progress);
+}
 
-    constexpr size_t kBatch = 256;
-    std::vector<IndexedFace> index;
-    QSet<QString> present;
-    std::vector<FileResult> results;
-    for (size_t from = 0; from < files.size(); from += kBatch) {
-        const size_t to = std::min(files.size(), from + kBatch);
-        results.assign(to - from, {});
-        indexBatch(facts, files, from, to, cache, results);
-        for (size_t f = from; f < to; ++f) {
-            FileResult& result = results[f - from];
-            if (!result.present)
-                continue;
-            const QString& file = facts[files[f].first].file;
-            present.insert(file);
-            index.insert(index.end(), result.faces.begin(), result.faces.end());
-            if (!result.fromCache)
-                cache.put(file, result.size, result.modified, std::move(result.faces));
-        }
-        if (progress && !progress(int(to), fileTotal))
-            return index;
-    }
-    cache.keepOnly(present);
-    return index;
+std::vector<IndexedFace> buildFaceIndex(FaceIndexSource& source, FaceIndexCache& cache, const IndexProgress& progress)
+{
+    IndexBuild build(cache);
+    source.listInstalledFaces([&](std::vector<FaceFacts> faces) { build.add(std::move(faces)); });
+    return build.finish(cache, progress);
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/FaceIndex.h"
 #include <QHash>
-#include <QSet>
 #include <functional>
 
 // The index as last built, by file: a file whose size and modification time are those
@@ -13,10 +12,10 @@ public:
     bool load(const QString& path);
     // Written whole or not at all; `error` receives the reason for a failure.
     bool save(const QString& path, QString* error = nullptr) const;
+    bool contains(const QString& file) const { return entries.contains(file); }
     const std::vector<IndexedFace>* find(const QString& file, qint64 size, qint64 modified) const;
+    void reserve(int files) { entries.reserve(files); }
     void put(const QString& file, qint64 size, qint64 modified, std::vector<IndexedFace> faces);
-    // Files no longer installed leave the cache.
-    void keepOnly(const QSet<QString>& files);
     int fileCount() const { return int(entries.size()); }
 
 private:
@@ -28,10 +27,16 @@ private:
     QHash<QString, Entry> entries;
 };
 
-// Told how many files are done of how many; answering false stops the build.
+// Told how many files are done of how many; answering false stops the build, which then
+// gives nothing and leaves the cache as it was.
 using IndexProgress = std::function<bool(int done, int total)>;
 
-// Every face of the facts indexed, in file and index order. A file that vanished is
-// left out; one that cannot be read as a font is indexed from the facts and its names.
+// Every face of the facts indexed, in file and index order; the cache afterwards holds the
+// files indexed and no other. A file that vanished is left out; one that cannot be read
+// as a font is indexed from the facts and its names.
 std::vector<IndexedFace> buildFaceIndex(std::vector<FaceFacts> facts, FaceIndexCache& cache,
+                                        const IndexProgress& progress = {});
+// The same for every face the source lists: the first files are read while the source
+// still lists the rest.
+std::vector<IndexedFace> buildFaceIndex(FaceIndexSource& source, FaceIndexCache& cache,
                                         const IndexProgress& progress = {});

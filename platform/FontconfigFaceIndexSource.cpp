@@ -1,13 +1,38 @@
-// Listing every face with the objects the index reads; a face's coverage worked out only when asked.
+// Reading every configured face's objects the index needs; a face's coverage worked out only when asked.
 #include "platform/FontconfigFaceIndexSource.h"
 #include "platform/LanguageCoverage.h"
 #include "platform/PatternStrings.h"
 #include <QDir>
 #include <QStandardPaths>
 #include <fontconfig/fontconfig.h>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace {
+// Faces that share one character set have their coverage worked out once, by whichever
+// thread asks first: fontconfig keeps a single copy of equal sets, as a family's styles
+// often are.
+struct SharedCoverage {
+    explicit SharedCoverage(FcCharSet* set) : characters(FcCharSetCopy(set)) {}
+    ~SharedCoverage() { FcCharSetDestroy(characters); }
+    SharedCoverage(const SharedCoverage&) = delete;
+    SharedCoverage& operator=(const SharedCoverage&) = delete;
+    std::vector<LanguageShare> shares()
+    {
+        std::call_once(counted, [this] { counts = languageCoverage(characters); });
+        return counts;
+    }
+
+private:
+    FcCharSet* characters;
+    std::once_flag counted;
+    std::vector<LanguageShare> counts;
+};
+using CoverageBySet = std::unordered_map<const FcCharSet*, std::shared_ptr<SharedCoverage>>;
+
 FaceFormat formatOf(FcPattern* pattern)
 {
     FcBool outline = FcFalse;
@@ -24,7 +49,7 @@ FaceFormat formatOf(FcPattern* pattern)
     return FaceFormat::Other;
 }
 
-FaceFacts factsOf(FcPattern* pattern, const QString& home)
+FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& coverages)
 {
     FaceFacts facts;
     facts.file = patternString(pattern, FC_FILE);
@@ -41,28 +66,46 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home)
     facts.userInstalled = facts.file.startsWith(home);
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch) {
-        std::shared_ptr<FcCharSet> held(FcCharSetCopy(charset), FcCharSetDestroy);
-        facts.languages = [held] { return languageCoverage(held.get()); };
+        std::shared_ptr<SharedCoverage>& coverage = coverages[charset];
+        if (!coverage)
+            coverage = std::make_shared<SharedCoverage>(charset);
+        facts.languages = [coverage] { return coverage->shares(); };
     }
     return facts;
 }
 }
 
+// The configuration's own sets, read in place while the configuration is held: a listing
+// would copy every pattern only to free it again, which at 10,000 faces took three times
+// as long as reading them. A face keeps only its character set, by reference. A batch
+// ends between files, so that a file's faces, which fontconfig keeps together, are handed
+// over together.
+void FontconfigFaceIndexSource::listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take)
+{
+    constexpr size_t kBatch = 256;
+    const QString home = QDir::homePath() + "/";
+    FcInitBringUptoDate();
+    FcConfig* config = FcConfigReference(nullptr);
+    CoverageBySet coverages;
+    std::vector<FaceFacts> batch;
+    for (const FcSetName name : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* set = FcConfigGetFonts(config, name))
+            for (int i = 0; i < set->nfont; ++i) {
+                FaceFacts facts = factsOf(set->fonts[i], home, coverages);
+                if (batch.size() >= kBatch && facts.file != batch.back().file)
+                    take(std::exchange(batch, {}));
+                batch.push_back(std::move(facts));
+            }
+    if (!batch.empty())
+        take(std::move(batch));
+    FcConfigDestroy(config);
+}
+
 std::vector<FaceFacts> FontconfigFaceIndexSource::installedFaceFacts()
 {
     std::vector<FaceFacts> faces;
-    const QString home = QDir::homePath() + "/";
-    FcPattern* all = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SPACING,
-                                            FC_VARIABLE, FC_CHARSET, static_cast<char*>(nullptr));
-    if (FcFontSet* set = FcFontList(nullptr, all, objects)) {
-        faces.reserve(size_t(set->nfont));
-        for (int i = 0; i < set->nfont; ++i)
-            faces.push_back(factsOf(set->fonts[i], home));
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(all);
+    listInstalledFaces(
+        [&](std::vector<FaceFacts> batch) { std::move(batch.begin(), batch.end(), std::back_inserter(faces)); });
     return faces;
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 #include "platform/FaceIndex.h"
 
-// Faces from one fontconfig listing with their character sets; the cache in
+// Faces from fontconfig's configuration with their character sets; the cache in
 // $XDG_CACHE_HOME/glyphara, the collections in $XDG_DATA_HOME/glyphara. Safe to list from
-// a thread of its own: the listing holds its own copy of every pattern.
+// a thread of its own: the configuration is held while it is read, and each face holds
+// its own reference to its character set.
 class FontconfigFaceIndexSource : public FaceIndexSource {
 public:
     std::vector<FaceFacts> installedFaceFacts() override;
+    void listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take) override;
     QString cacheFile() override;
     QString collectionsFile() override;
 };

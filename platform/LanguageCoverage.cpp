@@ -16,9 +16,15 @@ constexpr int kPages = 0x110000 >> 8;
 // An orthography by its 256-character pages: a face is measured against every language
 // fontconfig knows, and a page's bits counted directly cost far less than a walk over
 // both sets for each language.
+struct OrthographyPage {
+    int slot = 0;
+    PageMap characters{};
+    int count = 0;
+};
+
 struct Orthography {
     QString tag;
-    std::vector<std::pair<int, PageMap>> pages; // (slot, characters of the page)
+    std::vector<OrthographyPage> pages;
     FcChar32 count = 0;
 };
 
@@ -55,7 +61,10 @@ const Orthographies& orthographies()
             forEachPage(set, [&](int page, const PageMap& map) {
                 if (known.slotOfPage[size_t(page)] < 0)
                     known.slotOfPage[size_t(page)] = known.pageSlots++;
-                language.pages.emplace_back(known.slotOfPage[size_t(page)], map);
+                int count = 0;
+                for (const FcChar32 word : map)
+                    count += std::popcount(word);
+                language.pages.push_back({known.slotOfPage[size_t(page)], map, count});
             });
             known.languages.push_back(std::move(language));
         }
@@ -66,11 +75,28 @@ const Orthographies& orthographies()
     return all;
 }
 
-int commonCount(const PageMap& a, const PageMap& b)
+// The processor is not assumed to count bits in one instruction: summed in place, the
+// bits cost a few operations, where a call per word cost more than the rest of the count.
+int bitCount(quint64 bits)
 {
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return int((bits * 0x0101010101010101) >> 56);
+}
+
+// A page the face holds whole, as it mostly does where it covers a language at all, is
+// not counted again.
+int commonCount(const PageMap& face, const OrthographyPage& page)
+{
+    FcChar32 missing = 0;
+    for (size_t i = 0; i < face.size(); ++i)
+        missing |= page.characters[i] & ~face[i];
+    if (!missing)
+        return page.count;
     int count = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        count += std::popcount(a[i] & b[i]);
+    for (size_t i = 0; i < face.size(); i += 2)
+        count += bitCount(quint64(face[i] & page.characters[i]) << 32 | (face[i + 1] & page.characters[i + 1]));
     return count;
 }
 }
@@ -92,9 +118,9 @@ std::vector<LanguageShare> languageCoverage(const FcCharSet* characters)
     });
     for (const Orthography& language : known.languages) {
         FcChar32 covered = 0;
-        for (const auto& [slot, map] : language.pages)
-            if (present[size_t(slot)])
-                covered += FcChar32(commonCount(facePages[size_t(slot)], map));
+        for (const OrthographyPage& page : language.pages)
+            if (present[size_t(page.slot)])
+                covered += FcChar32(commonCount(facePages[size_t(page.slot)], page));
         const int percent = int(covered * 100 / language.count);
         if (percent >= 50)
             shares.push_back({language.tag, percent});

@@ -29,8 +29,7 @@ void FontIndex::build(FaceIndexSource& source)
     worker.reset(QThread::create([this, &source, stop, cachePath] {
         FaceIndexCache cache;
         cache.load(cachePath);
-        std::vector<FaceFacts> facts = source.installedFaceFacts();
-        std::vector<IndexedFace> faces = buildFaceIndex(std::move(facts), cache, [&](int done, int total) {
+        std::vector<IndexedFace> faces = buildFaceIndex(source, cache, [&](int done, int total) {
             QMetaObject::invokeMethod(
                 this,
                 [this, stop, done, total] {

@@ -306,6 +306,50 @@ TEST_F(IndexFixture, IndexesEveryFaceAndSkipsWhatIsGone)
     EXPECT_EQ(cache.fileCount(), 5);
 }
 
+// A source that hands its faces over in batches, as fontconfig's does.
+struct BatchedSource : FaceIndexSource {
+    std::vector<std::vector<FaceFacts>> batches;
+    std::vector<FaceFacts> installedFaceFacts() override
+    {
+        std::vector<FaceFacts> all;
+        for (const std::vector<FaceFacts>& batch : batches)
+            all.insert(all.end(), batch.begin(), batch.end());
+        return all;
+    }
+    void listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take) override
+    {
+        for (const std::vector<FaceFacts>& batch : batches)
+            take(batch);
+    }
+    QString cacheFile() override { return {}; }
+    QString collectionsFile() override { return {}; }
+};
+
+// Faces handed over in batches, one file's faces split between them and one face twice,
+// index as the same faces given at once: in file and index order, each file once.
+TEST_F(IndexFixture, FacesListedInBatchesIndexAsListedAtOnce)
+{
+    std::vector<FaceFacts> faces = library();
+    FaceFacts instance = faces[0];
+    instance.index = 0x10000;
+    BatchedSource source;
+    source.batches = {{faces[3], faces[0], faces[5]}, {faces[1], instance}, {faces[4], faces[2], faces[0]}};
+    FaceIndexCache atOnceCache;
+    const std::vector<IndexedFace> atOnce = buildFaceIndex(source.installedFaceFacts(), atOnceCache);
+    FaceIndexCache batchedCache;
+    const std::vector<IndexedFace> batched = buildFaceIndex(source, batchedCache);
+    EXPECT_EQ(batched, atOnce);
+    ASSERT_EQ(batched.size(), 6u) << "the vanished file is left out, the face given twice indexed once";
+    for (size_t i = 1; i < batched.size(); ++i)
+        EXPECT_TRUE(batched[i - 1].file < batched[i].file ||
+                    (batched[i - 1].file == batched[i].file && batched[i - 1].index < batched[i].index));
+    EXPECT_EQ(batchedCache.fileCount(), 5);
+    const SfntFile greekFile(QFile::encodeName(faces[0].file));
+    const std::vector<IndexedFace>* greek = batchedCache.find(faces[0].file, greekFile.size(), greekFile.modified());
+    ASSERT_TRUE(greek);
+    EXPECT_EQ(greek->size(), 2u);
+}
+
 TEST_F(IndexFixture, CacheServesUnchangedFilesAndSurvivesDamage)
 {
     const QString cachePath = dir.filePath("cache/face-index");
