@@ -66,7 +66,13 @@ cairo_font_face_t* cairoFaceOfCopy(const QByteArray& copy, int index, DrawingFac
 // Cairo's face over the print face's drawing bytes; null when it cannot be made.
 cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
 {
-    auto* drawing = new DrawingFace{nullptr, face.drawingBytes()};
+    std::shared_ptr<const QByteArray> bytes = face.drawingBytes();
+    // Bytes made in memory (a variable face's instance) would stay there until the
+    // document ends; in a copy of their own, cairo opens them by name like the others.
+    if (privateCopyPath(bytes).isEmpty())
+        if (std::shared_ptr<const QByteArray> copy = privateCopyOf(*bytes))
+            bytes = std::move(copy);
+    auto* drawing = new DrawingFace{nullptr, std::move(bytes)};
     if (const QByteArray copy = privateCopyPath(drawing->bytes); !copy.isEmpty())
         return cairoFaceOfCopy(copy, face.drawingIndex(), drawing, synthesize);
     if (FT_New_Memory_Face(printFaceLibrary(), reinterpret_cast<const FT_Byte*>(drawing->bytes->constData()),
