@@ -66,7 +66,13 @@ cairo_font_face_t* cairoFaceOfCopy(const QByteArray& copy, int index, DrawingFac
 // Cairo's face over the print face's drawing bytes; null when it cannot be made.
 cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
 {
-    auto* drawing = new DrawingFace{nullptr, face.drawingBytes()};
+    std::shared_ptr<const QByteArray> bytes = face.drawingBytes();
+    // Bytes made in memory (a variable face's instance) would stay there until the
+    // document ends; in a copy of their own, cairo opens them by name like the others.
+    if (privateCopyPath(bytes).isEmpty())
+        if (std::shared_ptr<const QByteArray> copy = privateCopyOf(*bytes))
+            bytes = std::move(copy);
+    auto* drawing = new DrawingFace{nullptr, std::move(bytes)};
     if (const QByteArray copy = privateCopyPath(drawing->bytes); !copy.isEmpty())
         return cairoFaceOfCopy(copy, face.drawingIndex(), drawing, synthesize);
     if (FT_New_Memory_Face(printFaceLibrary(), reinterpret_cast<const FT_Byte*>(drawing->bytes->constData()),
@@ -78,25 +84,35 @@ cairo_font_face_t* cairoFaceOf(const PrintFace& face, unsigned synthesize)
     return keepingBytes(cairo_ft_font_face_create_for_ft_face(drawing->face, 0), drawing, synthesize);
 }
 
-// Each glyph of a bitmap face as an image of the page's pixels.
-void showGlyphImages(cairo_t* context, const QList<PrintFace::GlyphImage>& images)
+// One glyph of a bitmap face as an image of the page's pixels.
+void showGlyphImage(cairo_t* context, const PrintFace::GlyphImage& glyph)
 {
-    for (const PrintFace::GlyphImage& glyph : images) {
-        const QImage image = glyph.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        // Cairo's own pixels: the document reads the image when it writes the page.
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
-        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-            cairo_surface_flush(surface);
-            const int stride = cairo_image_surface_get_stride(surface);
-            for (int row = 0; row < image.height(); ++row)
-                memcpy(cairo_image_surface_get_data(surface) + std::ptrdiff_t(row) * stride, image.constScanLine(row),
-                       size_t(image.width()) * 4);
-            cairo_surface_mark_dirty(surface);
-            cairo_set_source_surface(context, surface, glyph.topLeft.x(), glyph.topLeft.y());
-            cairo_paint(context);
-        }
-        cairo_surface_destroy(surface);
+    const QImage image = glyph.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Cairo's own pixels: the document reads the image when it writes the page.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int row = 0; row < image.height(); ++row)
+            memcpy(cairo_image_surface_get_data(surface) + std::ptrdiff_t(row) * stride, image.constScanLine(row),
+                   size_t(image.width()) * 4);
+        cairo_surface_mark_dirty(surface);
+        cairo_set_source_surface(context, surface, glyph.topLeft.x(), glyph.topLeft.y());
+        cairo_paint(context);
     }
+    cairo_surface_destroy(surface);
+}
+
+// Each glyph of a bitmap face, its image made and handed to cairo one glyph at a time: at
+// a large size each image takes megabytes.
+void showGlyphImages(cairo_t* context, const PrintFace& face, const ShapedLine& line, int pixels)
+{
+    for (const ShapedRun& run : line.runs)
+        for (const cairo_glyph_t& glyph : run.glyphs) {
+            const ShapedLine oneGlyph{{ShapedRun{{}, {glyph}, {}, false}}};
+            for (const PrintFace::GlyphImage& image : face.glyphImages(oneGlyph, pixels))
+                showGlyphImage(context, image);
+        }
     cairo_set_source_rgb(context, 0, 0, 0);
 }
 
@@ -266,7 +282,7 @@ void CairoCanvas::showLine(double x, double baseline, const QString& text, const
     const PrintFace& print = *f.print;
     const ShapedLine shaped = print.shape(text, pixels, x, baseline);
     if (print.bitmapsOnly()) {
-        showGlyphImages(context, print.glyphImages(shaped, pixels));
+        showGlyphImages(context, print, shaped, pixels);
     } else {
         cairo_set_font_face(context, f.cairo);
         cairo_set_font_size(context, pixels);

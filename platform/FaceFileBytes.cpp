@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,12 +41,12 @@ const QTemporaryDir& copiesFolder()
     return folder;
 }
 
-// A copy of the open file in the process's own folder, so that no one else can change
-// it, mapped for reading. The pages stay the system's to keep or drop, where bytes read
+// A file of the process's own folder, so that no one else can change it, filled by fill
+// and mapped for reading. The pages stay the system's to keep or drop, where bytes read
 // into memory would count against the program for every face of a long job; and cairo
 // can open the copy by its name, as few at a time as it likes. Null when the copy
 // cannot be made.
-std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
+std::shared_ptr<const QByteArray> privateCopy(qint64 size, const std::function<bool(int copy)>& fill)
 {
     if (!copiesFolder().isValid())
         return nullptr;
@@ -53,15 +54,9 @@ std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
     const int copy = mkostemp(path.data(), O_CLOEXEC);
     if (copy < 0)
         return nullptr;
-    off_t from = 0;
-    while (from < size) {
-        const ssize_t copied = copy_file_range(source, &from, copy, nullptr, size_t(size - from), 0);
-        if (copied <= 0)
-            break;
-    }
     struct stat copied {};
     void* mapping = MAP_FAILED;
-    if (from == size && fstat(copy, &copied) == 0 && copied.st_size == size)
+    if (fill(copy) && fstat(copy, &copied) == 0 && copied.st_size == size)
         mapping = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, copy, 0);
     close(copy); // the mapping keeps the file
     if (mapping == MAP_FAILED) {
@@ -70,6 +65,20 @@ std::shared_ptr<const QByteArray> privateCopy(int source, qint64 size)
     }
     auto* bytes = new QByteArray(QByteArray::fromRawData(static_cast<const char*>(mapping), size));
     return std::shared_ptr<const QByteArray>(bytes, MappedCopy{mapping, size_t(size), path});
+}
+
+// A private copy of the open file's first size bytes.
+std::shared_ptr<const QByteArray> privateCopyOfFile(int source, qint64 size)
+{
+    return privateCopy(size, [&](int copy) {
+        off_t from = 0;
+        while (from < size) {
+            const ssize_t copied = copy_file_range(source, &from, copy, nullptr, size_t(size - from), 0);
+            if (copied <= 0)
+                break;
+        }
+        return from == size;
+    });
 }
 }
 
@@ -88,7 +97,7 @@ FaceFileBytes readFaceFileBytes(const QString& path)
         return {nullptr, tr("the file is empty")};
     if (size > kLargestFontFile)
         return {nullptr, tr("the file is too large for a font")};
-    std::shared_ptr<const QByteArray> data = privateCopy(file.handle(), size);
+    std::shared_ptr<const QByteArray> data = privateCopyOfFile(file.handle(), size);
     if (!data) {
         auto read = std::make_shared<QByteArray>(file.read(size));
         if (file.error() != QFileDevice::NoError)
@@ -113,4 +122,20 @@ QByteArray privateCopyPath(const std::shared_ptr<const QByteArray>& bytes)
 {
     const MappedCopy* copy = std::get_deleter<MappedCopy>(bytes);
     return copy ? copy->path : QByteArray();
+}
+
+std::shared_ptr<const QByteArray> privateCopyOf(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    return privateCopy(bytes.size(), [&](int copy) {
+        qsizetype from = 0;
+        while (from < bytes.size()) {
+            const ssize_t written = write(copy, bytes.constData() + from, size_t(bytes.size() - from));
+            if (written <= 0)
+                return false;
+            from += written;
+        }
+        return true;
+    });
 }

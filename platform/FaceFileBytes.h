@@ -21,3 +21,6 @@ void releaseResidentPages(const std::shared_ptr<const QByteArray>& bytes);
 // The name of the private copy the bytes map, which lasts as long as they do; empty for
 // bytes read into memory.
 QByteArray privateCopyPath(const std::shared_ptr<const QByteArray>& bytes);
+// Bytes made in memory (a face written out of its file) moved into a private copy of
+// their own, mapped as a file's are; null when the copy cannot be made.
+std::shared_ptr<const QByteArray> privateCopyOf(const QByteArray& bytes);

@@ -80,6 +80,17 @@ TEST(FaceFileBytes, ACopyHoldsTheBytesAsReadAndGoesWithThem)
     read.data.reset();
     EXPECT_FALSE(QFileInfo::exists(copy));
 
+    // Bytes made in memory go into a copy of their own the same way.
+    std::shared_ptr<const QByteArray> made = privateCopyOf("bytes made in memory");
+    ASSERT_TRUE(made);
+    const QString madeCopy = QFile::decodeName(privateCopyPath(made));
+    ASSERT_FALSE(madeCopy.isEmpty());
+    EXPECT_EQ(FileTools::readBytes(madeCopy), "bytes made in memory");
+    EXPECT_EQ(*made, "bytes made in memory");
+    made.reset();
+    EXPECT_FALSE(QFileInfo::exists(madeCopy));
+    EXPECT_FALSE(privateCopyOf(QByteArray()));
+
     for (const auto& [name, problem] :
          {std::pair{"missing.ttf", "the file does not exist"}, {"empty.ttf", "the file is empty"}}) {
         if (QString(name) == "empty.ttf")
