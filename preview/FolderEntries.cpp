@@ -1,9 +1,8 @@
 // Lists a folder by readdir so that names keep their bytes, and types from the listing itself.
 #include "preview/FolderEntries.h"
-#include "platform/CaseBlindOrder.h"
 #include "platform/NativeName.h"
+#include "preview/CaseBlindSort.h"
 #include <QByteArray>
-#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -69,8 +68,8 @@ FolderEntries readFolderEntries(const QString& folder)
             entries.fontFiles << NativeName::decode(QByteArray(entry->d_name));
     }
     ::closedir(dir);
-    std::sort(entries.subfolders.begin(), entries.subfolders.end(), caseBlindLess);
-    std::sort(entries.fontFiles.begin(), entries.fontFiles.end(), caseBlindLess);
+    sortCaseBlind(entries.subfolders);
+    sortCaseBlind(entries.fontFiles);
     return entries;
 }
 }
