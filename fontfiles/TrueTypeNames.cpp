@@ -112,27 +112,32 @@ QString trimmedBlanks(const QString& text, bool keepLineBreaks)
 
 // Dropping the bytes below 0x20 also drops the zero high bytes of the two-byte strings
 // of the Unicode platform, so they read like the one-byte strings of the same name.
+// Each kept character is written in place: names are read for every file of a folder.
 QString byteNameText(const QByteArray& raw, bool keepLineBreaks)
 {
-    QByteArray text;
-    text.reserve(raw.size());
-    for (char c : raw)
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype kept = 0;
+    for (const char c : raw)
         if (keptCharacter(uchar(c), keepLineBreaks))
-            text.append(c);
-    return trimmedBlanks(Charset::fromBytes(text), keepLineBreaks);
+            out[kept++] = Charset::byteToChar(uchar(c));
+    text.truncate(kept);
+    return trimmedBlanks(text, keepLineBreaks);
 }
 
 // An odd last byte is no character; a surrogate without its partner is no character
 // either, and shows as the replacement character.
 QString utf16NameText(const QByteArray& raw, bool keepLineBreaks)
 {
-    QString text;
-    text.reserve(raw.size() / 2);
+    QString text(raw.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype kept = 0;
     for (qint64 at = 0; at + 1 < raw.size(); at += 2) {
         const quint16 unit = be16(raw, at);
         if (keptCharacter(unit, keepLineBreaks))
-            text.append(QChar(unit));
+            out[kept++] = QChar(unit);
     }
+    text.truncate(kept);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;

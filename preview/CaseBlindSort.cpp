@@ -14,18 +14,17 @@ struct Key {
     qsizetype length; // -1 when not plain ASCII
 };
 
-qsizetype appendLowerAscii(QByteArray& folded, const QString& text)
+// Writes the text's lower-cased bytes at out; -1 when it is not plain ASCII.
+qsizetype writeLowerAscii(char* out, const QString& text)
 {
-    const qsizetype start = folded.size();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80) {
-            folded.truncate(start);
+    const QChar* units = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i].unicode();
+        if (unit >= 0x80)
             return -1;
-        }
-        folded.append(char(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit));
+        out[i] = char(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
     }
-    return folded.size() - start;
+    return text.size();
 }
 }
 
@@ -36,13 +35,13 @@ QList<qsizetype> caseBlindOrder(const QStringList& texts)
     qsizetype total = 0;
     for (const QString& text : texts)
         total += text.size();
-    QByteArray folded;
-    folded.reserve(total);
+    QByteArray folded(total, Qt::Uninitialized);
     QList<Key> keys;
     keys.reserve(texts.size());
+    qsizetype start = 0;
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const qsizetype start = folded.size();
-        keys.append({i, start, appendLowerAscii(folded, texts[i])});
+        keys.append({i, start, writeLowerAscii(folded.data() + start, texts[i])});
+        start += texts[i].size();
     }
     const char* bytes = folded.constData();
     // For plain ASCII, comparing lower-cased bytes, then lengths, is what caseBlindLess does.
