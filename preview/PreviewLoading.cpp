@@ -97,6 +97,11 @@ void PreviewInstallPage::createLoadingPanel()
     gaugeLoading->setStyleSheet(
         "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
         "QProgressBar::chunk { background-color: #000080; }");
+    // The bar repaints at once at each new percentage, and its style fills every pixel of
+    // it: nothing behind it, the panel and the lists, needs painting again each time. The
+    // style sheet's polish clears the flag, so it is set once the bar is polished.
+    gaugeLoading->ensurePolished();
+    gaugeLoading->setAttribute(Qt::WA_OpaquePaintEvent);
     layout.place(gaugeLoading, 164, 6, 480, 21, Grow::Wide);
     cmdPreviewCancel = button("cmdPreviewCancel", tr("&Cancel"), true, pnlLoading);
     layout.place(cmdPreviewCancel, 664, 4, 97, 25, Grow::Right);
