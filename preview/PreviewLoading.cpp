@@ -30,6 +30,15 @@ QPushButton* button(const char* name, const QString& caption, bool enabled, QWid
     return b;
 }
 
+// A progress bar repaints at once at each new value; this one is painted when events are
+// next let through, every 50 ms of a loading, instead of at each of its hundred steps.
+void setValueWhenPainted(QProgressBar* bar, int value)
+{
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
+}
+
 void selectDrive(QComboBox* drives, const QString& drive)
 {
     const QSignalBlocker quiet(drives);
@@ -97,9 +106,9 @@ void PreviewInstallPage::createLoadingPanel()
     gaugeLoading->setStyleSheet(
         "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
         "QProgressBar::chunk { background-color: #000080; }");
-    // The bar repaints at once at each new percentage, and its style fills every pixel of
-    // it: nothing behind it, the panel and the lists, needs painting again each time. The
-    // style sheet's polish clears the flag, so it is set once the bar is polished.
+    // The bar's style fills every pixel of it: nothing behind it, the panel and the lists,
+    // needs painting again each time it is. The style sheet's polish clears the flag, so it
+    // is set once the bar is polished.
     gaugeLoading->ensurePolished();
     gaugeLoading->setAttribute(Qt::WA_OpaquePaintEvent);
     layout.place(gaugeLoading, 164, 6, 480, 21, Grow::Wide);
@@ -182,9 +191,9 @@ void PreviewInstallPage::cmdPreviewClick()
             break;
         LoadPreviewFile(folder, files[i], kTrueTypeRecordSizes);
         const int percent = int(std::trunc(double(i) / count * 100));
-        // Most files leave the percentage as it was; the bar repaints only for a change.
+        // Most files leave the percentage as it was; the bar changes only for a change.
         if (percent != gaugeLoading->value())
-            gaugeLoading->setValue(percent);
+            setValueWhenPainted(gaugeLoading, percent);
     }
     pnlLoading->hide();
     if (run != previewLoadRun || !isCurrentPage())
