@@ -6,13 +6,26 @@
 #include <cstring>
 
 namespace {
-// A text's key: where its lower-cased bytes lie in the buffer, or no bytes for a text
-// that is not plain ASCII, which is compared as a text.
+constexpr qsizetype kHeadBytes = 8;
+
+// A text's key: its first lower-cased bytes as one number, which settles most comparisons
+// alone, and where all of them lie in the buffer; no bytes for a text that is not plain
+// ASCII, which is compared as a text.
 struct Key {
+    quint64 head;
     qsizetype text;
     qsizetype start;
     qsizetype length; // -1 when not plain ASCII
 };
+
+// The first bytes, the first one highest, and zeros after a shorter text's end.
+quint64 headOf(const char* bytes, qsizetype length)
+{
+    quint64 head = 0;
+    for (qsizetype i = 0; i < kHeadBytes; ++i)
+        head = (head << 8) | (i < length ? uchar(bytes[i]) : 0);
+    return head;
+}
 
 // Writes the text's lower-cased bytes at out; -1 when it is not plain ASCII.
 qsizetype writeLowerAscii(char* out, const QString& text)
@@ -40,16 +53,27 @@ QList<qsizetype> caseBlindOrder(const QStringList& texts)
     keys.reserve(texts.size());
     qsizetype start = 0;
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        keys.append({i, start, writeLowerAscii(folded.data() + start, texts[i])});
+        const qsizetype length = writeLowerAscii(folded.data() + start, texts[i]);
+        keys.append({length < 0 ? 0 : headOf(folded.constData() + start, length), i, start, length});
         start += texts[i].size();
     }
     const char* bytes = folded.constData();
     // For plain ASCII, comparing lower-cased bytes, then lengths, is what caseBlindLess does.
+    // Equal heads mean equal bytes up to the shorter text's end or the head's: a zero after
+    // a text's end is no byte of it, and the lengths then decide.
     std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         if (a.length < 0 || b.length < 0)
             return caseBlindLess(texts[a.text], texts[b.text]);
-        const int order = std::memcmp(bytes + a.start, bytes + b.start, size_t(std::min(a.length, b.length)));
-        return order != 0 ? order < 0 : a.length < b.length;
+        if (a.head != b.head)
+            return a.head < b.head;
+        const qsizetype common = std::min(a.length, b.length);
+        if (common > kHeadBytes) {
+            const int order =
+                std::memcmp(bytes + a.start + kHeadBytes, bytes + b.start + kHeadBytes, size_t(common - kHeadBytes));
+            if (order != 0)
+                return order < 0;
+        }
+        return a.length < b.length;
     });
     QList<qsizetype> order;
     order.reserve(keys.size());

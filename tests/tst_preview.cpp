@@ -269,13 +269,22 @@ TEST_F(PreviewPage, ChangingTheFolderAfterMovingEmptiesBothLists)
 // that compare equal must keep the order they came in.
 TEST(CaseBlindSort, OrdersAsCaseBlindLessKeepingEqualNamesInTheirOrder)
 {
-    const QStringList names{"beta",          "Alpha",  "alpha",       "ALPHA",     "Alp",
-                            "alpha2",        "Alpha ", "_under",      "[bar]",     "~tilde",
-                            "Z059",          "9",      "1942 report", "Éclair",    "eclair",
-                            "Ecl",           "éclair", "ß",           "ss",        "Straße",
-                            "STRASSE",       "Ωmega",  "ωmega",       "Noto Sans", "Noto\u00a0Sans",
-                            "Noto Sans CJK", "",       "A",           "a",         "beta",
-                            "BETA",          "Beta"};
+    QStringList names{"beta",          "Alpha",  "alpha",       "ALPHA",     "Alp",
+                      "alpha2",        "Alpha ", "_under",      "[bar]",     "~tilde",
+                      "Z059",          "9",      "1942 report", "Éclair",    "eclair",
+                      "Ecl",           "éclair", "ß",           "ss",        "Straße",
+                      "STRASSE",       "Ωmega",  "ωmega",       "Noto Sans", "Noto\u00a0Sans",
+                      "Noto Sans CJK", "",       "A",           "a",         "beta",
+                      "BETA",          "Beta"};
+    // Names alike in their first eight letters, and a character zero, which the keys'
+    // padding must not mistake for the end of a name.
+    names << "DejaVu Sans"
+          << "dejavu sans bold"
+          << "DejaVu Sans Bold"
+          << "DejaVu San"
+          << "DejaVuSa"
+          << "dejavusa"
+          << "DejaVuSans" << QString::fromLatin1("Nul\0", 4) << QString::fromLatin1("Nul\0x", 5) << "Nul";
     QList<qsizetype> expected(names.size());
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
