@@ -1,5 +1,6 @@
 // Opens only regular files, without blocking, and serves reads through a 4 KiB window of pread calls.
 #include "fontfiles/FileByteSource.h"
+#include "fontfiles/FolderHandle.h"
 #include "platform/NativeName.h"
 #include <algorithm>
 #include <cerrno>
@@ -10,10 +11,20 @@
 
 FileByteSource::FileByteSource(const QString& path)
 {
+    open(AT_FDCWD, path);
+}
+
+FileByteSource::FileByteSource(const FolderHandle& folder, const QString& name)
+{
+    open(folder.descriptor(), name);
+}
+
+void FileByteSource::open(int folder, const QString& path)
+{
     const QByteArray nativePath = NativeName::encode(path);
     // O_NONBLOCK: a FIFO opens without waiting for a writer, and fstat then refuses
     // everything that is not a regular file, so nothing but a file is ever read.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat info {};

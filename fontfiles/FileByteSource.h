@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+class FolderHandle;
+
 // A font file read with positioned reads, each small read filling a 4 KiB window from
 // where it starts: a naming table's header, records and strings then come in one read.
 // Only regular files are opened: a FIFO or device named like a font would block or
@@ -11,6 +13,8 @@
 class FileByteSource : public ByteSource {
 public:
     explicit FileByteSource(const QString& path);
+    // The file of that name in the folder.
+    FileByteSource(const FolderHandle& folder, const QString& name);
     ~FileByteSource() override;
     FileByteSource(const FileByteSource&) = delete;
     FileByteSource& operator=(const FileByteSource&) = delete;
@@ -20,6 +24,8 @@ public:
     bool readAt(qint64 offset, void* buffer, qint64 length) override;
 
 private:
+    // The file at path, taken from the folder when it is relative.
+    void open(int folder, const QString& path);
     int m_fd = -1;
     qint64 m_size = 0;
     std::array<char, 4096> m_window;

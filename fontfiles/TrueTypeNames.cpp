@@ -58,35 +58,38 @@ std::optional<QByteArray> readUpTo(ByteSource& source, qint64 offset, qint64 len
 }
 
 // Table offsets count from the start of the file, in a collection as in a single font.
-std::optional<qint64> findTableOffset(ByteSource& source, qint64 faceOffset, quint16 numTables,
-                                      const TrueTypeRecordSizes& sizes, QByteArrayView tag)
+// One pass finds the first naming table and tells whether the face has design axes (only
+// such a face has named instances to read): the preview wants both of every file.
+struct FaceTables {
+    std::optional<qint64> name;
+    bool variations = false;
+};
+
+FaceTables findFaceTables(ByteSource& source, qint64 faceOffset, quint16 numTables, const TrueTypeRecordSizes& sizes)
 {
+    FaceTables found;
     qint64 position = faceOffset + sizes.OffsetTable;
     qint64 left = numTables;
-    while (left > 0) {
+    while (left > 0 && !(found.name && found.variations)) {
         const qint64 wanted = std::min(left, kDirEntriesPerRead);
         const auto block = readUpTo(source, position, wanted * sizes.DirEntry);
         if (!block)
-            return std::nullopt;
+            break;
         const qint64 whole = block->size() / sizes.DirEntry;
         for (qint64 i = 0; i < whole; ++i) {
             const qint64 at = i * sizes.DirEntry;
-            if (QByteArrayView(block->constData() + at, 4) == tag)
-                return be32(*block, at + 8);
+            const QByteArrayView tag(block->constData() + at, 4);
+            if (tag == "name" && !found.name)
+                found.name = be32(*block, at + 8);
+            else if (tag == "fvar")
+                found.variations = true;
         }
         if (whole < wanted)
-            return std::nullopt;
+            break;
         position += wanted * sizes.DirEntry;
         left -= wanted;
     }
-    return std::nullopt;
-}
-
-// Whether the face has design axes: only such a face has named instances to read.
-bool hasVariations(ByteSource& source, qint64 faceOffset, const TrueTypeRecordSizes& sizes)
-{
-    const auto offsetTable = readExact(source, faceOffset, sizes.OffsetTable);
-    return offsetTable && findTableOffset(source, faceOffset, be16(*offsetTable, 4), sizes, "fvar");
+    return found;
 }
 
 bool keptCharacter(uint code, bool keepLineBreaks)
@@ -109,27 +112,32 @@ QString trimmedBlanks(const QString& text, bool keepLineBreaks)
 
 // Dropping the bytes below 0x20 also drops the zero high bytes of the two-byte strings
 // of the Unicode platform, so they read like the one-byte strings of the same name.
+// Each kept character is written in place: names are read for every file of a folder.
 QString byteNameText(const QByteArray& raw, bool keepLineBreaks)
 {
-    QByteArray text;
-    text.reserve(raw.size());
-    for (char c : raw)
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype kept = 0;
+    for (const char c : raw)
         if (keptCharacter(uchar(c), keepLineBreaks))
-            text.append(c);
-    return trimmedBlanks(Charset::fromBytes(text), keepLineBreaks);
+            out[kept++] = Charset::byteToChar(uchar(c));
+    text.truncate(kept);
+    return trimmedBlanks(text, keepLineBreaks);
 }
 
 // An odd last byte is no character; a surrogate without its partner is no character
 // either, and shows as the replacement character.
 QString utf16NameText(const QByteArray& raw, bool keepLineBreaks)
 {
-    QString text;
-    text.reserve(raw.size() / 2);
+    QString text(raw.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype kept = 0;
     for (qint64 at = 0; at + 1 < raw.size(); at += 2) {
         const quint16 unit = be16(raw, at);
         if (keptCharacter(unit, keepLineBreaks))
-            text.append(QChar(unit));
+            out[kept++] = QChar(unit);
     }
+    text.truncate(kept);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
@@ -148,6 +156,7 @@ struct NamingTable {
     qint64 storage = 0;
     qint64 count = 0;
     QByteArray records;
+    bool faceHasVariations = false;
 };
 
 // The face's naming table: where its strings start and up to maxRecords of its
@@ -160,16 +169,18 @@ std::optional<NamingTable> readNamingTable(ByteSource& source, qint64 faceOffset
     const auto offsetTable = readExact(source, faceOffset, sizes.OffsetTable);
     if (!offsetTable)
         return std::nullopt;
-    const auto tableOffset = findTableOffset(source, faceOffset, be16(*offsetTable, 4), sizes, "name");
-    if (!tableOffset)
+    const FaceTables tables = findFaceTables(source, faceOffset, be16(*offsetTable, 4), sizes);
+    if (!tables.name)
         return std::nullopt;
-    const auto header = readExact(source, *tableOffset, sizes.NameHeader);
+    const qint64 tableOffset = *tables.name;
+    const auto header = readExact(source, tableOffset, sizes.NameHeader);
     if (!header)
         return std::nullopt;
     NamingTable table;
+    table.faceHasVariations = tables.variations;
     table.count = std::min<qint64>(be16(*header, 2), maxRecords);
-    table.storage = *tableOffset + be16(*header, 4);
-    const auto records = readUpTo(source, *tableOffset + sizes.NameHeader, table.count * sizes.NameRecord);
+    table.storage = tableOffset + be16(*header, 4);
+    const auto records = readUpTo(source, tableOffset + sizes.NameHeader, table.count * sizes.NameRecord);
     if (!records)
         return std::nullopt;
     table.records = *records;
@@ -239,7 +250,7 @@ std::optional<PreviewEntry> ReadPreviewFaceNames(ByteSource& source, qint64 face
         }
         if (text.size() < 2)
             return std::nullopt;
-        return PreviewEntry{text, *current, hasVariations(source, faceOffset, sizes)};
+        return PreviewEntry{text, *current, table->faceHasVariations};
     }
     return std::nullopt;
 }
@@ -257,6 +268,15 @@ QList<PreviewEntry> ReadPreviewFontNames(ByteSource& source, const QString& file
 QList<PreviewEntry> ReadPreviewFontFile(const QString& path, const QString& fileName, const TrueTypeRecordSizes& sizes)
 {
     FileByteSource source(path);
+    if (!source.isOpen())
+        return {};
+    return ReadPreviewFontNames(source, fileName, sizes);
+}
+
+QList<PreviewEntry> ReadPreviewFontFile(const FolderHandle& folder, const QString& fileName,
+                                        const TrueTypeRecordSizes& sizes)
+{
+    FileByteSource source(folder, fileName);
     if (!source.isOpen())
         return {};
     return ReadPreviewFontNames(source, fileName, sizes);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class FolderHandle;
+
 // Byte sizes with which the offset table, a table directory entry, the naming table
 // header and a name record are read. Sizes too small for the fields read from a
 // record, or above 1024 bytes, give no entry.
@@ -52,6 +54,9 @@ QList<PreviewEntry> ReadPreviewFontNames(ByteSource& source, const QString& file
 
 // The same for a file on disk; no entry when it is not a regular file or cannot be opened.
 QList<PreviewEntry> ReadPreviewFontFile(const QString& path, const QString& fileName, const TrueTypeRecordSizes& sizes);
+// The same for the file of that name in the folder.
+QList<PreviewEntry> ReadPreviewFontFile(const FolderHandle& folder, const QString& fileName,
+                                        const TrueTypeRecordSizes& sizes);
 
 // Every name of the face with one of the IDs asked for, decoded as above but with its
 // blanks and line breaks kept (a licence runs over lines): for each ID the US English

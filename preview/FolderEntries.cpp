@@ -1,12 +1,13 @@
 // Lists a folder by readdir so that names keep their bytes, and types from the listing itself.
 #include "preview/FolderEntries.h"
-#include "platform/CaseBlindOrder.h"
 #include "platform/NativeName.h"
+#include "preview/CaseBlindSort.h"
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 // file system that keeps two-second steps; the others move with the kernel's clock tick.
 constexpr qint64 kCoarseStepNs = 2'000'000'000;
 constexpr qint64 kFineStepNs = 20'000'000;
+// Font files and collections, TrueType or CFF flavoured, matched ignoring letter case.
+constexpr const char* kFontEndings[] = {"ttf", "otf", "ttc", "otc"};
 
 qint64 nanoseconds(const timespec& t)
 {
@@ -43,8 +46,15 @@ bool isFontFileName(const char* name)
     const size_t length = std::strlen(name);
     if (length < 4 || name[length - 4] != '.')
         return false;
-    const QByteArray ending = QByteArray(name + length - 3, 3).toLower();
-    return ending == "ttf" || ending == "otf" || ending == "ttc" || ending == "otc";
+    const char* ending = name + length - 3;
+    return std::any_of(std::begin(kFontEndings), std::end(kFontEndings),
+                       [ending](const char* font) { return qstrnicmp(ending, font, 3) == 0; });
+}
+
+// The name's bytes as the listing holds them, not copied: decoding copies them once.
+QString decodedName(const char* name)
+{
+    return NativeName::decode(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
 }
 
 bool sameTime(const timespec& a, const timespec& b)
@@ -64,13 +74,13 @@ FolderEntries readFolderEntries(const QString& folder)
             continue;
         const mode_t type = fileTypeOf(folderFd, *entry);
         if (S_ISDIR(type))
-            entries.subfolders << NativeName::decode(QByteArray(entry->d_name));
+            entries.subfolders << decodedName(entry->d_name);
         else if (S_ISREG(type) && isFontFileName(entry->d_name))
-            entries.fontFiles << NativeName::decode(QByteArray(entry->d_name));
+            entries.fontFiles << decodedName(entry->d_name);
     }
     ::closedir(dir);
-    std::sort(entries.subfolders.begin(), entries.subfolders.end(), caseBlindLess);
-    std::sort(entries.fontFiles.begin(), entries.fontFiles.end(), caseBlindLess);
+    sortCaseBlind(entries.subfolders);
+    sortCaseBlind(entries.fontFiles);
     return entries;
 }
 }

@@ -28,8 +28,8 @@ void PreviewInstallPage::cmdCheckFilesClick()
     }
     const QDir folder(folderTree->directory());
     QStringList files;
-    for (int i = 0; i < fontFileList->count(); ++i)
-        files << folder.filePath(fontFileList->item(i)->text());
+    for (const QString& name : fontFileList)
+        files << folder.filePath(name);
     dlgCheckFiles->show();
     dlgCheckFiles->run(int(files.size()),
                        [files](const std::atomic<bool>& stop, const auto& progress, const auto& problem) {

@@ -1,6 +1,7 @@
 // Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
 #include "platform/CaseBlindOrder.h"
+#include "preview/CaseBlindSort.h"
 #include "preview/PreviewItem.h"
 #include <QSignalBlocker>
 #include <algorithm>
@@ -21,24 +22,18 @@ void addSortedEntry(ListBox* list, const QString& text, const TFontData& data)
     list->insertItem(list->sortedInsertIndex(text), previewEntry(text, data));
 }
 
-void copyEntriesSorted(const QListWidget* source, ListBox* list)
+void replaceWithSortedEntries(ListBox* list, const QList<PreviewEntry>& entries)
 {
-    // Folded once per entry: comparing folded texts orders as comparing ignoring case.
-    struct Keyed {
-        QString key;
-        const QListWidgetItem* entry;
-    };
-    QList<Keyed> entries;
-    entries.reserve(source->count());
-    for (int i = 0; i < source->count(); ++i)
-        entries.append({source->item(i)->text().toCaseFolded(), source->item(i)});
-    std::stable_sort(entries.begin(), entries.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    QStringList names;
+    names.reserve(entries.size());
+    for (const PreviewEntry& entry : entries)
+        names.append(entry.FullName);
     list->clear();
     {
         // The view lays the list out once, at the reset, rather than at every entry.
         const QSignalBlocker quiet(list->model());
-        for (const Keyed& keyed : entries)
-            list->addItem(keyed.entry->clone());
+        for (const qsizetype i : caseBlindOrder(names))
+            list->addItem(previewEntry(entries[i].FullName, entries[i].Data));
     }
     list->reset();
 }

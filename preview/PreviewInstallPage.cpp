@@ -61,9 +61,9 @@ void PreviewInstallPage::leaving()
 {
     platform.pump->beginBusyCursor();
     lstPreview->clear();
-    loadedEntries->clear();
+    loadedEntries.clear();
     lstSelected->clear();
-    cmdPreview->setEnabled(fontFileList->count() > 0);
+    cmdPreview->setEnabled(!fontFileList.isEmpty());
     for (QPushButton* button : {cmdInstall, cmdPreviewPrint, cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll})
         button->setEnabled(false);
     lblPreviewSample->setText(tr("Sample"));

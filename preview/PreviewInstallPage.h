@@ -1,6 +1,7 @@
 // PreviewInstallPage, the Preview/Install page: browsing folders, loading their fonts, the two lists, installing.
 #pragma once
 #include "fontfiles/FontData.h"
+#include "fontfiles/TrueTypeNames.h"
 #include "platform/Canvas.h"
 #include "platform/CopyCheck.h"
 #include "platform/FontServices.h"
@@ -12,6 +13,7 @@
 class CheckResultsDialog;
 class DesignLayout;
 class DirectoryList;
+class FolderHandle;
 class ListBox;
 class PrintJobHost;
 class QComboBox;
@@ -25,7 +27,6 @@ class SpinEdit;
 class TfrmInstalling;
 struct Platform;
 struct Session;
-struct TrueTypeRecordSizes;
 
 class PreviewInstallPage : public Page {
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
     QComboBox* driveBox = nullptr;
     DirectoryList* folderTree = nullptr;
     // The font files of the folder, by name; never shown, only counted.
-    QListWidget* fontFileList = nullptr;
+    QStringList fontFileList;
     QLabel* lblFontFiles = nullptr;
     QPushButton* cmdPreview = nullptr;
     QFrame* pnlLoading = nullptr;
@@ -52,7 +53,7 @@ public:
     QProgressBar* gaugeLoading = nullptr;
     QPushButton* cmdPreviewCancel = nullptr;
     // The entries as a loading reads them, in file order; never shown.
-    QListWidget* loadedEntries = nullptr;
+    QList<PreviewEntry> loadedEntries;
     QLabel* lblPAvailable = nullptr;
     QLabel* lblPSelected = nullptr;
     QString PreviewDir;
@@ -64,7 +65,8 @@ public:
     void Dir1Change();
     void cmdPreviewClick();
     void cmdPreviewCancelClick();
-    void LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes);
+    // Reads the file of the previewed folder, held open for the loading.
+    void LoadPreviewFile(const FolderHandle& folder, const QString& FileName, const TrueTypeRecordSizes& sizes);
     // Why the font file gave no entry: the system's reason it cannot be opened, or that
     // its contents are no font.
     static QString whyUnread(const QString& path);

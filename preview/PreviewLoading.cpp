@@ -1,10 +1,10 @@
 // The Preview/Install page: drive and folder choice, and loading the names of a folder's font files.
+#include "fontfiles/FolderHandle.h"
 #include "fontfiles/TrueTypeNames.h"
 #include "preview/DirectoryList.h"
 #include "preview/InstanceEntries.h"
 #include "preview/PreviewEntries.h"
 #include "preview/PreviewInstallPage.h"
-#include "preview/PreviewItem.h"
 #include "session/Session.h"
 #include "widgets/ListBox.h"
 #include "widgets/WidgetBuilders.h"
@@ -17,7 +17,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 QPushButton* button(const char* name, const QString& caption, bool enabled, QWidget* parent)
@@ -26,6 +28,15 @@ QPushButton* button(const char* name, const QString& caption, bool enabled, QWid
     b->setObjectName(name);
     b->setEnabled(enabled);
     return b;
+}
+
+// A progress bar repaints at once at each new value; this one is painted when events are
+// next let through, every 50 ms of a loading, instead of at each of its hundred steps.
+void setValueWhenPainted(QProgressBar* bar, int value)
+{
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
 }
 
 void selectDrive(QComboBox* drives, const QString& drive)
@@ -60,17 +71,11 @@ void PreviewInstallPage::createFolderControls()
     folderTree->setAccessibleName(tr("Directory"));
     layout.place(folderTree, 8, 88, 233, 300, Grow::Tall);
     connect(folderTree, &DirectoryList::directoryChanged, this, &PreviewInstallPage::Dir1Change);
-    fontFileList = new QListWidget(page);
-    fontFileList->setObjectName("File1");
-    fontFileList->hide();
     lblFontFiles = label("lblFontFiles", tr("Font Files: %1").arg(0), page);
     layout.place(lblFontFiles, 8, 396, 233, 16, Grow::Down);
     cmdPreview = button("cmdPreview", tr("&Preview Fonts"), false, page);
     layout.place(cmdPreview, 8, 416, 121, 33, Grow::Down);
     connect(cmdPreview, &QPushButton::clicked, this, &PreviewInstallPage::cmdPreviewClick);
-    loadedEntries = new QListWidget(page);
-    loadedEntries->setObjectName("loadedEntries");
-    loadedEntries->hide();
     lblPAvailable = label("lblPAvailable", tr("Available Fonts: %1").arg(0), page);
     layout.place(lblPAvailable, 256, 40, 225, 16);
     lblPSelected = label("lblPSelected", tr("Selected Fonts: %1").arg(0), page);
@@ -101,6 +106,11 @@ void PreviewInstallPage::createLoadingPanel()
     gaugeLoading->setStyleSheet(
         "QProgressBar { background-color: yellow; color: black; border: none; text-align: center; }"
         "QProgressBar::chunk { background-color: #000080; }");
+    // The bar's style fills every pixel of it: nothing behind it, the panel and the lists,
+    // needs painting again each time it is. The style sheet's polish clears the flag, so it
+    // is set once the bar is polished.
+    gaugeLoading->ensurePolished();
+    gaugeLoading->setAttribute(Qt::WA_OpaquePaintEvent);
     layout.place(gaugeLoading, 164, 6, 480, 21, Grow::Wide);
     cmdPreviewCancel = button("cmdPreviewCancel", tr("&Cancel"), true, pnlLoading);
     layout.place(cmdPreviewCancel, 664, 4, 97, 25, Grow::Right);
@@ -137,17 +147,16 @@ void PreviewInstallPage::Dir1Change()
         lstPreview->clear();
         lstSelected->clear();
     }
-    loadedEntries->clear();
+    loadedEntries.clear();
     for (QPushButton* b : {cmdAdd, cmdAddAll, cmdRemove, cmdRemoveAll, cmdInstall, cmdPreviewPrint})
         b->setEnabled(false);
     lblPreviewSample->setText(tr("Sample"));
     setPreviewSampleVisible(false);
     cmdPreview->setEnabled(false);
-    fontFileList->clear();
-    fontFileList->addItems(folderTree->fontFiles());
-    lblFontFiles->setText(tr("Font Files: %1").arg(fontFileList->count()));
-    cmdPreview->setEnabled(fontFileList->count() > 0);
-    cmdCheckFiles->setEnabled(fontFileList->count() > 0);
+    fontFileList = folderTree->fontFiles();
+    lblFontFiles->setText(tr("Font Files: %1").arg(fontFileList.size()));
+    cmdPreview->setEnabled(!fontFileList.isEmpty());
+    cmdCheckFiles->setEnabled(!fontFileList.isEmpty());
     UpdatePreviewCounts();
     platform.pump->endBusyCursor();
 }
@@ -156,7 +165,9 @@ void PreviewInstallPage::cmdPreviewClick()
 {
     PreviewLoading = true;
     const int run = ++previewLoadRun;
-    const int count = fontFileList->count();
+    // A change of folder meanwhile replaces the page's list; this loading goes on with its own.
+    const QStringList files = fontFileList;
+    const int count = int(files.size());
     lblLoading->setText(tr("Loading %1 fonts").arg(count));
     gaugeLoading->setValue(0);
     // A second click while this loading runs would start another inside it.
@@ -165,6 +176,7 @@ void PreviewInstallPage::cmdPreviewClick()
     pnlLoading->repaint();
     PreviewDir = folderTree->directory() + "/";
     unreadFiles.clear();
+    const FolderHandle folder(PreviewDir);
     for (int i = 0; i < count; ++i) {
         // Events are let through before the first file, so the panel shows at once, and
         // then every 50 ms, when the bar repaints: after each file they would cost more
@@ -175,21 +187,20 @@ void PreviewInstallPage::cmdPreviewClick()
             platform.pump->processMessagesAtMostEvery(50);
         // A change of folder or leaving the page replaced the lists meanwhile.
         const bool stale = run != previewLoadRun || !isCurrentPage();
-        if (!PreviewLoading || stale || i >= fontFileList->count())
+        if (!PreviewLoading || stale)
             break;
-        LoadPreviewFile(fontFileList->item(i)->text(), kTrueTypeRecordSizes);
+        LoadPreviewFile(folder, files[i], kTrueTypeRecordSizes);
         const int percent = int(std::trunc(double(i) / count * 100));
-        // Most files leave the percentage as it was; the bar repaints only for a change.
+        // Most files leave the percentage as it was; the bar changes only for a change.
         if (percent != gaugeLoading->value())
-            gaugeLoading->setValue(percent);
+            setValueWhenPainted(gaugeLoading, percent);
     }
     pnlLoading->hide();
-    loadedEntries->reset();
     if (run != previewLoadRun || !isCurrentPage())
         return;
     {
         const QSignalBlocker quiet(lstPreview);
-        copyEntriesSorted(loadedEntries, lstPreview);
+        replaceWithSortedEntries(lstPreview, std::exchange(loadedEntries, {}));
     }
     const bool loaded = lstPreview->count() > 0;
     setPreviewSampleVisible(loaded);
@@ -221,17 +232,19 @@ QString PreviewInstallPage::previewFilePath(const QString& fileName) const
     return PreviewDir + fileName;
 }
 
-void PreviewInstallPage::LoadPreviewFile(const QString& FileName, const TrueTypeRecordSizes& sizes)
+void PreviewInstallPage::LoadPreviewFile(const FolderHandle& folder, const QString& FileName,
+                                         const TrueTypeRecordSizes& sizes)
 {
     // A collection gives one entry per face, a variable face one per named instance.
-    const QString path = previewFilePath(FileName);
-    const QList<PreviewEntry> entries = withNamedInstances(path, ReadPreviewFontFile(path, FileName, sizes));
-    if (entries.isEmpty())
-        unreadFiles << tr("%1: %2").arg(FileName, whyUnread(path));
-    // The list is never shown: its view hears of the entries once, when the loading ends.
-    const QSignalBlocker quiet(loadedEntries->model());
-    for (const PreviewEntry& entry : entries)
-        loadedEntries->addItem(previewEntry(entry.FullName, entry.Data));
+    const QList<PreviewEntry> entries = ReadPreviewFontFile(folder, FileName, sizes);
+    if (entries.isEmpty()) {
+        unreadFiles << tr("%1: %2").arg(FileName, whyUnread(previewFilePath(FileName)));
+        return;
+    }
+    const bool variable =
+        std::any_of(entries.cbegin(), entries.cend(), [](const PreviewEntry& entry) { return entry.Variable; });
+    // The path is made only for the few files that need it.
+    loadedEntries.append(variable ? withNamedInstances(previewFilePath(FileName), entries) : entries);
 }
 
 QString PreviewInstallPage::whyUnread(const QString& path)

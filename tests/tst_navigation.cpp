@@ -75,7 +75,7 @@ TEST(Navigation, LeavingPreviewInstallWithdrawsItsFontsAndResetsThePage)
     switchTo(w.window.get(), w->tabInstall);
     EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
     EXPECT_EQ(w->previewInstallPage->lstSelected->count(), 0);
-    EXPECT_EQ(w->previewInstallPage->loadedEntries->count(), 0);
+    EXPECT_EQ(w->previewInstallPage->loadedEntries.size(), 0);
     EXPECT_EQ(w->previewInstallPage->lblPAvailable->text(), "Available Fonts: 0");
     EXPECT_EQ(w->previewInstallPage->lblPSelected->text(), "Selected Fonts: 0");
     EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample");

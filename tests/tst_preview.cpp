@@ -1,7 +1,9 @@
 // The Preview/Install page: folders and drives, loading with progress and Cancel, the lists and samples.
+#include "platform/CaseBlindOrder.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/NativeName.h"
 #include "platform/QtEventPump.h"
+#include "preview/CaseBlindSort.h"
 #include "preview/DirectoryList.h"
 #include "preview/FolderEntries.h"
 #include "preview/PreviewItem.h"
@@ -27,8 +29,10 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,7 +103,7 @@ TEST_F(PreviewPage, ListsOnlyRegularFontFilesIgnoringCase)
 
     w->previewInstallPage->folderTree->setDirectory(dir.path());
 
-    EXPECT_EQ(texts(w->previewInstallPage->fontFileList),
+    EXPECT_EQ(w->previewInstallPage->fontFileList,
               (QStringList{"a.ttf", "B.TTF", "c.otf", "D.TTC", "e.OtC", "link.ttf"}));
     EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 6");
     EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
@@ -226,8 +230,8 @@ TEST_F(PreviewPage, ChangingTheFolderDuringLoadingStopsIt)
     p.pump.actions[2] = [&] { w->previewInstallPage->folderTree->setDirectory(other.path()); };
     load();
     EXPECT_EQ(w->previewInstallPage->lstPreview->count(), 0);
-    EXPECT_EQ(w->previewInstallPage->loadedEntries->count(), 0);
-    EXPECT_EQ(texts(w->previewInstallPage->fontFileList), (QStringList{"a.ttf", "b.ttf", "c.ttf", "d.ttf", "e.ttf"}));
+    EXPECT_EQ(w->previewInstallPage->loadedEntries.size(), 0);
+    EXPECT_EQ(w->previewInstallPage->fontFileList, (QStringList{"a.ttf", "b.ttf", "c.ttf", "d.ttf", "e.ttf"}));
     EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 5");
     EXPECT_TRUE(w->previewInstallPage->cmdPreview->isEnabled());
     EXPECT_FALSE(w->previewInstallPage->pnlLoading->isVisible());
@@ -259,6 +263,40 @@ TEST_F(PreviewPage, ChangingTheFolderAfterMovingEmptiesBothLists)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(w->previewInstallPage->lblPreviewSample->text(), "Sample");
     EXPECT_FALSE(sampleShown(w));
+}
+
+// The long lists sort by keys of their own; the order must be caseBlindLess's, and names
+// that compare equal must keep the order they came in.
+TEST(CaseBlindSort, OrdersAsCaseBlindLessKeepingEqualNamesInTheirOrder)
+{
+    QStringList names{"beta",          "Alpha",  "alpha",       "ALPHA",     "Alp",
+                      "alpha2",        "Alpha ", "_under",      "[bar]",     "~tilde",
+                      "Z059",          "9",      "1942 report", "Éclair",    "eclair",
+                      "Ecl",           "éclair", "ß",           "ss",        "Straße",
+                      "STRASSE",       "Ωmega",  "ωmega",       "Noto Sans", "Noto\u00a0Sans",
+                      "Noto Sans CJK", "",       "A",           "a",         "beta",
+                      "BETA",          "Beta"};
+    // Names alike in their first eight letters, and a character zero, which the keys'
+    // padding must not mistake for the end of a name.
+    names << "DejaVu Sans"
+          << "dejavu sans bold"
+          << "DejaVu Sans Bold"
+          << "DejaVu San"
+          << "DejaVuSa"
+          << "dejavusa"
+          << "DejaVuSans" << QString::fromLatin1("Nul\0", 4) << QString::fromLatin1("Nul\0x", 5) << "Nul";
+    QList<qsizetype> expected(names.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](qsizetype a, qsizetype b) { return caseBlindLess(names[a], names[b]); });
+    EXPECT_EQ(caseBlindOrder(names), expected);
+    QStringList sorted = names;
+    sortCaseBlind(sorted);
+    QStringList expectedNames;
+    for (const qsizetype i : expected)
+        expectedNames << names[i];
+    EXPECT_EQ(sorted, expectedNames);
+    EXPECT_TRUE(caseBlindOrder({}).isEmpty());
 }
 
 TEST(PreviewDrives, UnreadableDriveShowsTheErrorAndReturnsToTheFoldersDrive)
@@ -763,7 +801,7 @@ TEST_F(PreviewPage, NamesThatAreNotUtf8AreListedLoadedAndShown)
 
     w->previewInstallPage->folderTree->setDirectory(dir.path());
     EXPECT_EQ(w->previewInstallPage->lblFontFiles->text(), "Font Files: 2");
-    EXPECT_EQ(texts(w->previewInstallPage->fontFileList).size(), 2);
+    EXPECT_EQ(w->previewInstallPage->fontFileList.size(), 2);
     load();
     EXPECT_EQ(texts(w->previewInstallPage->lstPreview), (QStringList{"Latin Cafe", "Plain Font"}));
     EXPECT_EQ(NativeName::encode(fontDataOf(w->previewInstallPage->lstPreview->item(0)).FileName), "caf\xE9.ttf");

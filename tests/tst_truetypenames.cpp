@@ -1,6 +1,7 @@
 // The name reader on built, damaged, truncated and real fonts and collections, and the file source.
 #include "fontfiles/CollectionSubset.h"
 #include "fontfiles/FileByteSource.h"
+#include "fontfiles/FolderHandle.h"
 #include "fontfiles/MemoryByteSource.h"
 #include "fontfiles/TrueTypeNames.h"
 #include "fontfiles/VisibleText.h"
@@ -218,6 +219,32 @@ TEST(TrueTypeNames, DirectoryEntryPointingAtItselfGivesNothing)
     BuiltTrueType font = TrueTypeBuilder().build();
     putU32(font.Bytes, font.Layout.NameEntryPos + 8, quint32(font.Layout.NameEntryPos));
     EXPECT_EQ(readNames(font.Bytes), std::nullopt);
+}
+
+// The directory is read once for both tables: a design-axes table marks the face variable
+// wherever it stands, and only the first naming table is read.
+TEST(TrueTypeNames, TellsAVariableFaceByItsAxesTableBeforeOrAfterTheNames)
+{
+    const auto variable = [](const char* what, const QByteArray& bytes) {
+        SCOPED_TRACE(what);
+        const auto read = readNames(bytes);
+        EXPECT_TRUE(read && read->FullName == "Full") << what;
+        return read && read->Variable;
+    };
+    EXPECT_FALSE(variable("no axes", windowsFont("Fam", "Full").table("zzzz", "data").build().Bytes));
+    EXPECT_TRUE(variable("axes before the names", windowsFont("Fam", "Full").table("fvar", "data").build().Bytes));
+    // The other table's entry comes first: the two tags change places, the names' offset with them.
+    BuiltTrueType after = windowsFont("Fam", "Full").table("zzzz", "data").build();
+    const qint64 first = after.Layout.NameEntryPos - 16;
+    const QByteArray namesEntry = after.Bytes.mid(after.Layout.NameEntryPos, 16);
+    after.Bytes.replace(after.Layout.NameEntryPos, 16, after.Bytes.mid(first, 16));
+    after.Bytes.replace(first, 16, namesEntry);
+    EXPECT_FALSE(variable("names before another table", after.Bytes));
+    after.Bytes.replace(after.Layout.NameEntryPos, 4, "fvar");
+    EXPECT_TRUE(variable("axes after the names", after.Bytes));
+    // A second naming table after the axes is not read.
+    after.Bytes.replace(after.Layout.NameEntryPos, 4, "name");
+    EXPECT_FALSE(variable("a second naming table", after.Bytes));
 }
 
 TEST(TrueTypeNames, LooksOnlyAtTheFirstHundredNameRecords)
@@ -469,20 +496,33 @@ TEST(FileByteSource, AFileThatShrankReadsOnlyWhatIsLeft)
     EXPECT_FALSE(source.readAt(0, buffer, 5000));
 }
 
+// By its path, or by its name in its folder held open.
 TEST(FileByteSource, ReadsAFontFromDisk)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("f.ttf"), windowsFont("Fam", "Full").build().Bytes);
     EXPECT_EQ(ReadPreviewFontFile(dir.filePath("f.ttf"), kFileName, kTrueTypeRecordSizes), QList{entry("Full", "Fam")});
+    const FolderHandle folder(dir.path());
+    EXPECT_EQ(ReadPreviewFontFile(folder, "f.ttf", kTrueTypeRecordSizes),
+              (QList{PreviewEntry{"Full", {"Fam", "f.ttf", 0}}}));
 }
 
 TEST(FileByteSource, OpensNoMissingFileOrFolder)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("folder.ttf");
+    writeFile(dir.filePath("f.ttf"), windowsFont("Fam", "Full").build().Bytes);
     EXPECT_FALSE(FileByteSource(dir.filePath("missing.ttf")).isOpen());
     EXPECT_FALSE(FileByteSource(dir.filePath("folder.ttf")).isOpen());
     EXPECT_TRUE(ReadPreviewFontFile(dir.filePath("folder.ttf"), kFileName, kTrueTypeRecordSizes).isEmpty());
+    const FolderHandle folder(dir.path());
+    EXPECT_FALSE(FileByteSource(folder, "missing.ttf").isOpen());
+    EXPECT_FALSE(FileByteSource(folder, "folder.ttf").isOpen());
+    EXPECT_TRUE(FileByteSource(folder, "f.ttf").isOpen());
+    // A folder that could not be opened gives no file.
+    const FolderHandle missing(dir.filePath("missing"));
+    EXPECT_EQ(missing.descriptor(), -1);
+    EXPECT_FALSE(FileByteSource(missing, "f.ttf").isOpen());
 }
 
 TEST(FileByteSource, NeverWaitsOnAFifo)
