@@ -1,7 +1,7 @@
 // Lists a folder by readdir so that names keep their bytes, and types from the listing itself.
 #include "preview/FolderEntries.h"
+#include "platform/CaseBlindSort.h"
 #include "platform/NativeName.h"
-#include "preview/CaseBlindSort.h"
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Sorted insertion, copying and moving of preview entries, ordered ignoring letter case.
 #include "preview/PreviewEntries.h"
 #include "platform/CaseBlindOrder.h"
-#include "preview/CaseBlindSort.h"
+#include "platform/CaseBlindSort.h"
 #include "preview/PreviewItem.h"
 #include <QSignalBlocker>
 #include <algorithm>

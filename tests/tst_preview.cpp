@@ -1,9 +1,9 @@
 // The Preview/Install page: folders and drives, loading with progress and Cancel, the lists and samples.
 #include "platform/CaseBlindOrder.h"
+#include "platform/CaseBlindSort.h"
 #include "platform/FontconfigFontServices.h"
 #include "platform/NativeName.h"
 #include "platform/QtEventPump.h"
-#include "preview/CaseBlindSort.h"
 #include "preview/DirectoryList.h"
 #include "preview/FolderEntries.h"
 #include "preview/PreviewItem.h"

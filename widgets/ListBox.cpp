@@ -1,6 +1,7 @@
 // One coalesced click per user change of focus or selection, case-blind sorting, and focus on an empty list.
 #include "widgets/ListBox.h"
 #include "platform/CaseBlindOrder.h"
+#include "platform/CaseBlindSort.h"
 #include "widgets/ListEntryDelegate.h"
 #include <QPainter>
 #include <QScrollBar>
@@ -41,7 +42,7 @@ void ListBox::sortCaseBlind(QStringList& names)
     // The font services list families sorted already: one pass tells, where a sort of
     // thousands of names would compare each a dozen times.
     if (!std::is_sorted(names.cbegin(), names.cend(), caseBlindLess))
-        std::stable_sort(names.begin(), names.end(), caseBlindLess);
+        ::sortCaseBlind(names);
 }
 
 bool ListBox::refillKeepingChoice(QStringList names)

@@ -1,4 +1,4 @@
-// Sorting the page's long lists of names ignoring letter case, without waiting on memory.
+// Sorting long lists of names ignoring letter case, without waiting on memory.
 #pragma once
 #include <QList>
 #include <QStringList>

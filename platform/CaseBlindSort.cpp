@@ -1,5 +1,5 @@
 // Case-blind order from keys of lower-cased ASCII bytes kept side by side in one buffer.
-#include "preview/CaseBlindSort.h"
+#include "platform/CaseBlindSort.h"
 #include "platform/CaseBlindOrder.h"
 #include <QByteArray>
 #include <algorithm>
