@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -262,10 +261,7 @@ bool ShowAllSelectedPage::headingFaceWrites(const QString& headingFace, const QS
     if (!headingCoverage || headingCoverage->face != headingFace)
         headingCoverage =
             HeadingCoverage{headingFace, session.platform.fonts->characterCoverage(headingFace, true, false)};
-    const std::vector<char32_t>& codes = headingCoverage->codes;
-    const auto covered = [&codes](char32_t code) { return std::binary_search(codes.cbegin(), codes.cend(), code); };
-    const QList<uint> characters = text.toUcs4();
-    return std::all_of(characters.cbegin(), characters.cend(), [&](uint code) { return covered(char32_t(code)); });
+    return missingCharacters(text, headingCoverage->codes).empty();
 }
 
 const WritableSample& ShowAllSelectedPage::writableSampleOf(const QString& family) const

@@ -103,16 +103,11 @@ void showGlyphImage(cairo_t* context, const PrintFace::GlyphImage& glyph)
     cairo_surface_destroy(surface);
 }
 
-// Each glyph of a bitmap face, its image made and handed to cairo one glyph at a time: at
-// a large size each image takes megabytes.
+// Each glyph of a bitmap face, its image handed to cairo as soon as it is made.
 void showGlyphImages(cairo_t* context, const PrintFace& face, const ShapedLine& line, int pixels)
 {
-    for (const ShapedRun& run : line.runs)
-        for (const cairo_glyph_t& glyph : run.glyphs) {
-            const ShapedLine oneGlyph{{ShapedRun{{}, {glyph}, {}, false}}};
-            for (const PrintFace::GlyphImage& image : face.glyphImages(oneGlyph, pixels))
-                showGlyphImage(context, image);
-        }
+    face.forEachGlyphImage(line, pixels,
+                           [context](const PrintFace::GlyphImage& image) { showGlyphImage(context, image); });
     cairo_set_source_rgb(context, 0, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/FaceIndexBuild.h"
 #include "platform/AtomicFile.h"
 #include "platform/FaceClassification.h"
+#include "platform/Nanoseconds.h"
 #include "platform/NativeName.h"
 #include "platform/SfntClassTables.h"
 #include <QDataStream>
@@ -158,7 +159,7 @@ bool readStatus(const QByteArray& native, FileResult& result)
         return false;
     result.present = true;
     result.size = status.st_size;
-    result.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    result.modified = nanosecondsOf(status.st_mtim);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // lstat(2) of the path in its native encoding.
 #include "platform/FileIdentity.h"
+#include "platform/Nanoseconds.h"
 #include "platform/NativeName.h"
 #include <sys/stat.h>
 
@@ -9,5 +10,5 @@ std::optional<FileIdentity> fileIdentity(const QString& path)
     if (::lstat(NativeName::encode(path).constData(), &status) != 0)
         return std::nullopt;
     return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), quint32(status.st_mode), qint64(status.st_size),
-                        qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec)};
+                        nanosecondsOf(status.st_mtim)};
 }

@@ -1,5 +1,6 @@
 // Reading every configured face's objects the index needs; a face's coverage worked out only when asked.
 #include "platform/FontconfigFaceIndexSource.h"
+#include "platform/ConfiguredFaces.h"
 #include "platform/LanguageCoverage.h"
 #include "platform/PatternStrings.h"
 #include <QDir>
@@ -75,11 +76,9 @@ FaceFacts factsOf(FcPattern* pattern, const QString& home, CoverageBySet& covera
 }
 }
 
-// The configuration's own sets, read in place while the configuration is held: a listing
-// would copy every pattern only to free it again, which at 10,000 faces took three times
-// as long as reading them. A face keeps only its character set, by reference. A batch
-// ends between files, so that a file's faces, which fontconfig keeps together, are handed
-// over together.
+// The configuration's own sets, read in place while the configuration is held; a face
+// keeps only its character set, by reference. A batch ends between files, so that a
+// file's faces, which fontconfig keeps together, are handed over together.
 void FontconfigFaceIndexSource::listInstalledFaces(const std::function<void(std::vector<FaceFacts>)>& take)
 {
     constexpr size_t kBatch = 256;
@@ -88,14 +87,12 @@ void FontconfigFaceIndexSource::listInstalledFaces(const std::function<void(std:
     FcConfig* config = FcConfigReference(nullptr);
     CoverageBySet coverages;
     std::vector<FaceFacts> batch;
-    for (const FcSetName name : {FcSetSystem, FcSetApplication})
-        if (const FcFontSet* set = FcConfigGetFonts(config, name))
-            for (int i = 0; i < set->nfont; ++i) {
-                FaceFacts facts = factsOf(set->fonts[i], home, coverages);
-                if (batch.size() >= kBatch && facts.file != batch.back().file)
-                    take(std::exchange(batch, {}));
-                batch.push_back(std::move(facts));
-            }
+    forEachConfiguredFace(config, [&](FcPattern* face) {
+        FaceFacts facts = factsOf(face, home, coverages);
+        if (batch.size() >= kBatch && facts.file != batch.back().file)
+            take(std::exchange(batch, {}));
+        batch.push_back(std::move(facts));
+    });
     if (!batch.empty())
         take(std::move(batch));
     FcConfigDestroy(config);

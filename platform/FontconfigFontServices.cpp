@@ -2,6 +2,7 @@
 #include "platform/FontconfigFontServices.h"
 #include "platform/Charset.h"
 #include "platform/CharsetCodes.h"
+#include "platform/ConfiguredFaces.h"
 #include "platform/FaceFileMatch.h"
 #include "platform/FaceTable.h"
 #include "platform/FontChangeEvent.h"
@@ -89,18 +90,6 @@ std::vector<FontconfigFontServices::Face> facesOfFile(const QString& path)
     return faces;
 }
 
-// Every installed and added face's pattern, read from the configuration's own sets in
-// place: a listing would copy every pattern only to free it again, a third of the time
-// with thousands installed.
-template <typename Visit>
-void forEachConfiguredFace(Visit visit)
-{
-    for (const FcSetName name : {FcSetSystem, FcSetApplication})
-        if (const FcFontSet* set = FcConfigGetFonts(nullptr, name))
-            for (int i = 0; i < set->nfont; ++i)
-                visit(set->fonts[i]);
-}
-
 // Faces in a fixed order: by file, then by index within the file; a folder the
 // configuration names twice brings its faces twice, kept once.
 void sortByFile(std::vector<FontconfigFontServices::Face>& faces)
@@ -117,7 +106,7 @@ void sortByFile(std::vector<FontconfigFontServices::Face>& faces)
 std::vector<FontconfigFontServices::Face> FontconfigFontServices::everyFace()
 {
     std::vector<Face> faces;
-    forEachConfiguredFace([&](FcPattern* face) { faces.push_back(faceOf(face)); });
+    forEachConfiguredFace(nullptr, [&](FcPattern* face) { faces.push_back(faceOf(face)); });
     sortByFile(faces);
     return faces;
 }
@@ -170,7 +159,7 @@ QStringList FontconfigFontServices::installedFamilies()
     // the one kept is always the same.
     std::unordered_set<std::string_view> seen;
     std::vector<std::pair<QString, QString>> keyed;
-    forEachConfiguredFace([&](FcPattern* face) {
+    forEachConfiguredFace(nullptr, [&](FcPattern* face) {
         FcChar8* value = nullptr;
         for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &value) == FcResultMatch; ++i)
             if (const char* name = reinterpret_cast<const char*>(value); seen.emplace(name).second) {

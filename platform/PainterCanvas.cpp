@@ -175,9 +175,10 @@ bool PainterCanvas::showProblemOnce(int x, int top)
 void PainterCanvas::showImageLine(int x, int baseline, const QString& text)
 {
     const PrintFace& print = *currentFileFace->print;
-    for (const PrintFace::GlyphImage& glyph :
-         print.glyphImages(print.shape(text, pixelSize(), x, baseline), pixelSize()))
-        painter->drawImage(QRect(glyph.topLeft, glyph.image.size()), glyph.image);
+    print.forEachGlyphImage(print.shape(text, pixelSize(), x, baseline), pixelSize(),
+                            [this](const PrintFace::GlyphImage& glyph) {
+                                painter->drawImage(QRect(glyph.topLeft, glyph.image.size()), glyph.image);
+                            });
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text)

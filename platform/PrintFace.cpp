@@ -170,11 +170,11 @@ std::pair<double, double> PrintFace::underline(int pixels) const
     return {-ft->underline_position * scale - thickness / 2, thickness};
 }
 
-QList<PrintFace::GlyphImage> PrintFace::glyphImages(const ShapedLine& line, int pixels) const
+void PrintFace::forEachGlyphImage(const ShapedLine& line, int pixels,
+                                  const std::function<void(const GlyphImage&)>& take) const
 {
-    QList<GlyphImage> images;
     if (!bitmapsOnly())
-        return images;
+        return;
     const double scale = double(pixels) / strikePixels;
     for (const ShapedRun& run : line.runs)
         for (const cairo_glyph_t& glyph : run.glyphs) {
@@ -188,11 +188,10 @@ QList<PrintFace::GlyphImage> PrintFace::glyphImages(const ShapedLine& line, int 
             const QImage strike = imageOf(slot->bitmap);
             if (strike.isNull())
                 continue;
-            images.append({strike.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                           QPoint(int(std::lround(glyph.x + slot->bitmap_left * scale)),
-                                  int(std::lround(glyph.y - slot->bitmap_top * scale)))});
+            take({strike.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                  QPoint(int(std::lround(glyph.x + slot->bitmap_left * scale)),
+                         int(std::lround(glyph.y - slot->bitmap_top * scale)))});
         }
-    return images;
 }
 
 std::optional<QByteArray> PrintFace::renamedFile(const QString& family) const

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
-#include <QList>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,12 +42,14 @@ public:
     std::pair<double, double> underline(int pixels) const;
 
     // Each glyph of the shaped line from the strike, scaled to its size on the page in an
-    // image of the page's own pixels, with its top-left corner.
+    // image of the page's own pixels, with its top-left corner. The images are handed over
+    // one at a time: at a large size each takes megabytes.
     struct GlyphImage {
         QImage image;
         QPoint topLeft;
     };
-    QList<GlyphImage> glyphImages(const ShapedLine& line, int pixels) const;
+    void forEachGlyphImage(const ShapedLine& line, int pixels,
+                           const std::function<void(const GlyphImage&)>& take) const;
 
     // The bytes and index a canvas opens the face at to draw it: a variable face made a
     // static face of its instance (see standaloneFace), anything else the file as read (a

@@ -1,5 +1,6 @@
 // Reading a face's table directory, OS/2, post and naming-table sample string by checked offsets.
 #include "platform/SfntClassTables.h"
+#include "platform/Nanoseconds.h"
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -37,7 +38,7 @@ SfntFile::SfntFile(const QByteArray& nativePath)
     if (fd < 0)
         return;
     fileSize = status.st_size;
-    modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    modifiedNs = nanosecondsOf(status.st_mtim);
 }
 
 SfntFile::~SfntFile()

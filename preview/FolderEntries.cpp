@@ -1,6 +1,7 @@
 // Lists a folder by readdir so that names keep their bytes, and types from the listing itself.
 #include "preview/FolderEntries.h"
 #include "platform/CaseBlindSort.h"
+#include "platform/Nanoseconds.h"
 #include "platform/NativeName.h"
 #include <QByteArray>
 #include <algorithm>
@@ -19,16 +20,11 @@ constexpr qint64 kFineStepNs = 20'000'000;
 // Font files and collections, TrueType or CFF flavoured, matched ignoring letter case.
 constexpr const char* kFontEndings[] = {"ttf", "otf", "ttc", "otc"};
 
-qint64 nanoseconds(const timespec& t)
-{
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
 bool isSettled(const timespec& change)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now) - nanoseconds(change) >= (change.tv_nsec != 0 ? kFineStepNs : kCoarseStepNs);
+    return nanosecondsOf(now) - nanosecondsOf(change) >= (change.tv_nsec != 0 ? kFineStepNs : kCoarseStepNs);
 }
 
 // The listing gives most entries' types: only a link, or a file system that keeps no types,
